@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/gfx/Sprite.h"
+
+namespace engine {
+
+struct PaintOptions {
+    Color tint{1, 1, 1, 1};
+    bool additive = false;
+    // Shows only what lies in this local rectangle. Unlike the clip, it turns with the picture.
+    std::optional<Rect> part;
+};
+
+// Records what a frame shows, back to front. A renderer turns the record into pixels.
+class Painter {
+public:
+    struct State {
+        Affine transform;  // from local units to the canvas
+        float opacity = 1;
+        Rect clip;  // in canvas units
+    };
+
+    struct Command {
+        std::shared_ptr<const Picture> picture;  // null for a plain colour
+        Rect rect;
+        PaintOptions options;  // the tint includes the state's opacity
+        Affine transform;
+        Rect clip;
+    };
+
+    // Words that a user could read on the screen, and where, in canvas units.
+    struct Caption {
+        std::string text;
+        Rect area;
+    };
+
+    enum class Records { Commands, Captions };
+
+    explicit Painter(Records records = Records::Commands);
+
+    State state;
+
+    void fill(Rect rect, Color color);
+    void sprite(const Sprite& sprite, Rect rect, PaintOptions options = {});
+    void picture(std::shared_ptr<const Picture> picture, Rect rect, PaintOptions options = {});
+    void caption(std::string text, Rect rect);
+
+    // True when only captions are recorded, so that text need not be laid out.
+    bool wantsCaptions() const { return _records == Records::Captions; }
+
+    const std::vector<Command>& commands() const { return _commands; }
+    const std::vector<Caption>& captions() const { return _captions; }
+
+    // Starts the next frame.
+    void clear();
+
+private:
+    Records _records;
+    std::vector<Command> _commands;
+    std::vector<Caption> _captions;
+};
+
+}  // namespace engine
