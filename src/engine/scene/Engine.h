@@ -1,0 +1,140 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+class Painter;
+class Scheduler;
+class EventSystem;
+struct TextInputHandler;
+
+struct EngineOptions {
+    std::uint32_t seed = 1;
+    // The wall clock at the first frame; the system clock's time when absent. After that the wall clock moves with
+    // the unscaled frame time, so a run in virtual time sees virtual dates.
+    std::optional<std::chrono::system_clock::time_point> startTime;
+    Vec2 canvas{1080, 1920};
+};
+
+// The frame loop and everything that belongs to one run of the app. One engine exists at a time.
+//
+// A frame: input; completions from other threads; Start steps; Update steps; routines (and those waiting for the
+// fixed 0.02 s step); Animate steps; end-of-frame routines; deferred destruction; scene loads. Drawing is asked
+// separately, and only when a picture is needed.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    SceneManager& scenes() { return *_scenes; }
+    Input& input() { return _input; }
+    const FrameTime& time() const { return _time; }
+    void setTimeScale(float scale) { _time.timeScale = scale; }
+    Random& random() { return _random; }
+    Vec2 canvasSize() const { return _options.canvas; }
+
+    // 30 or 60; the platform paces real frames by it and the driver steps virtual time by it.
+    int targetFrameRate() const { return _frameRate; }
+    void setTargetFrameRate(int fps) { _frameRate = fps > 0 ? fps : 30; }
+
+    // Local date and time.
+    std::chrono::system_clock::time_point now() const;
+
+    // Runs one frame that lasts `dt` seconds of unscaled time.
+    void frame(double dt);
+    // Draws every loaded scene, bottom first, then the persistent one.
+    void draw(Painter& painter) const;
+
+    // Hands work from any thread to the app thread; it runs in the next frame's completion step.
+    void post(std::function<void()> work);
+    // The same, dropped when `owner` is gone by then.
+    template <typename T>
+    void post(Ref<T> owner, std::function<void()> work) {
+        post([owner, work = std::move(work)] {
+            if (owner) work();
+        });
+    }
+
+    // Routines owned by a lifeline: they are destroyed, not resumed, once it is cut.
+    RoutineId startRoutine(Routine routine, std::shared_ptr<Lifeline> owner);
+    void stopRoutine(RoutineId id);
+    bool routineRunning(RoutineId id) const;
+
+    // The component that receives typed text and keys; empty for none.
+    void focus(TextInputHandler* handler, std::shared_ptr<Lifeline> owner);
+    TextInputHandler* focused() const;
+
+    // Platform services by type: the audio mixer, the store, the web client and so on, provided at start-up.
+    template <typename T>
+    void provide(std::shared_ptr<T> service) {
+        _services[std::type_index(typeid(T))] = std::move(service);
+    }
+    template <typename T>
+    T* service() const {
+        auto it = _services.find(std::type_index(typeid(T)));
+        return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // The front-most object under a canvas point that takes pointers, or null.
+    Object* hitTest(Vec2 canvasPoint) const;
+
+    // For the engine's own parts.
+    void componentCreated(Component& component);
+    void objectActivated(Object& object, bool active);
+    void destroyLater(Object& object);
+    void destroyLater(Component& component);
+    Scheduler& scheduler() { return *_scheduler; }
+
+private:
+    friend class SceneManager;
+
+    void runStarts();
+    void runUpdates();
+    void runAnimations();
+    void runPosted();
+    void destroyPending();
+    void forEachLiveComponent(const std::function<void(Component&)>& action);
+
+    EngineOptions _options;
+    FrameTime _time;
+    Random _random;
+    int _frameRate = 30;
+    double _fixedAccumulator = 0;
+    Input _input;
+    std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<EventSystem> _events;
+    std::chrono::system_clock::time_point _start;
+
+    std::mutex _postMutex;
+    std::vector<std::function<void()>> _posted;
+
+    std::vector<Ref<Component>> _components;  // in creation order; pruned as they die
+    std::vector<Ref<Component>> _toStart;
+    std::vector<Object*> _destroyObjects;
+    std::vector<Component*> _destroyComponents;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
+};
+
+}  // namespace engine
