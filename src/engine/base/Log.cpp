@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -33,7 +34,11 @@ Log::Sink Log::setSink(Sink s) {
     return std::exchange(sink(), std::move(s));
 }
 
-int Log::errorCount() { return gErrors; }
-void Log::resetErrorCount() { gErrors = 0; }
+int Log::errorCount() {
+    return gErrors;
+}
+void Log::resetErrorCount() {
+    gErrors = 0;
+}
 
 }  // namespace engine

@@ -80,7 +80,9 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
+    bool _startQueued = false;
     bool _destroyed = false;
+    bool _destroyCalled = false;
 };
 
 // What the draw pass carries down the tree.

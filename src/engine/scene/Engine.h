@@ -99,8 +99,23 @@ public:
     // The front-most object under a canvas point that takes pointers, or null.
     Object* hitTest(Vec2 canvasPoint) const;
 
+    // While one exists, new components wait for Awake until `finish` wakes the subtree built, in tree order, so that
+    // Awake sees the whole of a scene or template.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& engine);
+        ~BuildScope();
+        void finish(Object& built);
+
+    private:
+        Engine& _engine;
+        bool _finished = false;
+    };
+
     // For the engine's own parts.
     void componentCreated(Component& component);
+    // Awake when it has not run, OnEnable when due, and a place in the queue for Start.
+    void wakeComponent(Component& component);
     void objectActivated(Object& object, bool active);
     void destroyLater(Object& object);
     void destroyLater(Component& component);
@@ -108,6 +123,7 @@ public:
 
 private:
     friend class SceneManager;
+    friend class EventSystem;
 
     void runStarts();
     void runUpdates();
@@ -115,11 +131,15 @@ private:
     void runPosted();
     void destroyPending();
     void forEachLiveComponent(const std::function<void(Component&)>& action);
+    void wakeSubtree(Object& object);
+    void tearDown(Object& object);
 
     EngineOptions _options;
     FrameTime _time;
     Random _random;
     int _frameRate = 30;
+    int _building = 0;
+    bool _drawing = false;
     double _fixedAccumulator = 0;
     Input _input;
     std::unique_ptr<SceneManager> _scenes;
@@ -132,8 +152,8 @@ private:
 
     std::vector<Ref<Component>> _components;  // in creation order; pruned as they die
     std::vector<Ref<Component>> _toStart;
-    std::vector<Object*> _destroyObjects;
-    std::vector<Component*> _destroyComponents;
+    std::vector<Ref<Object>> _destroyObjects;
+    std::vector<Ref<Component>> _destroyComponents;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
 };
 

@@ -12,10 +12,10 @@ class Object;
 // A pointer event delivered to a component, in canvas units. Local positions come from `toLocal`.
 struct PointerEvent {
     int pointer = 0;
-    Vec2 position;       // where the pointer is now
-    Vec2 pressPosition;  // where it went down
-    Vec2 delta;          // since the last event of this pointer
-    float scroll = 0;    // for OnScroll
+    Vec2 position;         // where the pointer is now
+    Vec2 pressPosition;    // where it went down
+    Vec2 delta;            // since the last event of this pointer
+    float scroll = 0;      // for OnScroll
     int pointerCount = 1;  // fingers down now, for pinches
     bool used = false;     // a handler may set it to stop the event from going further up
 };

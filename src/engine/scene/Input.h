@@ -16,7 +16,7 @@ struct InputEvent {
         PointerDown,
         PointerMove,
         PointerUp,
-        Wheel,        // `delta.y` > 0 scrolls the content up, as a finger pulling down would
+        Wheel,  // `delta.y` > 0 scrolls the content up, as a finger pulling down would
         KeyDown,
         TextInput,    // committed text, such as a confirmed IME composition or a paste
         Composition,  // the IME's text under composition; empty when it ends

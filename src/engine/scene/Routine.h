@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -25,12 +27,16 @@ struct WaitSeconds {
     double seconds = 0;
     bool unscaled = false;
 };
-inline WaitSeconds realtime(std::chrono::duration<double> d) { return {d.count(), true}; }
+inline WaitSeconds realtime(std::chrono::duration<double> d) {
+    return {d.count(), true};
+}
 // Resumes in the first routine step in which the condition holds.
 struct WaitUntil {
     std::function<bool()> condition;
 };
-inline WaitUntil until(std::function<bool()> condition) { return {std::move(condition)}; }
+inline WaitUntil until(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
 inline WaitUntil whileTrue(std::function<bool()> condition) {
     return {[c = std::move(condition)] { return !c(); }};
 }
@@ -40,14 +46,6 @@ inline constexpr EndOfFrame endOfFrame{};
 inline constexpr FixedStep fixedStep{};
 
 namespace detail {
-
-struct Wake {
-    enum Kind { Now, Frame, EndFrame, Fixed, Time, Condition, Done } kind = Now;
-    double at = 0;  // for Time
-    bool unscaled = false;
-    std::int64_t frame = 0;  // for Frame: the frame in which it was asked
-    std::function<bool()> condition;
-};
 
 // The state of a task that is completed from outside, such as a web request.
 struct TaskStateBase {
@@ -61,6 +59,16 @@ struct TaskStateBase {
     }
 };
 
+struct Wake {
+    enum Kind { Now, Frame, EndFrame, Fixed, Time, Condition, Done } kind = Now;
+    double at = 0;  // for Time
+    bool unscaled = false;
+    std::int64_t frame = 0;    // the frame in which the routine began to wait
+    std::uint64_t serial = 0;  // the scheduler's step in which it began to wait
+    std::function<bool()> condition;
+    std::shared_ptr<TaskStateBase> state;  // for Done
+};
+
 template <typename T>
 struct TaskState : TaskStateBase {
     std::optional<T> value;
@@ -70,6 +78,7 @@ struct TaskState<void> : TaskStateBase {};
 
 struct PromiseBase {
     std::coroutine_handle<> parent;
+    PromiseBase* parentPromise = nullptr;
     RootRoutine* root = nullptr;
     Wake wake;
     std::exception_ptr error;
@@ -82,8 +91,8 @@ struct PromiseBase {
 // The scheduler's record of one routine started by a component, a runner or the engine.
 struct RootRoutine {
     std::uint64_t id = 0;
-    std::coroutine_handle<detail::PromiseBase> leaf;  // the innermost routine, the one that waits
-    std::coroutine_handle<> top;
+    std::coroutine_handle<> leaf;  // the innermost routine, the one that waits
+    detail::PromiseBase* leafPromise = nullptr;
     bool finished = false;
 };
 
@@ -120,8 +129,10 @@ struct PromiseCommon : PromiseBase {
         std::coroutine_handle<> await_suspend(std::coroutine_handle<Derived> h) noexcept {
             auto& p = h.promise();
             if (p.parent) {
-                auto parent = std::coroutine_handle<PromiseBase>::from_address(p.parent.address());
-                if (p.root) p.root->leaf = parent;
+                if (p.root) {
+                    p.root->leaf = p.parent;
+                    p.root->leafPromise = p.parentPromise;
+                }
                 return p.parent;
             }
             if (p.root) p.root->finished = true;
@@ -193,11 +204,8 @@ public:
     bool valid() const { return _state != nullptr; }
     bool done() const { return _state && _state->done; }
     // The value of a finished task.
-    const T& result() const
-        requires(!std::is_void_v<T>)
-    {
-        return *_state->value;
-    }
+    template <typename U = T>
+    requires(!std::is_void_v<U>) const U& result() const { return *_state->value; }
     // Runs `action` on the app thread once the task has finished (at once when it has). Only for tasks that
     // something outside completes, or coroutines that run as routines elsewhere.
     void then(std::function<void()> action) {
@@ -213,9 +221,9 @@ public:
     const std::shared_ptr<detail::TaskState<T>>& state() const { return _state; }
 
     // A routine that finishes at once, for callers that need one.
-    static Task completed()
-        requires std::is_void_v<T>
-    {
+    template <typename U = T>
+    requires std::is_void_v<U>
+    static Task completed() {
         auto s = std::make_shared<detail::TaskState<void>>();
         s->done = true;
         return Task(std::move(s));
@@ -241,17 +249,15 @@ public:
     TaskSource() : _state(std::make_shared<detail::TaskState<T>>()) {}
 
     Task<T> task() const { return Task<T>(_state); }
-    template <typename V>
-    void complete(V&& value)
-        requires(!std::is_void_v<T>)
-    {
+    template <typename V, typename U = T>
+    requires(!std::is_void_v<U>) void complete(V&& value) {
         if (_state->done) return;
         _state->value = std::forward<V>(value);
         _state->finish();
     }
-    void complete()
-        requires std::is_void_v<T>
-    {
+    template <typename U = T>
+    requires std::is_void_v<U>
+    void complete() {
         if (!_state->done) _state->finish();
     }
     bool done() const { return _state->done; }
@@ -280,9 +286,12 @@ struct TaskAwaiter {
         if (auto h = task.handle()) {
             auto& child = h.promise();
             child.parent = self;
+            child.parentPromise = awaiting;
             child.root = awaiting->root;
-            if (awaiting->root)
-                awaiting->root->leaf = std::coroutine_handle<PromiseBase>::from_address(h.address());
+            if (awaiting->root) {
+                awaiting->root->leaf = h;
+                awaiting->root->leafPromise = &child;
+            }
             return h;  // runs the child now, until its first wait
         }
         awaiting->wake = waitForState(task.state());

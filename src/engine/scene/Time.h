@@ -9,10 +9,10 @@ namespace engine {
 using Seconds = std::chrono::duration<double>;
 
 struct FrameTime {
-    float deltaTime = 0;          // scaled by timeScale
+    float deltaTime = 0;  // scaled by timeScale
     float unscaledDeltaTime = 0;
     float timeScale = 1;
-    double time = 0;              // scaled seconds since the start
+    double time = 0;  // scaled seconds since the start
     double unscaledTime = 0;
     std::int64_t frameCount = 0;
 };

@@ -1,0 +1,351 @@
+#include "engine/scene/Engine.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/gfx/Painter.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/EventSystem.h"
+#include "engine/scene/Events.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+namespace {
+
+Engine* gCurrent = nullptr;
+
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : _options(options), _random(options.seed), _scheduler(std::make_unique<Scheduler>(_time)) {
+    if (gCurrent) engineError("A second engine was made while one exists");
+    gCurrent = this;
+    _start = options.startTime.value_or(std::chrono::system_clock::now());
+    _events = std::make_unique<EventSystem>(*this);
+    _scenes = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    // Routines go first: their frames may hold handles to objects, never the reverse.
+    _scheduler->stopAll();
+    _scenes.reset();
+    _scheduler->stopAll();
+    _services.clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine& Engine::current() {
+    return *gCurrent;
+}
+bool Engine::exists() {
+    return gCurrent != nullptr;
+}
+
+std::chrono::system_clock::time_point Engine::now() const {
+    return _start + std::chrono::duration_cast<std::chrono::system_clock::duration>(Seconds(_time.unscaledTime));
+}
+
+void Engine::post(std::function<void()> work) {
+    std::lock_guard lock(_postMutex);
+    _posted.push_back(std::move(work));
+}
+
+void Engine::runPosted() {
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(_postMutex);
+        work.swap(_posted);
+    }
+    for (auto& w : work) w();
+}
+
+RoutineId Engine::startRoutine(Routine routine, std::shared_ptr<Lifeline> owner) {
+    return _scheduler->start(std::move(routine), std::move(owner));
+}
+void Engine::stopRoutine(RoutineId id) {
+    _scheduler->stop(id);
+}
+bool Engine::routineRunning(RoutineId id) const {
+    return _scheduler->running(id);
+}
+
+namespace {
+TextInputHandler* gFocused = nullptr;
+std::shared_ptr<Lifeline> gFocusOwner;
+}  // namespace
+
+void Engine::focus(TextInputHandler* handler, std::shared_ptr<Lifeline> owner) {
+    gFocused = handler;
+    gFocusOwner = handler ? std::move(owner) : nullptr;
+}
+
+TextInputHandler* Engine::focused() const {
+    if (gFocused && (!gFocusOwner || !gFocusOwner->alive)) gFocused = nullptr, gFocusOwner.reset();
+    return gFocused;
+}
+
+Engine::BuildScope::BuildScope(Engine& engine) : _engine(engine) {
+    ++_engine._building;
+}
+Engine::BuildScope::~BuildScope() {
+    if (!_finished) --_engine._building;
+}
+void Engine::BuildScope::finish(Object& built) {
+    if (!_finished) {
+        _finished = true;
+        --_engine._building;
+    }
+    _engine.wakeSubtree(built);
+}
+
+void Engine::componentCreated(Component& c) {
+    auto order = c.executionOrder();
+    auto at = std::upper_bound(_components.begin(), _components.end(), order,
+                               [](int o, const Ref<Component>& r) { return r && o < r->executionOrder(); });
+    _components.insert(at, Ref<Component>(c));
+    if (_building > 0 || c.scene().building()) return;
+    if (c.object().activeInHierarchy()) wakeComponent(c);
+}
+
+void Engine::wakeComponent(Component& c) {
+    Ref<Component> alive(c);
+    if (!c._awoken) {
+        c._awoken = true;
+        c.Awake();
+        if (!alive || c._destroyed) return;
+    }
+    if (c._enabled && !c._enabledCalled && c.object().activeInHierarchy()) {
+        c._enabledCalled = true;
+        c.OnEnable();
+        if (!alive || c._destroyed) return;
+    }
+    if (!c._started && !c._startQueued && c._enabled) {
+        c._startQueued = true;
+        _toStart.emplace_back(c);
+    }
+}
+
+void Engine::wakeSubtree(Object& object) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components()) components.emplace_back(c.get());
+    for (auto& c : components)
+        if (c && !c->_destroyed && object.activeInHierarchy()) wakeComponent(*c);
+    std::vector<Ref<Object>> children;
+    for (auto& c : object.children()) children.emplace_back(c.get());
+    for (auto& c : children)
+        if (c) wakeSubtree(*c);
+}
+
+void Engine::objectActivated(Object& object, bool active) {
+    if (_building > 0 || object.scene().building()) return;
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components()) components.emplace_back(c.get());
+    for (auto& ref : components) {
+        if (!ref || ref->_destroyed) continue;
+        Component& c = *ref;
+        if (active) {
+            wakeComponent(c);
+        } else {
+            if (c._enabledCalled) {
+                c._enabledCalled = false;
+                c.OnDisable();
+            }
+            if (ref) _scheduler->stopOwnedBy(c.lifeline().get());
+        }
+    }
+}
+
+void Engine::destroyLater(Object& object) {
+    _destroyObjects.emplace_back(object);
+}
+
+void Engine::destroyLater(Component& component) {
+    component._destroyed = true;
+    _destroyComponents.emplace_back(component);
+}
+
+namespace {
+void finishComponent(Component& c, Scheduler& scheduler, bool& enabledCalled, bool& awoken, bool& destroyCalled,
+                     void (*disable)(Component&), void (*destroy)(Component&)) {
+    scheduler.stopOwnedBy(c.lifeline().get());
+    if (enabledCalled) {
+        enabledCalled = false;
+        disable(c);
+    }
+    if (awoken && !destroyCalled) {
+        destroyCalled = true;
+        destroy(c);
+    }
+}
+}  // namespace
+
+void Engine::tearDown(Object& object) {
+    std::vector<Ref<Object>> children;
+    for (auto& c : object.children()) children.emplace_back(c.get());
+    for (auto& c : children)
+        if (c) tearDown(*c);
+    object._destroyed = true;
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components()) components.emplace_back(c.get());
+    for (auto& ref : components) {
+        if (!ref) continue;
+        Component& c = *ref;
+        c._destroyed = true;
+        finishComponent(
+            c, *_scheduler, c._enabledCalled, c._awoken, c._destroyCalled, [](Component& x) { x.OnDisable(); },
+            [](Component& x) { x.OnDestroy(); });
+    }
+}
+
+void Engine::destroyPending() {
+    for (int round = 0; round < 64 && (!_destroyObjects.empty() || !_destroyComponents.empty()); ++round) {
+        auto objects = std::move(_destroyObjects);
+        auto components = std::move(_destroyComponents);
+        _destroyObjects.clear();
+        _destroyComponents.clear();
+        for (auto& ref : components) {
+            if (!ref) continue;
+            Component& c = *ref;
+            finishComponent(
+                c, *_scheduler, c._enabledCalled, c._awoken, c._destroyCalled, [](Component& x) { x.OnDisable(); },
+                [](Component& x) { x.OnDestroy(); });
+        }
+        for (auto& ref : objects)
+            if (ref) tearDown(*ref);
+        for (auto& ref : components) {
+            if (!ref) continue;
+            auto& list = ref->object()._components;
+            std::erase_if(list, [&](auto& c) { return c.get() == ref.get(); });
+        }
+        for (auto& ref : objects) {
+            if (!ref || !ref->parent()) continue;
+            auto& list = ref->parent()->_children;
+            std::erase_if(list, [&](auto& c) { return c.get() == ref.get(); });
+        }
+    }
+}
+
+void Engine::runStarts() {
+    auto pending = std::move(_toStart);
+    _toStart.clear();
+    std::stable_sort(pending.begin(), pending.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        return (a ? a->executionOrder() : 0) < (b ? b->executionOrder() : 0);
+    });
+    for (auto& ref : pending) {
+        if (!ref) continue;
+        ref->_startQueued = false;
+        if (ref->_started || !ref->isActiveAndEnabled()) continue;  // queued again when it is enabled
+        ref->_started = true;
+        ref->Start();
+    }
+}
+
+void Engine::forEachLiveComponent(const std::function<void(Component&)>& action) {
+    auto snapshot = _components;
+    for (auto& ref : snapshot)
+        if (ref && ref->_started && ref->isActiveAndEnabled()) action(*ref);
+}
+
+void Engine::runUpdates() {
+    forEachLiveComponent([](Component& c) { c.Update(); });
+}
+
+void Engine::runAnimations() {
+    forEachLiveComponent([](Component& c) { c.Animate(); });
+}
+
+void Engine::frame(double dt) {
+    dt = std::clamp(dt, 0.0, 1.0 / 3);
+    _time.unscaledDeltaTime = static_cast<float>(dt);
+    _time.deltaTime = static_cast<float>(dt * _time.timeScale);
+    _time.unscaledTime += dt;
+    _time.time += dt * _time.timeScale;
+    ++_time.frameCount;
+
+    _events->dispatch(_input.beginFrame());
+    runPosted();
+    runStarts();
+    runUpdates();
+    _scheduler->resume(Scheduler::Step::Routines);
+    _fixedAccumulator += _time.deltaTime;
+    for (int steps = 0; _fixedAccumulator >= 0.02 - 1e-9 && steps < 8; ++steps) {
+        _fixedAccumulator -= 0.02;
+        _scheduler->resume(Scheduler::Step::Fixed);
+    }
+    runAnimations();
+    _scheduler->resume(Scheduler::Step::EndOfFrame);
+    destroyPending();
+    _scenes->applyPending();
+    if (_time.frameCount % 64 == 0) std::erase_if(_components, [](const Ref<Component>& r) { return !r; });
+}
+
+namespace {
+
+void drawTree(const Object& object, DrawState state, Painter& painter) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    state.transform = state.transform * object.transform.matrix();
+    for (auto& c : object.components())
+        if (c->enabled() && !c->destroyed()) c->Adjust(state);
+    if (state.opacity <= 0) return;
+    for (auto& c : object.components()) {
+        if (!c->enabled() || c->destroyed()) continue;
+        painter.state = {state.transform, state.opacity, state.clip};
+        c->Draw(painter);
+    }
+    if (!object.sortChildrenByDepth) {
+        for (auto& child : object.children()) drawTree(*child, state, painter);
+        return;
+    }
+    std::vector<const Object*> order;
+    for (auto& child : object.children()) order.push_back(child.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Object* a, const Object* b) { return a->transform.z > b->transform.z; });
+    for (auto* child : order) drawTree(*child, state, painter);
+}
+
+// Walks like the draw pass and keeps the last object hit: the front-most.
+void hitTree(const Object& object, DrawState state, Vec2 point, const Object*& hit) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    state.transform = state.transform * object.transform.matrix();
+    for (auto& c : object.components())
+        if (c->enabled() && !c->destroyed()) {
+            c->Adjust(state);
+            if (c->BlocksNothing()) state.hits = false;
+        }
+    if (state.hits && state.clip.contains(point)) {
+        Vec2 local = state.transform.inverse().apply(point);
+        for (auto& c : object.components())
+            if (c->enabled() && !c->destroyed() && c->HitTest(local)) {
+                hit = &object;
+                break;
+            }
+    }
+    if (!object.sortChildrenByDepth) {
+        for (auto& child : object.children()) hitTree(*child, state, point, hit);
+        return;
+    }
+    std::vector<const Object*> order;
+    for (auto& child : object.children()) order.push_back(child.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Object* a, const Object* b) { return a->transform.z > b->transform.z; });
+    for (auto* child : order) hitTree(*child, state, point, hit);
+}
+
+}  // namespace
+
+void Engine::draw(Painter& painter) const {
+    painter.clear();
+    for (auto* scene : _scenes->loaded()) drawTree(scene->root(), {}, painter);
+    drawTree(_scenes->persistent().root(), {}, painter);
+    painter.state = {};
+}
+
+Object* Engine::hitTest(Vec2 point) const {
+    const Object* hit = nullptr;
+    for (auto* scene : _scenes->loaded()) hitTree(scene->root(), {}, point, hit);
+    hitTree(_scenes->persistent().root(), {}, point, hit);
+    return const_cast<Object*>(hit);
+}
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+// Notes every hook it receives as "name:Hook".
+class Probe : public Component {
+public:
+    explicit Probe(std::string name) : _name(std::move(name)) {}
+    std::function<void(Probe&)> onAwake, onStart, onUpdate;
+
+protected:
+    void note(const char* hook) { gCalls.push_back(_name + ":" + hook); }
+    void Awake() override {
+        note("Awake");
+        if (onAwake) onAwake(*this);
+    }
+    void OnEnable() override { note("OnEnable"); }
+    void Start() override {
+        note("Start");
+        if (onStart) onStart(*this);
+    }
+    void Update() override {
+        note("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void OnDisable() override { note("OnDisable"); }
+    void OnDestroy() override { note("OnDestroy"); }
+
+private:
+    std::string _name;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gCalls.clear();
+        Log::resetErrorCount();
+    }
+    void TearDown() override { EXPECT_EQ(Log::errorCount(), 0); }
+    void frames(int n = 1) {
+        for (int i = 0; i < n; ++i) engine.frame(1.0 / 30);
+    }
+    void load(std::string name, SceneManager::Builder builder, LoadMode mode = LoadMode::Single) {
+        engine.scenes().define(name, std::move(builder));
+        engine.scenes().load(name, mode);
+        frames();
+    }
+    Engine engine{{.seed = 7}};
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderAndAwakeSeesTheWholeScene) {
+    bool sawSibling = false;
+    load("Main", [&](Scene& scene) {
+        auto& a = scene.root().addChild("A").add<Probe>("a");
+        a.onAwake = [&](Probe& self) { sawSibling = self.scene().find("B") != nullptr; };
+        scene.root().addChild("B").add<Probe>("b");
+        auto& hidden = scene.root().addChild("Hidden");
+        hidden.add<Probe>("hidden");
+        hidden.setActive(false);
+    });
+    EXPECT_TRUE(sawSibling);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"}));
+
+    gCalls.clear();
+    frames();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a:Start", "b:Start", "a:Update", "b:Update"}));
+
+    gCalls.clear();
+    auto* hidden = engine.scenes().active()->root().find("Hidden");
+    hidden->setActive(true);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"hidden:Awake", "hidden:OnEnable"}));
+    hidden->setActive(false);
+    hidden->destroy();
+    hidden->destroy();  // harmless twice
+    gCalls.clear();
+    frames();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a:Update", "b:Update", "hidden:OnDestroy"}));
+    EXPECT_EQ(engine.scenes().active()->root().find("Hidden"), nullptr);
+}
+
+TEST_F(LifecycleTest, DisabledComponentStartsOnlyOnceEnabled) {
+    Probe* probe = nullptr;
+    load("Main", [&](Scene& scene) {
+        probe = &scene.root().addChild("A").add<Probe>("a");
+        probe->setEnabled(false);
+    });
+    frames(2);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a:Awake"}));
+    probe->setEnabled(true);
+    frames();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update"}));
+}
+
+TEST_F(LifecycleTest, DestructionInMidFrameTakesEffectAtItsEnd) {
+    Ref<Object> victim;
+    load("Main", [&](Scene& scene) {
+        auto& killer = scene.root().addChild("Killer").add<Probe>("killer");
+        victim = scene.root().addChild("Victim");
+        victim->add<Probe>("victim");
+        killer.onUpdate = [&](Probe&) {
+            if (victim) {
+                victim->destroy();
+                EXPECT_TRUE(victim);  // still there until the frame ends
+                EXPECT_TRUE(victim->destroyed());
+            }
+        };
+    });
+    gCalls.clear();
+    frames();
+    // The victim's Update no longer runs once it is marked.
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"killer:Start", "victim:Start", "killer:Update", "victim:OnDisable",
+                                                "victim:OnDestroy"}));
+    EXPECT_FALSE(victim);
+}
+
+struct Counted {
+    int* count;
+    explicit Counted(int* c) : count(c) {}
+    Counted(Counted&& o) noexcept : count(std::exchange(o.count, nullptr)) {}
+    ~Counted() {
+        if (count) ++*count;
+    }
+};
+
+class Stepper : public Component {
+public:
+    int steps = 0;
+    int* freed = nullptr;
+    bool destroySelfAt2 = false;
+
+    Routine Run() {
+        Counted guard(freed);
+        for (;;) {
+            ++steps;
+            if (steps == 2 && destroySelfAt2) object().destroy();
+            co_await 0.1s;
+        }
+    }
+
+protected:
+    void Start() override { startRoutine(Run()); }
+};
+
+TEST_F(LifecycleTest, DestructionInMidRoutineNeverResumesIt) {
+    int freed = 0;
+    Ref<Stepper> stepper;
+    load("Main", [&](Scene& scene) {
+        stepper = &scene.root().addChild("S").add<Stepper>();
+        stepper->freed = &freed;
+        stepper->destroySelfAt2 = true;
+    });
+    frames(30);
+    EXPECT_FALSE(stepper);
+    EXPECT_EQ(freed, 1);  // the routine's frame and its locals are gone
+}
+
+TEST_F(LifecycleTest, DeactivationStopsRoutinesButDisablingDoesNot) {
+    int freed = 0;
+    Stepper* s = nullptr;
+    load("Main", [&](Scene& scene) {
+        s = &scene.root().addChild("S").add<Stepper>();
+        s->freed = &freed;
+    });
+    frames(7);  // Start at frame 2; 0.1 s = 3 frames
+    int before = s->steps;
+    EXPECT_GE(before, 2);
+    s->setEnabled(false);
+    frames(6);
+    EXPECT_GT(s->steps, before);
+    s->object().setActive(false);
+    EXPECT_EQ(freed, 1);
+    int stopped = s->steps;
+    frames(6);
+    EXPECT_EQ(s->steps, stopped);
+}
+
+TEST_F(LifecycleTest, SingleLoadReplacesOverlayTakesTouchesPersistentSurvives) {
+    struct Hit : Component {
+        bool HitTest(Vec2 p) const override { return object().localRect().contains(p); }
+    };
+    load("First", [&](Scene& scene) {
+        auto& bg = scene.root().addChild("Background");
+        bg.transform.size = {1080, 1920};
+        bg.add<Hit>();
+        auto& keep = scene.root().addChild("Keeper");
+        keep.add<Probe>("keeper");
+        scene.engine().scenes().keepAcrossLoads(keep);
+    });
+    EXPECT_EQ(engine.hitTest({0, 0})->name(), "Background");
+    load(
+        "Overlay",
+        [&](Scene& scene) {
+            auto& panel = scene.root().addChild("Panel");
+            panel.transform.size = {200, 200};
+            panel.add<Hit>();
+        },
+        LoadMode::Additive);
+    EXPECT_EQ(engine.hitTest({0, 0})->name(), "Panel");
+    EXPECT_EQ(engine.hitTest({400, 0})->name(), "Background");
+    EXPECT_EQ(engine.scenes().active()->name(), "First");
+    engine.scenes().unload("Overlay");
+    frames();
+    EXPECT_EQ(engine.hitTest({0, 0})->name(), "Background");
+
+    gCalls.clear();
+    load("Second", [](Scene& scene) { scene.root().addChild("Other"); });
+    EXPECT_EQ(engine.scenes().active()->name(), "Second");
+    EXPECT_EQ(engine.scenes().loaded().size(), 1u);
+    EXPECT_NE(engine.scenes().find("Keeper"), nullptr);
+    EXPECT_EQ(engine.scenes().find("Background"), nullptr);
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "keeper:OnDestroy"), 0);
+}
+
+TEST_F(LifecycleTest, TemplatesBuildWholeBeforeAwakeAndFindByTag) {
+    Template dialog{"DialogWebError", [](Object& root) {
+                        auto& p = root.add<Probe>("dialog");
+                        p.onAwake = [](Probe& self) { EXPECT_NE(self.object().find("Ok"), nullptr); };
+                        root.addChild("Ok").setTag("Button");
+                    }};
+    load("Main", [](Scene& scene) { scene.root().addChild("Canvas"); });
+    auto& made = instantiate(dialog, *engine.scenes().find("Canvas"));
+    EXPECT_EQ(made.name(), "DialogWebError(Clone)");
+    EXPECT_EQ(engine.scenes().findWithTag("Button"), made.find("Ok"));
+    EXPECT_EQ(engine.scenes().find("Canvas/DialogWebError(Clone)/Ok"), made.find("Ok"));
+}
+
+TEST_F(LifecycleTest, MissingSceneIsAnEngineError) {
+    engine.scenes().load("Nowhere");
+    frames();
+    EXPECT_EQ(Log::errorCount(), 1);
+    Log::resetErrorCount();
+}
+
+}  // namespace
