@@ -1,0 +1,332 @@
+#include "drive/Script.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <istream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "engine/base/Log.h"
+#include "engine/gfx/Painter.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/EventSystem.h"
+#include "engine/scene/Events.h"
+
+namespace drive {
+
+using engine::InputEvent;
+using engine::Vec2;
+
+namespace {
+
+constexpr double kUntilLimit = 120;
+
+bool parseNumber(const std::string& s, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+bool splitLine(const std::string& line, std::vector<std::string>& words, std::vector<bool>& quoted) {
+    words.clear();
+    quoted.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#' && words.empty()) break;
+        if (c == '"') {
+            std::size_t j = i + 1;
+            for (; j < line.size(); ++j) {
+                if (line[j] == '\\') {
+                    ++j;
+                    continue;
+                }
+                if (line[j] == '"') break;
+            }
+            if (j >= line.size()) return false;
+            try {
+                words.push_back(nlohmann::json::parse(line.substr(i, j - i + 1)).get<std::string>());
+            } catch (...) {
+                return false;
+            }
+            quoted.push_back(true);
+            i = j + 1;
+            continue;
+        }
+        std::size_t j = line.find_first_of(" \t\r", i);
+        if (j == std::string::npos) j = line.size();
+        words.push_back(line.substr(i, j - i));
+        quoted.push_back(false);
+        i = j;
+    }
+    return true;
+}
+
+Vec2 scriptToCanvas(Vec2 p) {
+    return {p.x - 540, 960 - p.y};
+}
+
+Script::Script(Hooks hooks, std::uint32_t seed) : _hooks(std::move(hooks)), _random(seed) {}
+
+bool Script::run(std::istream& in, std::ostream& out, std::ostream& errors) {
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        auto error = line(text, out);
+        if (!error.empty()) {
+            errors << "line " << number << ": " << error << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Script::line(const std::string& text, std::ostream& out) {
+    std::vector<std::string> words;
+    std::vector<bool> quoted;
+    if (!splitLine(text, words, quoted)) return "a quoted text is not a sound JSON string";
+    if (words.empty()) return {};
+    auto error = command(words, quoted, out);
+    if (error.empty()) error = engineErrors();
+    return error;
+}
+
+std::string Script::engineErrors() {
+    int now = engine::Log::errorCount();
+    if (now == _errorsSeen) return {};
+    int added = now - _errorsSeen;
+    _errorsSeen = now;
+    return fmt::format("{} engine error{} (see the log)", added, added == 1 ? "" : "s");
+}
+
+void Script::frame() {
+    _engine->frame(1.0 / _engine->targetFrameRate());
+}
+
+void Script::step(double seconds) {
+    if (!_engine) return;
+    double passed = 0;
+    while (passed + 1e-9 < seconds) {
+        double dt = 1.0 / _engine->targetFrameRate();
+        _engine->frame(dt);
+        passed += dt;
+    }
+}
+
+std::vector<std::string> Script::visibleTexts() const {
+    engine::Painter painter(engine::Painter::Records::Captions);
+    _engine->draw(painter);
+    std::vector<std::string> texts;
+    for (auto& c : painter.captions()) texts.push_back(c.text);
+    return texts;
+}
+
+std::string Script::tapAt(Vec2 canvas) {
+    _engine->input().push({.kind = InputEvent::PointerDown, .pointer = 0, .position = canvas});
+    frame();
+    _engine->input().push({.kind = InputEvent::PointerUp, .pointer = 0, .position = canvas});
+    frame();
+    return {};
+}
+
+std::string Script::tapObject(const std::string& name) {
+    engine::Object* target = _engine->scenes().find(name);
+    if (!target) return fmt::format("no active object is named {}", name);
+    Vec2 at = target->canvasPosition();
+    engine::Object* hit = _engine->hitTest(at);
+    // The finger lands on the target or on something inside it; anything else covers it.
+    bool reaches = false;
+    for (engine::Object* o = hit; o && !reaches; o = o->parent()) reaches = o == target;
+    if (!reaches) {
+        auto* handler = engine::nearestHandler<engine::PointerClickHandler>(hit);
+        reaches = handler && &handler->object() == target;
+    }
+    if (!reaches)
+        return fmt::format("{} is covered by {}", name, hit ? hit->name() : std::string("nothing that takes taps"));
+    return tapAt(at);
+}
+
+std::string Script::tapLabel(const std::string& label) {
+    engine::Painter painter(engine::Painter::Records::Captions);
+    _engine->draw(painter);
+    const engine::Painter::Caption* found = nullptr;
+    for (auto& c : painter.captions())
+        if (c.text.find(label) != std::string::npos) found = &c;  // the front-most
+    if (!found) return fmt::format("no visible text contains \"{}\"", label);
+    return tapAt(found->area.centre());
+}
+
+std::string Script::drag(Vec2 from, Vec2 to) {
+    _engine->input().push({.kind = InputEvent::PointerDown, .pointer = 0, .position = from});
+    frame();
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        Vec2 at = from + (to - from) * (static_cast<float>(i) / kSteps);
+        _engine->input().push({.kind = InputEvent::PointerMove, .pointer = 0, .position = at});
+        frame();
+    }
+    _engine->input().push({.kind = InputEvent::PointerUp, .pointer = 0, .position = to});
+    frame();
+    return {};
+}
+
+std::string Script::monkey(double seconds) {
+    static const std::vector<std::string> kTexts{"ミラ", "abc", "12", "ｶﾅ", "<b>", "😀", ""};
+    double end = _engine->time().unscaledTime + seconds;
+    std::uniform_real_distribution<float> x(-540, 540), y(-960, 960);
+    std::uniform_int_distribution<int> action(0, 99), wait(1, 45);
+    while (_engine->time().unscaledTime < end) {
+        int a = action(_random);
+        if (a < 70) {
+            tapAt({x(_random), y(_random)});
+        } else if (a < 85) {
+            Vec2 from{x(_random), y(_random)};
+            drag(from, from + Vec2{x(_random) / 3, y(_random) / 3});
+        } else if (a < 92) {
+            auto& t = kTexts[std::uniform_int_distribution<std::size_t>(0, kTexts.size() - 1)(_random)];
+            _engine->input().push({.kind = InputEvent::TextInput, .text = t});
+        } else if (a < 95) {
+            _engine->input().push({.kind = InputEvent::KeyDown, .key = engine::Key::Escape});
+        } else {
+            _engine->input().push({.kind = InputEvent::KeyDown, .key = engine::Key::Enter});
+        }
+        for (int i = wait(_random); i > 0; --i) frame();
+        if (auto e = engineErrors(); !e.empty()) return e;
+    }
+    return {};
+}
+
+std::string Script::command(const std::vector<std::string>& w, const std::vector<bool>& quoted, std::ostream& out) {
+    const std::string& verb = w[0];
+    auto needEngine = [&]() -> std::string {
+        return _engine ? std::string() : fmt::format("{} needs the app: say start first", verb);
+    };
+    if (verb == "user") {
+        if (_engine) return "user goes before start";
+        if (!_hooks.user) return "this app has no users to store";
+        return _hooks.user({w.begin() + 1, w.end()});
+    }
+    if (verb == "store") {
+        if (w.size() != 3) return "store KEY VALUE";
+        if (_engine) return "store goes before start";
+        std::string value = w[2];
+        if (!quoted[2] && value.starts_with("@")) {
+            std::ifstream file(value.substr(1), std::ios::binary);
+            if (!file) return fmt::format("cannot read {}", value.substr(1));
+            value.assign(std::istreambuf_iterator<char>(file), {});
+        }
+        return _hooks.store ? _hooks.store(w[1], value) : "this app has no store";
+    }
+    if (verb == "start") {
+        if (_engine) return "the app has started already";
+        if (w.size() > 2) return "start [SCENE]";
+        _engine = _hooks.start(w.size() == 2 ? std::optional<std::string>(w[1]) : std::nullopt);
+        if (!_engine) return "the app did not start";
+        if (w.size() == 2) {
+            for (double t = 0; t < kUntilLimit; t += 1.0 / 30) {
+                auto* active = _engine->scenes().active();
+                if (active && active->name() == w[1]) return {};
+                step(1.0 / 30);
+                if (auto e = engineErrors(); !e.empty()) return e;
+            }
+            return fmt::format("{} did not load", w[1]);
+        }
+        return {};
+    }
+    if (verb == "print") {
+        if (w.size() >= 2 && w[1] == "store") {
+            if (w.size() != 3) return "print store KEY";
+            auto value = _hooks.readStore ? _hooks.readStore(w[2]) : std::nullopt;
+            out << (value ? *value : std::string()) << '\n';
+            return {};
+        }
+        if (auto e = needEngine(); !e.empty()) return e;
+        if (w.size() == 2 && w[1] == "scenes") {
+            for (auto* s : _engine->scenes().loaded()) out << s->name() << '\n';
+            return {};
+        }
+        if (w.size() == 2 && w[1] == "texts") {
+            for (auto& t : visibleTexts()) out << t << '\n';
+            return {};
+        }
+        return "print scenes | print texts | print store KEY";
+    }
+    if (verb == "network") {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "network on | network off";
+        if (!_hooks.network) return "this app has no network";
+        _hooks.network(w[1] == "on");
+        return {};
+    }
+    if (auto e = needEngine(); !e.empty()) return e;
+    if (verb == "wait") {
+        double seconds = 0;
+        if (w.size() != 2 || !parseNumber(w[1], seconds) || seconds < 0) return "wait SECONDS";
+        step(seconds);
+        return {};
+    }
+    if (verb == "until") {
+        if (w.size() != 2) return "until SCENE | until \"text\"";
+        for (double t = 0; t <= kUntilLimit; t += 1.0 / 30) {
+            if (quoted[1]) {
+                for (auto& text : visibleTexts())
+                    if (text.find(w[1]) != std::string::npos) return {};
+            } else {
+                for (auto* s : _engine->scenes().loaded())
+                    if (s->name() == w[1]) return {};
+            }
+            step(1.0 / 30);
+            if (auto e = engineErrors(); !e.empty()) return e;
+        }
+        return fmt::format("{} did not appear within {} seconds", quoted[1] ? "\"" + w[1] + "\"" : w[1], kUntilLimit);
+    }
+    if (verb == "tap") {
+        if (w.size() == 3) {
+            double x = 0, y = 0;
+            if (!parseNumber(w[1], x) || !parseNumber(w[2], y)) return "tap X Y";
+            return tapAt(scriptToCanvas({static_cast<float>(x), static_cast<float>(y)}));
+        }
+        if (w.size() != 2) return "tap NAME | tap \"label\" | tap X Y";
+        return quoted[1] ? tapLabel(w[1]) : tapObject(w[1]);
+    }
+    if (verb == "drag") {
+        double v[4];
+        if (w.size() != 5) return "drag X Y X Y";
+        for (int i = 0; i < 4; ++i)
+            if (!parseNumber(w[i + 1], v[i])) return "drag X Y X Y";
+        return drag(scriptToCanvas({float(v[0]), float(v[1])}), scriptToCanvas({float(v[2]), float(v[3])}));
+    }
+    if (verb == "type") {
+        if (w.size() != 2 || !quoted[1]) return "type \"text\"";
+        _engine->input().push({.kind = InputEvent::TextInput, .text = w[1]});
+        frame();
+        return {};
+    }
+    if (verb == "play") {
+        if (!_hooks.play) return "this app has no card table";
+        return _hooks.play();
+    }
+    if (verb == "monkey") {
+        double seconds = 0;
+        if (w.size() != 2 || !parseNumber(w[1], seconds) || seconds < 0) return "monkey SECONDS";
+        return monkey(seconds);
+    }
+    if (verb == "shot") {
+        if (w.size() != 2) return "shot FILE.png";
+        if (!_hooks.shot) return "this app cannot take screenshots";
+        return _hooks.shot(w[1]);
+    }
+    return fmt::format("unknown command {}", verb);
+}
+
+}  // namespace drive

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+namespace drive {
+
+// Splits a script line into words; a word in double quotes is a JSON string. Empty for a blank or comment line.
+// Returns false when a quote is not closed or an escape is broken.
+bool splitLine(const std::string& line, std::vector<std::string>& words, std::vector<bool>& quoted);
+
+// Plays the app from a script, one command a line, in virtual time. What is the app's own (booting it, its store,
+// its network, its card table) comes in through `Hooks`; the rest acts on the engine as a finger would.
+class Script {
+public:
+    struct Hooks {
+        // Boots the app at its first scene or, with a name, goes there; returns the engine that runs it.
+        std::function<engine::Engine*(const std::optional<std::string>& scene)> start;
+        // `user` arguments before start; returns an error text, empty for success.
+        std::function<std::string(const std::vector<std::string>& args)> user;
+        std::function<std::string(const std::string& key, const std::string& value)> store;
+        std::function<std::optional<std::string>(const std::string& key)> readStore;
+        std::function<void(bool on)> network;
+        std::function<std::string()> play;
+        std::function<std::string(const std::string& path)> shot;
+    };
+
+    explicit Script(Hooks hooks, std::uint32_t seed = 1);
+
+    // Runs every line; on the first failure writes "line N: reason" to `errors` and returns false.
+    bool run(std::istream& in, std::ostream& out, std::ostream& errors);
+    // One line; returns an error text, empty for success.
+    std::string line(const std::string& text, std::ostream& out);
+
+    engine::Engine* engine() const { return _engine; }
+
+private:
+    std::string command(const std::vector<std::string>& words, const std::vector<bool>& quoted, std::ostream& out);
+    void step(double seconds);
+    void frame();
+    std::string tapAt(engine::Vec2 canvas);
+    std::string tapObject(const std::string& name);
+    std::string tapLabel(const std::string& label);
+    std::string drag(engine::Vec2 from, engine::Vec2 to);
+    std::string monkey(double seconds);
+    std::vector<std::string> visibleTexts() const;
+    std::string engineErrors();
+
+    Hooks _hooks;
+    engine::Engine* _engine = nullptr;
+    std::mt19937 _random;
+    int _errorsSeen = 0;
+};
+
+// Script coordinates: the 1080 x 1920 canvas with its origin at the top left and y down, as on a screenshot scaled
+// to that size.
+engine::Vec2 scriptToCanvas(engine::Vec2 point);
+
+}  // namespace drive
