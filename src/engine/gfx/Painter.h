@@ -23,7 +23,7 @@ public:
     struct State {
         Affine transform;  // from local units to the canvas
         float opacity = 1;
-        Rect clip;  // in canvas units
+        Rect clip{-1e9f, -1e9f, 2e9f, 2e9f};  // in canvas units; nothing is cut away at first
     };
 
     struct Command {

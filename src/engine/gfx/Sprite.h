@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace engine {
 
@@ -51,6 +52,11 @@ public:
 
     // From a PNG or WebP file, one unit to the pixel. Empty if the bytes are no sound picture.
     static Sprite decode(std::string name, std::string bytes);
+    // From an SVG drawing, rasterised at whatever size it is shown. Without a size, it takes its own at 96 pixels to
+    // the inch, one unit to the pixel. Empty if the bytes are no drawing.
+    static Sprite fromSvg(std::string name, const std::string& bytes, Vec2 size = {});
+    // From pixels already in memory, one unit to the pixel. Empty for no pixels.
+    static Sprite fromBitmap(std::string name, SharedBitmap bitmap);
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Sprite&) const = default;

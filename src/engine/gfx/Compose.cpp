@@ -1,0 +1,67 @@
+#include "engine/gfx/Compose.h"
+
+#include <cairo.h>
+
+#include "engine/gfx/ImageDecoder.h"
+
+namespace engine {
+namespace {
+
+// Cairo only reads the sources, but its interface has no constant surfaces.
+cairo_surface_t* wrap(const Bitmap& bitmap) {
+    return cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.pixels.data())), CAIRO_FORMAT_ARGB32,
+        bitmap.size.width, bitmap.size.height, bitmap.bytesPerRow());
+}
+
+}  // namespace
+
+Bitmap composeBitmap(PixelSize size, std::span<const Placement> placements) {
+    Bitmap result(size);
+    if (size.width <= 0 || size.height <= 0) return result;
+    cairo_surface_t* target = wrap(result);
+    cairo_t* cr = cairo_create(target);
+    for (const Placement& p : placements) {
+        if (!p.source || p.source->pixels.empty() || p.from.empty() || p.to.empty()) continue;
+        cairo_surface_t* source = wrap(*p.source);
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+        // Padding keeps the outer edges from fading into transparency when they are stretched.
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+        // The pattern's matrix maps the target's space onto the source's.
+        cairo_matrix_t matrix;
+        cairo_matrix_init_translate(&matrix, p.from.x, p.from.y);
+        cairo_matrix_scale(&matrix, p.from.width / p.to.width, p.from.height / p.to.height);
+        cairo_matrix_translate(&matrix, -p.to.x, -p.to.y);
+        cairo_pattern_set_matrix(pattern, &matrix);
+        cairo_set_source(cr, pattern);
+        cairo_rectangle(cr, p.to.x, p.to.y, p.to.width, p.to.height);
+        cairo_fill(cr);
+        cairo_pattern_destroy(pattern);
+        cairo_surface_destroy(source);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    cairo_surface_destroy(target);
+    return result;
+}
+
+SharedBitmap scaleBitmap(const SharedBitmap& source, PixelSize size) {
+    if (!source || source->size == size) return source;
+    float w = static_cast<float>(source->size.width), h = static_cast<float>(source->size.height);
+    Placement whole{
+        source.get(), {0, 0, w, h}, {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)}};
+    auto scaled = std::make_shared<Bitmap>(composeBitmap(size, {&whole, 1}));
+    scaled->opaque = source->opaque;
+    return scaled;
+}
+
+PixelSize sizeWorthMaking(PixelSize natural, PixelSize requested) {
+    // A small reduction is left to the renderer too: it costs less than keeping a second copy.
+    constexpr float kSlack = 0.85f;
+    bool smaller = requested.width > 0 && requested.height > 0 && requested.width < natural.width * kSlack &&
+                   requested.height < natural.height * kSlack;
+    return smaller ? requested : natural;
+}
+
+}  // namespace engine

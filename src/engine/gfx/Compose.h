@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "engine/base/Math.h"
+#include "engine/gfx/Bitmap.h"
+
+namespace engine {
+
+// A part of a bitmap drawn, stretched, into a rectangle of another. Both rectangles are in pixels, y down from the
+// top left corner, and may be fractional.
+struct Placement {
+    const Bitmap* source = nullptr;
+    Rect from;
+    Rect to;
+};
+
+// Draws the placements in order, each over what is there, into a transparent bitmap, with smooth resampling.
+Bitmap composeBitmap(PixelSize size, std::span<const Placement> placements);
+
+// The whole of `source` stretched to `size`; `source` itself when it already has that size.
+SharedBitmap scaleBitmap(const SharedBitmap& source, PixelSize size);
+
+// The size at which to make a picture whose own pixels come to `natural` when asked for `requested`: its own size,
+// unless that is clearly larger than needed. Enlarging is left to the renderer.
+PixelSize sizeWorthMaking(PixelSize natural, PixelSize requested);
+
+}  // namespace engine

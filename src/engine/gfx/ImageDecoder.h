@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/gfx/Bitmap.h"
+
+namespace engine {
+
+// Larger pictures are refused rather than decoded: no screen needs them, and a forged header must not make us
+// reserve gigabytes.
+constexpr int kMaxDecodedSide = 16384;
+
+// Decodes a PNG or WebP file (of an animation, its first frame) into `out`. On failure returns false and says why in
+// `error`, leaving `out` empty.
+bool decodeImage(std::string_view bytes, Bitmap& out, std::string& error);
+
+// Sets `bitmap.opaque` when no pixel is translucent.
+void markOpaque(Bitmap& bitmap);
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/gfx/Picture.h"
+#include "engine/gfx/Sprite.h"
+
+namespace engine {
+
+// Layers of image files laid over each other. The files are read and decoded only when the picture is first
+// shown, and their pixels are kept in the renderer's cache under their keys, so that sprites sharing a file share
+// them too.
+class LayeredPicture final : public Picture {
+public:
+    LayeredPicture(Vec2 size, std::vector<SpriteLayer> layers);
+
+    // Throws when a file cannot be read or decoded.
+    SharedBitmap rasterise(const RasterRequest& request) const override;
+
+private:
+    SharedBitmap decodeLayer(const SpriteLayer& layer, BitmapCache& cache) const;
+
+    Vec2 _size;
+    std::vector<SpriteLayer> _layers;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/gfx/Rasteriser.h"
+
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <thread>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr float kStepsPerOctave = 8;
+constexpr unsigned kMaxWorkers = 4;
+
+float roundedDensity(float density) {
+    float steps = std::ceil(std::log2(density) * kStepsPerOctave - 1e-3f);
+    return std::exp2(steps / kStepsPerOctave);
+}
+
+void run(RasterJob& job, BitmapCache& cache) {
+    const Picture& picture = *job.picture;
+    auto make = [&] { return picture.rasterise({job.units, job.pixels, cache}); };
+    try {
+        // What changes all the time is not worth a place in the cache.
+        job.bitmap = picture.traits().transient ? make() : cache.obtain(job.key, make);
+    } catch (const std::exception& e) {
+        engineError("A picture cannot be drawn: {}", e.what());
+        job.failed = true;
+    } catch (...) {
+        engineError("A picture cannot be drawn");
+        job.failed = true;
+    }
+}
+
+}  // namespace
+
+RasterJob rasterJob(std::shared_ptr<const Picture> picture, Vec2 units, float pixelsPerUnit, int maxSide) {
+    RasterJob job{.picture = std::move(picture), .units = units};
+    float density = pixelsPerUnit > 0 ? roundedDensity(pixelsPerUnit) : 0;
+    float width = std::max(1.f, std::ceil(units.x * density - 1e-3f));
+    float height = std::max(1.f, std::ceil(units.y * density - 1e-3f));
+    if (float longest = std::max(width, height); longest > maxSide) {
+        width = std::max(1.f, std::floor(width * maxSide / longest));
+        height = std::max(1.f, std::floor(height * maxSide / longest));
+    }
+    job.pixels = {static_cast<int>(width), static_cast<int>(height)};
+    const Picture& p = *job.picture;
+    job.key = {.picture = p.id(), .version = p.version(), .pixels = job.pixels};
+    // Units are only told apart to a quarter, so that rounding noise does not defeat the cache.
+    if (p.traits().reshapes) job.key.units = {std::round(units.x * 4) / 4, std::round(units.y * 4) / 4};
+    return job;
+}
+
+void rasterise(std::vector<RasterJob>& jobs, BitmapCache& cache) {
+    std::vector<RasterJob*> parallel;
+    for (RasterJob& job : jobs)
+        if (job.picture->traits().parallel && !job.picture->traits().transient) parallel.push_back(&job);
+
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < parallel.size();) run(*parallel[i], cache);
+    };
+    std::vector<std::jthread> workers;
+    if (parallel.size() > 1) {
+        unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        auto count = std::min<std::size_t>({parallel.size() - 1, cores - 1, kMaxWorkers});
+        for (std::size_t i = 0; i < count; ++i) workers.emplace_back(work);
+    }
+    for (RasterJob& job : jobs)
+        if (!job.picture->traits().parallel || job.picture->traits().transient) run(job, cache);
+    work();
+    workers.clear();
+}
+
+}  // namespace engine

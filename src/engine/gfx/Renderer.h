@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Painter.h"
+
+namespace engine {
+
+// How the canvas lies in the output: it is fitted whole and centred, and the bars left over stay black.
+struct Viewport {
+    float scale = 1;  // pixels per canvas unit
+    Vec2 offset;      // where the canvas's origin (its centre) lies, in pixels from the output's top left corner
+    PixelSize output;
+};
+
+Viewport fitCanvas(PixelSize output, Vec2 canvasSize);
+// Window pixels (y down, from the top left corner) to canvas units (y up, from the centre).
+Vec2 pixelToCanvas(const Viewport& viewport, Vec2 pixel);
+// Canvas units to window pixels.
+Vec2 canvasToPixel(const Viewport& viewport, Vec2 point);
+
+// Turns a recorded frame into pixels.
+class Renderer {
+public:
+    // For an SDL_Window: drawn by the graphics card where there is a real one, else in software, since a card
+    // emulated on the processor costs more than drawing in software does.
+    static std::unique_ptr<Renderer> forWindow(void* sdlWindow);
+    // Draws into memory; needs no window. For screenshots and tests.
+    static std::unique_ptr<Renderer> offscreen(PixelSize size);
+    virtual ~Renderer();
+
+    // Clears the output to black and draws the frame over it, its canvas fitted to the output.
+    virtual void render(const Painter& frame, Vec2 canvasSize) = 0;
+    virtual void present() = 0;
+    // The pixels of the frame last rendered.
+    virtual Bitmap capture() = 0;
+    virtual PixelSize outputSize() const = 0;
+};
+
+// False, with the reason logged, when the file cannot be written.
+bool writePng(const Bitmap& bitmap, const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,504 @@
+#include <SDL.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <list>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/base/Log.h"
+#include "engine/gfx/BitmapCache.h"
+#include "engine/gfx/Compose.h"
+#include "engine/gfx/Picture.h"
+#include "engine/gfx/Rasteriser.h"
+#include "engine/gfx/Renderer.h"
+
+namespace engine {
+namespace {
+
+// What a frame of the app needs stays within these, with room for the next screen.
+constexpr std::size_t kTextureBudget = 64u << 20;
+constexpr std::size_t kBitmapBudget = 32u << 20;
+constexpr int kLargestSide = 8192;
+
+struct Texture {
+    SDL_Texture* texture = nullptr;  // null when there is nothing to draw, or the picture failed
+    PixelSize size;
+    bool opaque = false;
+    std::uint64_t version = 0;
+    std::uint64_t frame = 0;  // the last frame that drew it
+    std::list<BitmapKey>::iterator age;
+
+    std::size_t bytes() const { return static_cast<std::size_t>(size.width) * size.height * 4; }
+};
+
+// The renderer's textures, the least recently used destroyed first once they take more than the budget; what the
+// current frame draws is kept whatever it takes.
+class TextureCache {
+public:
+    explicit TextureCache(std::size_t budget) : _budget(budget) {}
+    ~TextureCache() { clear(); }
+
+    Texture* find(const BitmapKey& key, std::uint64_t frame) {
+        auto it = _entries.find(key);
+        if (it == _entries.end()) return nullptr;
+        _ages.splice(_ages.begin(), _ages, it->second.age);
+        it->second.frame = frame;
+        return &it->second;
+    }
+
+    Texture& insert(const BitmapKey& key, Texture texture) {
+        if (auto it = _entries.find(key); it != _entries.end()) erase(it);
+        _ages.push_front(key);
+        texture.age = _ages.begin();
+        _bytes += texture.bytes();
+        return _entries.emplace(key, texture).first->second;
+    }
+
+    // Changes the size that an entry counts for after its texture was replaced.
+    void resized(Texture& texture, PixelSize size) {
+        _bytes -= texture.bytes();
+        texture.size = size;
+        _bytes += texture.bytes();
+    }
+
+    void trim(std::uint64_t frame) {
+        // Failed pictures take no bytes, so their number is bounded apart.
+        constexpr std::size_t kMaxEntries = 4096;
+        while ((_bytes > _budget || _entries.size() > kMaxEntries) && !_ages.empty()) {
+            auto it = _entries.find(_ages.back());
+            if (it->second.frame == frame) break;
+            erase(it);
+        }
+    }
+
+    void clear() {
+        for (auto& [key, texture] : _entries)
+            if (texture.texture) SDL_DestroyTexture(texture.texture);
+        _entries.clear();
+        _ages.clear();
+        _bytes = 0;
+    }
+
+    std::size_t bytes() const { return _bytes; }
+
+private:
+    void erase(std::unordered_map<BitmapKey, Texture, BitmapKeyHash>::iterator it) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        _bytes -= it->second.bytes();
+        _ages.erase(it->second.age);
+        _entries.erase(it);
+    }
+
+    std::size_t _budget;
+    std::size_t _bytes = 0;
+    std::list<BitmapKey> _ages;
+    std::unordered_map<BitmapKey, Texture, BitmapKeyHash> _entries;
+};
+
+std::uint8_t channel(float value) {
+    return static_cast<std::uint8_t>(std::lround(clamp01(value) * 255));
+}
+
+// Straight alpha from premultiplied, for renderers that blend no other way.
+void unpremultiply(const Bitmap& bitmap, std::vector<std::uint32_t>& out) {
+    out.resize(bitmap.pixels.size());
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        std::uint32_t p = bitmap.pixels[i], a = p >> 24;
+        if (a == 0xff || a == 0) {
+            out[i] = a ? p : 0;
+            continue;
+        }
+        auto up = [&](int shift) { return std::min<std::uint32_t>(255, (((p >> shift) & 0xff) * 255 + a / 2) / a); };
+        out[i] = a << 24 | up(16) << 16 | up(8) << 8 | up(0);
+    }
+}
+
+// The graphics drivers that only emulate a card on the processor.
+bool emulatedCard(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    std::string_view name = info.name;
+    if (!name.starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* card = getString ? getString(kGlRenderer) : nullptr;
+    if (!card) return false;
+    std::string_view cardName = reinterpret_cast<const char*>(card);
+    for (std::string_view emulator : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SwiftShader"})
+        if (cardName.find(emulator) != std::string_view::npos) return true;
+    return false;
+}
+
+class SdlRenderer final : public Renderer {
+public:
+    // Takes the renderer; `surface`, when given, is what it draws into and is freed with it.
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+        : _renderer(renderer), _surface(surface), _textures(kTextureBudget), _bitmaps(kBitmapBudget) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(_renderer, &info);
+        _software = std::string_view(info.name) == "software";
+        _largestSide = kLargestSide;
+        if (info.max_texture_width > 0) _largestSide = std::min(_largestSide, info.max_texture_width);
+        if (info.max_texture_height > 0) _largestSide = std::min(_largestSide, info.max_texture_height);
+        _over = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        _add = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                          SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+        _premultiplied = !_software && supportsBlending();
+    }
+
+    ~SdlRenderer() override {
+        _textures.clear();
+        SDL_DestroyRenderer(_renderer);
+        if (_surface) SDL_FreeSurface(_surface);
+    }
+
+    void render(const Painter& frame, Vec2 canvasSize) override {
+        _last = frame.commands();
+        _lastCanvas = canvasSize;
+        draw(_last, canvasSize);
+        _drawn = true;
+    }
+
+    void present() override {
+        if (!_surface) SDL_RenderPresent(_renderer);
+    }
+
+    Bitmap capture() override {
+        PixelSize size = outputSize();
+        Bitmap bitmap(size);
+        if (size.width <= 0 || size.height <= 0) return bitmap;
+        // A window's buffer cannot be trusted once it was presented, so the last frame is drawn again.
+        if (!_surface && _drawn) draw(_last, _lastCanvas);
+        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                                 bitmap.bytesPerRow()) != 0) {
+            logWarning("Cannot read the rendered pixels: {}", SDL_GetError());
+            return Bitmap(size, 0xff000000u);
+        }
+        for (auto& pixel : bitmap.pixels) pixel |= 0xff000000u;
+        bitmap.opaque = true;
+        return bitmap;
+    }
+
+    PixelSize outputSize() const override {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(_renderer, &width, &height);
+        return {width, height};
+    }
+
+private:
+    struct Quad {
+        std::array<Vec2, 4> corners;  // top left, top right, bottom right, bottom left, in pixels
+        float u0, v0, u1, v1;         // of the texture, 0 to 1
+    };
+
+    bool supportsBlending() {
+        SDL_Texture* probe = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (!probe) return false;
+        bool supported = SDL_SetTextureBlendMode(probe, _over) == 0 && SDL_SetTextureBlendMode(probe, _add) == 0;
+        SDL_DestroyTexture(probe);
+        return supported;
+    }
+
+    void draw(const std::vector<Painter::Command>& commands, Vec2 canvasSize) {
+        ++_frame;
+        _viewport = fitCanvas(outputSize(), canvasSize);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        _clipSet = false;
+
+        Vec2 corner = canvasToPixel(_viewport, {-canvasSize.x / 2, canvasSize.y / 2});
+        _canvasPixels = {static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)),
+                         static_cast<int>(std::lround(canvasSize.x * _viewport.scale)),
+                         static_cast<int>(std::lround(canvasSize.y * _viewport.scale))};
+
+        std::vector<Texture*> textures = prepare(commands);
+        for (std::size_t i = 0; i < commands.size(); ++i) drawCommand(commands[i], textures[i]);
+        _textures.trim(_frame);
+    }
+
+    // Finds or makes the texture of every picture in the frame, rasterising what is missing in one batch.
+    std::vector<Texture*> prepare(const std::vector<Painter::Command>& commands) {
+        std::vector<Texture*> textures(commands.size(), nullptr);
+        std::vector<RasterJob> jobs;
+        std::vector<std::size_t> jobOf(commands.size(), SIZE_MAX);
+        std::unordered_map<BitmapKey, std::size_t, BitmapKeyHash> jobByKey;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const Painter::Command& command = commands[i];
+            if (!command.picture) continue;
+            const Affine& m = command.transform;
+            float density = _viewport.scale * std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+            if (!(density > 0)) continue;
+            RasterJob job = rasterJob(command.picture, command.rect.size(), density, _largestSide);
+            const Picture& picture = *command.picture;
+            if (picture.traits().transient) {
+                // A picture that changes all the time keeps one texture, updated in place.
+                job.key = {.picture = picture.id(), .name = "live"};
+                Texture* live = _textures.find(job.key, _frame);
+                if (live && live->version == picture.version()) {
+                    textures[i] = live;
+                    continue;
+                }
+            } else if (Texture* texture = _textures.find(job.key, _frame)) {
+                textures[i] = texture;
+                continue;
+            }
+            auto [it, added] = jobByKey.emplace(job.key, jobs.size());
+            if (added) jobs.push_back(std::move(job));
+            jobOf[i] = it->second;
+        }
+        if (jobs.empty()) return textures;
+
+        rasterise(jobs, _bitmaps);
+        std::vector<Texture*> made(jobs.size());
+        for (std::size_t j = 0; j < jobs.size(); ++j) made[j] = upload(jobs[j]);
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            if (jobOf[i] != SIZE_MAX) textures[i] = made[jobOf[i]];
+        return textures;
+    }
+
+    Texture* upload(const RasterJob& job) {
+        Texture* existing = job.picture->traits().transient ? _textures.find(job.key, _frame) : nullptr;
+        Texture entry{.version = job.picture->version(), .frame = _frame};
+        SharedBitmap bitmap = job.bitmap;
+        if (bitmap && (bitmap->size.width <= 0 || bitmap->size.height <= 0 || bitmap->pixels.empty())) bitmap = nullptr;
+        if (bitmap && std::max(bitmap->size.width, bitmap->size.height) > _largestSide) {
+            float shrink = static_cast<float>(_largestSide) / std::max(bitmap->size.width, bitmap->size.height);
+            bitmap = scaleBitmap(bitmap, {std::max(1, static_cast<int>(bitmap->size.width * shrink)),
+                                          std::max(1, static_cast<int>(bitmap->size.height * shrink))});
+        }
+        if (!bitmap) {
+            if (existing) {
+                existing->version = entry.version;
+                return existing;
+            }
+            return &_textures.insert(job.key, entry);
+        }
+
+        SDL_Texture* texture = nullptr;
+        if (existing && existing->texture && existing->size == bitmap->size) {
+            texture = existing->texture;
+        } else {
+            texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                        bitmap->size.width, bitmap->size.height);
+            if (!texture) {
+                engineError("Cannot make a texture of {}x{}: {}", bitmap->size.width, bitmap->size.height,
+                            SDL_GetError());
+                return &_textures.insert(job.key, entry);
+            }
+            if (!_software) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
+        if (_premultiplied) {
+            SDL_UpdateTexture(texture, nullptr, bitmap->pixels.data(), bitmap->bytesPerRow());
+        } else {
+            unpremultiply(*bitmap, _straight);
+            SDL_UpdateTexture(texture, nullptr, _straight.data(), bitmap->bytesPerRow());
+        }
+
+        if (existing) {
+            if (existing->texture && existing->texture != texture) SDL_DestroyTexture(existing->texture);
+            existing->texture = texture;
+            existing->version = entry.version;
+            existing->opaque = bitmap->opaque;
+            _textures.resized(*existing, bitmap->size);
+            return existing;
+        }
+        entry.texture = texture;
+        entry.size = bitmap->size;
+        entry.opaque = bitmap->opaque;
+        return &_textures.insert(job.key, entry);
+    }
+
+    // The command's clip in pixels, within the canvas; false when nothing of it is left.
+    bool clipFor(const Rect& clip, SDL_Rect& out) const {
+        Vec2 topLeft = canvasToPixel(_viewport, {clip.x, clip.top()});
+        Vec2 bottomRight = canvasToPixel(_viewport, {clip.right(), clip.y});
+        auto limit = [](float v, int lo, int hi) {
+            return static_cast<int>(std::lround(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi))));
+        };
+        const SDL_Rect& canvas = _canvasPixels;
+        int x0 = limit(topLeft.x, canvas.x, canvas.x + canvas.w),
+            x1 = limit(bottomRight.x, canvas.x, canvas.x + canvas.w);
+        int y0 = limit(topLeft.y, canvas.y, canvas.y + canvas.h),
+            y1 = limit(bottomRight.y, canvas.y, canvas.y + canvas.h);
+        out = {x0, y0, x1 - x0, y1 - y0};
+        return out.w > 0 && out.h > 0;
+    }
+
+    void setClip(const SDL_Rect& clip) {
+        if (_clipSet && std::memcmp(&clip, &_clip, sizeof clip) == 0) return;
+        SDL_RenderSetClipRect(_renderer, &clip);
+        _clip = clip;
+        _clipSet = true;
+    }
+
+    void drawCommand(const Painter::Command& command, Texture* texture) {
+        if (command.picture && (!texture || !texture->texture)) return;
+        SDL_Rect clip;
+        if (!clipFor(command.clip, clip)) return;
+        Rect rect = command.rect;
+        Rect shown = command.options.part ? rect.intersect(*command.options.part) : rect;
+        if (shown.empty()) return;
+        setClip(clip);
+
+        const Affine& m = command.transform;
+        Quad quad;
+        Vec2 local[4] = {
+            {shown.x, shown.top()}, {shown.right(), shown.top()}, {shown.right(), shown.y}, {shown.x, shown.y}};
+        for (int k = 0; k < 4; ++k) quad.corners[k] = canvasToPixel(_viewport, m.apply(local[k]));
+        quad.u0 = (shown.x - rect.x) / rect.width;
+        quad.u1 = (shown.right() - rect.x) / rect.width;
+        quad.v0 = (rect.top() - shown.top()) / rect.height;
+        quad.v1 = (rect.top() - shown.y) / rect.height;
+
+        const Color& tint = command.options.tint;
+        bool additive = command.options.additive;
+        float largest = std::max(std::abs(m.a), std::abs(m.d));
+        bool upright = std::abs(m.b) <= largest * 1e-5f && std::abs(m.c) <= largest * 1e-5f;
+        if (!command.picture)
+            drawFill(quad, tint, additive, upright);
+        else
+            drawTexture(quad, *texture, tint, additive, upright, m.a < 0, m.d < 0);
+    }
+
+    void drawFill(const Quad& quad, const Color& color, bool additive, bool upright) {
+        SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+        SDL_SetRenderDrawBlendMode(_renderer, additive     ? SDL_BLENDMODE_ADD
+                                              : c.a == 255 ? SDL_BLENDMODE_NONE
+                                                           : SDL_BLENDMODE_BLEND);
+        if (upright) {
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            SDL_FRect r = bounds(quad);
+            SDL_RenderFillRectF(_renderer, &r);
+            return;
+        }
+        drawGeometry(nullptr, quad, c);
+    }
+
+    void drawTexture(const Quad& quad, const Texture& texture, const Color& tint, bool additive, bool upright,
+                     bool mirrored, bool upsideDown) {
+        SDL_Texture* t = texture.texture;
+        SDL_Color c;
+        if (_premultiplied) {
+            c = {channel(tint.r * tint.a), channel(tint.g * tint.a), channel(tint.b * tint.a), channel(tint.a)};
+            SDL_SetTextureBlendMode(t, additive ? _add : texture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : _over);
+        } else {
+            c = {channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
+            SDL_SetTextureBlendMode(t, additive                       ? SDL_BLENDMODE_ADD
+                                       : texture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE
+                                                                      : SDL_BLENDMODE_BLEND);
+        }
+        // Upright quads take the blitter's fast path. The software blitter mirrors through a temporary copy, so
+        // mirrored quads go through the triangle path there, which mirrors for free.
+        if (upright && !(_software && (mirrored || upsideDown))) {
+            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(t, c.a);
+            float w = static_cast<float>(texture.size.width), h = static_cast<float>(texture.size.height);
+            SDL_Rect source{static_cast<int>(std::lround(quad.u0 * w)), static_cast<int>(std::lround(quad.v0 * h)), 0,
+                            0};
+            source.w = std::max(1, static_cast<int>(std::lround(quad.u1 * w)) - source.x);
+            source.h = std::max(1, static_cast<int>(std::lround(quad.v1 * h)) - source.y);
+            SDL_FRect target = bounds(quad);
+            int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (upsideDown ? SDL_FLIP_VERTICAL : 0);
+            if (flip)
+                SDL_RenderCopyExF(_renderer, t, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            else
+                SDL_RenderCopyF(_renderer, t, &source, &target);
+            return;
+        }
+        // The vertices carry the tint here, so the texture's own must not apply as well.
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        drawGeometry(t, quad, c);
+    }
+
+    void drawGeometry(SDL_Texture* texture, const Quad& quad, SDL_Color color) {
+        std::array<SDL_Vertex, 4> vertices;
+        const float u[4] = {quad.u0, quad.u1, quad.u1, quad.u0}, v[4] = {quad.v0, quad.v0, quad.v1, quad.v1};
+        for (int k = 0; k < 4; ++k) vertices[k] = {{quad.corners[k].x, quad.corners[k].y}, color, {u[k], v[k]}};
+        constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(_renderer, texture, vertices.data(), 4, kIndices, 6);
+    }
+
+    static SDL_FRect bounds(const Quad& quad) {
+        float l = quad.corners[0].x, r = l, t = quad.corners[0].y, b = t;
+        for (const Vec2& p : quad.corners)
+            l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+        return {l, t, r - l, b - t};
+    }
+
+    SDL_Renderer* _renderer;
+    SDL_Surface* _surface;
+    bool _software = false;
+    bool _premultiplied = false;
+    int _largestSide = kLargestSide;
+    SDL_BlendMode _over{}, _add{};
+    TextureCache _textures;
+    BitmapCache _bitmaps;
+    std::vector<std::uint32_t> _straight;
+
+    std::uint64_t _frame = 0;
+    Viewport _viewport;
+    SDL_Rect _canvasPixels{};
+    SDL_Rect _clip{};
+    bool _clipSet = false;
+
+    std::vector<Painter::Command> _last;
+    Vec2 _lastCanvas;
+    bool _drawn = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::forWindow(void* sdlWindow) {
+    auto* window = static_cast<SDL_Window*>(sdlWindow);
+    if (!window) {
+        engineError("No window to draw in");
+        return nullptr;
+    }
+    SDL_Renderer* renderer = nullptr;
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosen && *chosen) {
+        // Whoever named a driver knows better.
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer && emulatedCard(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        engineError("Cannot draw in the window: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    logInfo("Drawing with the {} renderer", info.name);
+    return std::make_unique<SdlRenderer>(renderer, nullptr);
+}
+
+std::unique_ptr<Renderer> Renderer::offscreen(PixelSize size) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.width), std::max(1, size.height), 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        engineError("Cannot make a picture of {}x{} to draw in: {}", size.width, size.height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        engineError("Cannot draw in memory: {}", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(renderer, surface);
+}
+
+}  // namespace engine

@@ -1,0 +1,268 @@
+#include "engine/gfx/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/gfx/Sprite.h"
+#include "gfx/Pixels.h"
+
+namespace engine {
+namespace {
+
+using testing::bands;
+using testing::near;
+using testing::Rgb;
+using testing::rgbOf;
+
+constexpr Vec2 kCanvas{1080, 1920};
+constexpr PixelSize kOutput{540, 960};  // half a unit to the pixel
+
+constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
+constexpr Color kRedColor{1, 0, 0, 1}, kBlueColor{0, 0, 1, 1}, kWhiteColor{1, 1, 1, 1};
+
+Rgb at(const Bitmap& bitmap, Vec2 canvasPoint) {
+    Vec2 p = canvasToPixel(fitCanvas(bitmap.size, kCanvas), canvasPoint);
+    return rgbOf(bitmap.row(static_cast<int>(p.y))[static_cast<int>(p.x)]);
+}
+
+Bitmap renderOnce(const Painter& painter, PixelSize output = kOutput) {
+    auto renderer = Renderer::offscreen(output);
+    renderer->render(painter, kCanvas);
+    return renderer->capture();
+}
+
+// Red on the left half, blue on the right.
+Sprite redBlue() { return Sprite::fromBitmap("redBlue", bands({40, 20}, {0xffff0000, 0xff0000ff})); }
+Sprite white() { return Sprite::fromBitmap("white", bands({8, 8}, {0xffffffff})); }
+
+struct Probe {
+    Vec2 point;
+    Rgb colour;
+};
+
+struct DrawCase {
+    const char* name;
+    std::function<void(Painter&)> paint;
+    std::vector<Probe> probes;
+};
+
+class RendererDraws : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(RendererDraws, WhatWasRecorded) {
+    Painter painter;
+    GetParam().paint(painter);
+    Bitmap frame = renderOnce(painter);
+    for (const Probe& probe : GetParam().probes)
+        EXPECT_TRUE(near(at(frame, probe.point), probe.colour)) << "at " << probe.point.x << ", " << probe.point.y;
+}
+
+const DrawCase kDrawCases[] = {
+    {"fill",
+     [](Painter& p) { p.fill({-100, -100, 200, 200}, kRedColor); },
+     {{{0, 0}, kRed}, {{90, 90}, kRed}, {{110, 0}, kBlack}, {{0, -110}, kBlack}}},
+    {"tint",
+     [](Painter& p) { p.sprite(white(), {-100, -100, 200, 200}, {.tint = {0, 1, 0, 1}}); },
+     {{{0, 0}, kGreen}, {{150, 0}, kBlack}}},
+    {"opacityOfTheState",
+     [](Painter& p) {
+         p.fill({-500, -500, 1000, 1000}, kWhiteColor);
+         p.state.opacity = 0.5f;
+         p.fill({-100, -100, 200, 200}, kRedColor);
+         p.sprite(white(), {200, -100, 200, 200}, {.tint = {0, 0, 0, 1}});
+     },
+     {{{0, 0}, {255, 128, 128}}, {{300, 0}, {128, 128, 128}}, {{-300, 0}, kWhite}}},
+    {"translucentPixelsArePremultiplied",
+     [](Painter& p) {
+         p.fill({-500, -500, 1000, 1000}, kRedColor);
+         // Half-covered white, as the bitmap keeps it: every channel already halved.
+         p.sprite(Sprite::fromBitmap("veil", bands({4, 4}, {0x80808080})), {-100, -100, 200, 200});
+     },
+     {{{0, 0}, {255, 128, 128}}, {{300, 0}, kRed}}},
+    {"clip",
+     [](Painter& p) {
+         p.state.clip = {-100, -50, 200, 100};
+         p.fill({-400, -400, 800, 800}, kRedColor);
+     },
+     {{{0, 0}, kRed}, {{90, 40}, kRed}, {{0, 70}, kBlack}, {{120, 0}, kBlack}}},
+    {"clipStaysUprightWhenTheTransformTurns",
+     [](Painter& p) {
+         p.state.transform = Affine::rotate(45);
+         p.state.clip = {-100, -100, 200, 200};
+         p.fill({-400, -400, 800, 800}, kRedColor);
+     },
+     {{{90, 90}, kRed}, {{-90, -90}, kRed}, {{110, 0}, kBlack}}},
+    {"rotation",
+     [](Painter& p) {
+         p.state.transform = Affine::translate({0, 0}) * Affine::rotate(90);
+         p.fill({-20, -200, 40, 400}, kRedColor);  // a tall bar, turned to lie flat
+     },
+     {{{150, 0}, kRed}, {{-150, 0}, kRed}, {{0, 150}, kBlack}}},
+    {"rotatedSpriteKeepsItsTintAndOpacity",
+     [](Painter& p) {
+         p.state.transform = Affine::rotate(30);
+         p.state.opacity = 0.5f;
+         p.sprite(white(), {-100, -100, 200, 200}, {.tint = {0, 0, 1, 1}});
+     },
+     {{{0, 0}, {0, 0, 128}}, {{0, 200}, kBlack}}},
+    {"rotatedSpriteTurnsItsPixels",
+     [](Painter& p) {
+         p.state.transform = Affine::rotate(90);
+         p.sprite(redBlue(), {-200, -100, 400, 200});  // red left and blue right become red below, blue above
+     },
+     {{{0, -100}, kRed}, {{0, 100}, kBlue}}},
+    {"mirrored",
+     [](Painter& p) {
+         p.state.transform = Affine::scale({-1, 1});
+         p.sprite(redBlue(), {-200, -100, 400, 200});
+     },
+     {{{-100, 0}, kBlue}, {{100, 0}, kRed}}},
+    {"halfTurned",
+     [](Painter& p) {
+         p.state.transform = Affine::rotate(180);
+         p.sprite(redBlue(), {-200, -100, 400, 200});
+     },
+     {{{-100, 0}, kBlue}, {{100, 0}, kRed}}},
+    {"partOfAMirroredPicture",
+     [](Painter& p) {
+         p.state.transform = Affine::scale({-1, 1});
+         p.sprite(redBlue(), {-200, -100, 400, 200}, {.part = Rect{-200, -100, 150, 200}});
+     },
+     {{{100, 0}, kRed}, {{0, 0}, kBlack}, {{-100, 0}, kBlack}}},
+    {"part",
+     [](Painter& p) {
+         p.sprite(redBlue(), {-200, -100, 400, 200}, {.part = Rect{-200, -100, 150, 200}});
+     },
+     {{{-150, 0}, kRed}, {{-100, 0}, kBlack}, {{100, 0}, kBlack}}},
+    {"partOfTheBlueHalf",
+     [](Painter& p) { p.sprite(redBlue(), {-200, -100, 400, 200}, {.part = Rect{50, -100, 150, 200}}); },
+     {{{100, 0}, kBlue}, {{0, 0}, kBlack}, {{-100, 0}, kBlack}}},
+    {"partTurnsWithThePicture",
+     [](Painter& p) {
+         p.state.transform = Affine::rotate(90);
+         p.sprite(redBlue(), {-200, -100, 400, 200}, {.part = Rect{-200, -100, 150, 200}});
+     },
+     {{{0, -150}, kRed}, {{0, 150}, kBlack}, {{0, 0}, kBlack}}},
+    {"additiveSprite",
+     [](Painter& p) {
+         p.fill({-100, -100, 200, 200}, kRedColor);
+         p.sprite(white(), {-100, -100, 200, 200}, {.tint = {0, 1, 0, 1}, .additive = true});
+     },
+     {{{0, 0}, {255, 255, 0}}}},
+    {"laterCommandsCoverEarlierOnes",
+     [](Painter& p) {
+         p.sprite(white(), {-100, -100, 200, 200});
+         p.fill({0, -100, 100, 200}, kBlueColor);
+     },
+     {{{-50, 0}, kWhite}, {{50, 0}, kBlue}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, RendererDraws, ::testing::ValuesIn(kDrawCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Renderer, StretchedSlicedSpriteKeepsItsBorders) {
+    // 30 units square, a red border 10 units wide around a blue middle.
+    auto pixels = std::make_shared<Bitmap>(PixelSize{30, 30});
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) pixels->row(y)[x] = (x >= 10 && x < 20 && y >= 10 && y < 20) ? 0xff0000ff : 0xffff0000;
+    pixels->opaque = true;
+    Sprite frame("frame", {30, 30}, Sprite::fromBitmap("pixels", pixels).picture(), Slice{10, 10, 10, 10});
+    ASSERT_TRUE(frame.sliced());
+    ASSERT_TRUE(frame.picture()->traits().reshapes);
+
+    Painter painter;
+    painter.sprite(frame, {-300, -200, 600, 400});
+    Bitmap shot = renderOnce(painter);
+    // At half a unit to the pixel the border is 5 pixels wide whatever the size.
+    for (Vec2 edge : {Vec2{-296, 0}, Vec2{296, 0}, Vec2{0, 196}, Vec2{0, -196}, Vec2{-296, 196}})
+        EXPECT_TRUE(near(at(shot, edge), kRed)) << edge.x << ", " << edge.y;
+    for (Vec2 inside : {Vec2{-286, 0}, Vec2{286, 0}, Vec2{0, 186}, Vec2{0, -186}, Vec2{0, 0}})
+        EXPECT_TRUE(near(at(shot, inside), kBlue)) << inside.x << ", " << inside.y;
+    EXPECT_TRUE(near(at(shot, {-304, 0}), kBlack));
+
+    // Drawn smaller than its borders, they shrink alike and meet in the middle.
+    Painter small;
+    small.sprite(frame, {-5, -5, 10, 10});
+    Bitmap tiny = renderOnce(small);
+    EXPECT_TRUE(near(at(tiny, {-3, 3}), kRed));
+    EXPECT_TRUE(near(at(tiny, {3, -3}), kRed));
+}
+
+TEST(Renderer, SvgIsRasterisedAtTheSizeShown) {
+    const std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
+        <rect x="0" y="0" width="10" height="20" fill="#00ff00"/></svg>)";
+    Sprite sprite = Sprite::fromSvg("halfGreen", drawing);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite.size(), (Vec2{20, 20}));
+
+    Painter painter;
+    painter.sprite(sprite, {-400, -400, 800, 800});
+    Bitmap shot = renderOnce(painter);
+    // Drawn forty times larger, the edge between green and nothing is still sharp.
+    EXPECT_TRUE(near(at(shot, {-4, 0}), kGreen));
+    EXPECT_TRUE(near(at(shot, {4, 0}), kBlack));
+    EXPECT_TRUE(near(at(shot, {-396, 396}), kGreen));
+}
+
+TEST(Renderer, LetterboxesTheCanvasAndMapsPointersBack) {
+    // Wider than the canvas: bars left and right.
+    PixelSize output{720, 960};
+    Viewport viewport = fitCanvas(output, kCanvas);
+    EXPECT_FLOAT_EQ(viewport.scale, 0.5f);
+    EXPECT_EQ(pixelToCanvas(viewport, {360, 480}), (Vec2{0, 0}));
+    EXPECT_EQ(pixelToCanvas(viewport, {90, 0}), (Vec2{-540, 960}));
+    EXPECT_EQ(pixelToCanvas(viewport, canvasToPixel(viewport, {123, -456})), (Vec2{123, -456}));
+
+    Painter painter;
+    painter.fill({-5000, -5000, 10000, 10000}, kWhiteColor);
+    auto renderer = Renderer::offscreen(output);
+    EXPECT_EQ(renderer->outputSize(), output);
+    renderer->render(painter, kCanvas);
+    Bitmap shot = renderer->capture();
+    EXPECT_EQ(rgbOf(shot.row(480)[85]), kBlack);
+    EXPECT_EQ(rgbOf(shot.row(480)[95]), kWhite);
+    EXPECT_EQ(rgbOf(shot.row(480)[634]), kWhite);
+    EXPECT_EQ(rgbOf(shot.row(480)[640]), kBlack);
+
+    // The next frame starts from black again.
+    renderer->render(Painter(), kCanvas);
+    EXPECT_EQ(rgbOf(renderer->capture().row(480)[360]), kBlack);
+}
+
+TEST(Renderer, WritesWhatItDrewAsPng) {
+    Painter painter;
+    painter.fill({-540, -960, 1080, 1920}, Color::rgb(0x203040));
+    painter.sprite(redBlue(), {-300, 200, 600, 300});
+    painter.state.transform = Affine::translate({0, -300}) * Affine::rotate(20);
+    painter.sprite(white(), {-150, -150, 300, 300}, {.tint = Color::rgb(0xffc040)});
+    auto renderer = Renderer::offscreen(kOutput);
+    renderer->render(painter, kCanvas);
+    Bitmap shot = renderer->capture();
+
+    auto path = std::filesystem::temp_directory_path() / "renderer-writes-png.png";
+    ASSERT_TRUE(writePng(shot, path.string()));
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    std::filesystem::remove(path);
+
+    // Read back through the decoder and drawn one unit to the pixel, it gives the same pixels.
+    Sprite back = Sprite::decode("shot", bytes.str());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back.size(), (Vec2{540, 960}));
+    Painter again;
+    again.sprite(back, {-540, -960, 1080, 1920});
+    Bitmap redrawn = renderOnce(again, {1080, 1920});
+    for (Vec2 p : {Vec2{0, 0}, Vec2{0, 350}, Vec2{-200, 350}, Vec2{0, -300}, Vec2{400, -800}})
+        EXPECT_TRUE(near(at(redrawn, p), at(shot, p), 2)) << p.x << ", " << p.y;
+
+    testing::LogRecorder log;
+    EXPECT_FALSE(writePng(shot, "/nonexistent-folder/shot.png"));
+    EXPECT_TRUE(log.mentions("/nonexistent-folder/shot.png"));
+}
+
+}  // namespace
+}  // namespace engine
