@@ -23,14 +23,17 @@ Bitmap composeBitmap(PixelSize size, std::span<const Placement> placements) {
     cairo_t* cr = cairo_create(target);
     for (const Placement& p : placements) {
         if (!p.source || p.source->pixels.empty() || p.from.empty() || p.to.empty()) continue;
-        cairo_surface_t* source = wrap(*p.source);
+        cairo_surface_t* whole = wrap(*p.source);
+        // Sampling stays within the part, so that a stretched part does not smear its neighbours into itself.
+        cairo_surface_t* source =
+            cairo_surface_create_for_rectangle(whole, p.from.x, p.from.y, p.from.width, p.from.height);
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
-        // Padding keeps the outer edges from fading into transparency when they are stretched.
+        // Padding keeps the edges from fading into transparency when they are stretched.
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-        // The pattern's matrix maps the target's space onto the source's.
+        // The pattern's matrix maps the target's space onto the part's.
         cairo_matrix_t matrix;
-        cairo_matrix_init_translate(&matrix, p.from.x, p.from.y);
+        cairo_matrix_init_identity(&matrix);
         cairo_matrix_scale(&matrix, p.from.width / p.to.width, p.from.height / p.to.height);
         cairo_matrix_translate(&matrix, -p.to.x, -p.to.y);
         cairo_pattern_set_matrix(pattern, &matrix);
@@ -39,6 +42,7 @@ Bitmap composeBitmap(PixelSize size, std::span<const Placement> placements) {
         cairo_fill(cr);
         cairo_pattern_destroy(pattern);
         cairo_surface_destroy(source);
+        cairo_surface_destroy(whole);
     }
     cairo_destroy(cr);
     cairo_surface_flush(target);

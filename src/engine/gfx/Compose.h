@@ -8,7 +8,7 @@
 namespace engine {
 
 // A part of a bitmap drawn, stretched, into a rectangle of another. Both rectangles are in pixels, y down from the
-// top left corner, and may be fractional.
+// top left corner; the part should lie on whole pixels, the target may be fractional.
 struct Placement {
     const Bitmap* source = nullptr;
     Rect from;

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/base/Log.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Renderer.h"
 
 namespace engine::testing {
 
@@ -41,6 +47,17 @@ inline SharedBitmap bands(PixelSize size, std::vector<std::uint32_t> colours) {
     bitmap->opaque = true;
     for (auto c : colours) bitmap->opaque = bitmap->opaque && (c >> 24) == 0xff;
     return bitmap;
+}
+
+// The bytes of a PNG file of `bitmap`.
+inline std::string pngBytes(const Bitmap& bitmap) {
+    auto path = std::filesystem::temp_directory_path() / ("pixels-" + std::to_string(::getpid()) + ".png");
+    if (!writePng(bitmap, path.string())) return {};
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    std::filesystem::remove(path);
+    return bytes.str();
 }
 
 // Collects what is logged while it lives.

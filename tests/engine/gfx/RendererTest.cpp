@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <tuple>
 
+#include "engine/gfx/Picture.h"
+#include "engine/gfx/Pixels.h"
 #include "engine/gfx/Sprite.h"
-#include "gfx/Pixels.h"
 
 namespace engine {
 namespace {
@@ -36,8 +41,12 @@ Bitmap renderOnce(const Painter& painter, PixelSize output = kOutput) {
 }
 
 // Red on the left half, blue on the right.
-Sprite redBlue() { return Sprite::fromBitmap("redBlue", bands({40, 20}, {0xffff0000, 0xff0000ff})); }
-Sprite white() { return Sprite::fromBitmap("white", bands({8, 8}, {0xffffffff})); }
+Sprite redBlue() {
+    return Sprite::fromBitmap("redBlue", bands({40, 20}, {0xffff0000, 0xff0000ff}));
+}
+Sprite white() {
+    return Sprite::fromBitmap("white", bands({8, 8}, {0xffffffff}));
+}
 
 struct Probe {
     Vec2 point;
@@ -49,6 +58,10 @@ struct DrawCase {
     std::function<void(Painter&)> paint;
     std::vector<Probe> probes;
 };
+
+void PrintTo(const DrawCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RendererDraws : public ::testing::TestWithParam<DrawCase> {};
 
@@ -62,10 +75,14 @@ TEST_P(RendererDraws, WhatWasRecorded) {
 
 const DrawCase kDrawCases[] = {
     {"fill",
-     [](Painter& p) { p.fill({-100, -100, 200, 200}, kRedColor); },
+     [](Painter& p) {
+         p.fill({-100, -100, 200, 200}, kRedColor);
+     },
      {{{0, 0}, kRed}, {{90, 90}, kRed}, {{110, 0}, kBlack}, {{0, -110}, kBlack}}},
     {"tint",
-     [](Painter& p) { p.sprite(white(), {-100, -100, 200, 200}, {.tint = {0, 1, 0, 1}}); },
+     [](Painter& p) {
+         p.sprite(white(), {-100, -100, 200, 200}, {.tint = {0, 1, 0, 1}});
+     },
      {{{0, 0}, kGreen}, {{150, 0}, kBlack}}},
     {"opacityOfTheState",
      [](Painter& p) {
@@ -136,9 +153,11 @@ const DrawCase kDrawCases[] = {
      [](Painter& p) {
          p.sprite(redBlue(), {-200, -100, 400, 200}, {.part = Rect{-200, -100, 150, 200}});
      },
-     {{{-150, 0}, kRed}, {{-100, 0}, kBlack}, {{100, 0}, kBlack}}},
+     {{{-150, 0}, kRed}, {{-60, 0}, kRed}, {{-40, 0}, kBlack}, {{100, 0}, kBlack}}},
     {"partOfTheBlueHalf",
-     [](Painter& p) { p.sprite(redBlue(), {-200, -100, 400, 200}, {.part = Rect{50, -100, 150, 200}}); },
+     [](Painter& p) {
+         p.sprite(redBlue(), {-200, -100, 400, 200}, {.part = Rect{50, -100, 150, 200}});
+     },
      {{{100, 0}, kBlue}, {{0, 0}, kBlack}, {{-100, 0}, kBlack}}},
     {"partTurnsWithThePicture",
      [](Painter& p) {
@@ -167,7 +186,8 @@ TEST(Renderer, StretchedSlicedSpriteKeepsItsBorders) {
     // 30 units square, a red border 10 units wide around a blue middle.
     auto pixels = std::make_shared<Bitmap>(PixelSize{30, 30});
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 30; ++x) pixels->row(y)[x] = (x >= 10 && x < 20 && y >= 10 && y < 20) ? 0xff0000ff : 0xffff0000;
+        for (int x = 0; x < 30; ++x)
+            pixels->row(y)[x] = (x >= 10 && x < 20 && y >= 10 && y < 20) ? 0xff0000ff : 0xffff0000;
     pixels->opaque = true;
     Sprite frame("frame", {30, 30}, Sprite::fromBitmap("pixels", pixels).picture(), Slice{10, 10, 10, 10});
     ASSERT_TRUE(frame.sliced());
@@ -224,8 +244,8 @@ TEST(Renderer, LetterboxesTheCanvasAndMapsPointersBack) {
     Bitmap shot = renderer->capture();
     EXPECT_EQ(rgbOf(shot.row(480)[85]), kBlack);
     EXPECT_EQ(rgbOf(shot.row(480)[95]), kWhite);
-    EXPECT_EQ(rgbOf(shot.row(480)[634]), kWhite);
-    EXPECT_EQ(rgbOf(shot.row(480)[640]), kBlack);
+    EXPECT_EQ(rgbOf(shot.row(480)[625]), kWhite);
+    EXPECT_EQ(rgbOf(shot.row(480)[635]), kBlack);
 
     // The next frame starts from black again.
     renderer->render(Painter(), kCanvas);
@@ -262,6 +282,69 @@ TEST(Renderer, WritesWhatItDrewAsPng) {
     testing::LogRecorder log;
     EXPECT_FALSE(writePng(shot, "/nonexistent-folder/shot.png"));
     EXPECT_TRUE(log.mentions("/nonexistent-folder/shot.png"));
+}
+
+// Records the thread it is rasterised on, and whether another picture was being rasterised at the same time.
+class MeetingPicture final : public Picture {
+public:
+    struct Meeting {
+        std::mutex mutex;
+        std::condition_variable arrived;
+        int present = 0;
+    };
+
+    MeetingPicture(Meeting& meeting, bool parallel) : Picture({.parallel = parallel}), _meeting(meeting) {}
+
+    SharedBitmap rasterise(const RasterRequest& request) const override {
+        thread = std::this_thread::get_id();
+        if (traits().parallel) {
+            std::unique_lock lock(_meeting.mutex);
+            ++_meeting.present;
+            _meeting.arrived.notify_all();
+            // Bounded, so that a renderer that runs them one after the other fails instead of hanging.
+            met = _meeting.arrived.wait_for(lock, std::chrono::seconds(20), [&] { return _meeting.present >= 2; });
+        }
+        return std::make_shared<Bitmap>(request.pixels, 0xff00ff00);
+    }
+
+    mutable std::thread::id thread;
+    mutable bool met = false;
+
+private:
+    Meeting& _meeting;
+};
+
+TEST(Renderer, RasterisesParallelPicturesTogetherAndTheRestOnItsOwnThread) {
+    MeetingPicture::Meeting meeting;
+    auto first = std::make_shared<MeetingPicture>(meeting, true);
+    auto second = std::make_shared<MeetingPicture>(meeting, true);
+    auto own = std::make_shared<MeetingPicture>(meeting, false);
+    Painter painter;
+    painter.picture(first, {-300, -100, 200, 200});
+    painter.picture(second, {-100, -100, 200, 200});
+    painter.picture(own, {100, -100, 200, 200});
+    Bitmap shot = renderOnce(painter);
+    EXPECT_TRUE(first->met);
+    EXPECT_TRUE(second->met);
+    EXPECT_EQ(own->thread, std::this_thread::get_id());
+    for (Vec2 p : {Vec2{-200, 0}, Vec2{0, 0}, Vec2{200, 0}}) EXPECT_TRUE(near(at(shot, p), kGreen));
+}
+
+TEST(Renderer, LivePicturesShowTheirLatestFrame) {
+    auto video = std::make_shared<LivePicture>();
+    Painter painter;
+    painter.picture(video, {-200, -200, 400, 400});
+    auto renderer = Renderer::offscreen(kOutput);
+    renderer->render(painter, kCanvas);  // no frame yet: nothing drawn
+    EXPECT_TRUE(near(at(renderer->capture(), {0, 0}), kBlack));
+
+    for (auto [size, colour, expected] :
+         {std::tuple{PixelSize{16, 16}, 0xffff0000u, kRed}, std::tuple{PixelSize{16, 16}, 0xff0000ffu, kBlue},
+          std::tuple{PixelSize{32, 8}, 0xff00ff00u, kGreen}}) {
+        video->show(std::make_shared<Bitmap>(size, colour));
+        renderer->render(painter, kCanvas);
+        EXPECT_TRUE(near(at(renderer->capture(), {0, 0}), expected));
+    }
 }
 
 }  // namespace
