@@ -394,9 +394,8 @@ private:
                                        : texture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE
                                                                       : SDL_BLENDMODE_BLEND);
         }
-        // Upright quads take the blitter's fast path. The software blitter mirrors through a temporary copy, so
-        // mirrored quads go through the triangle path there, which mirrors for free.
-        if (upright && !(_software && (mirrored || upsideDown))) {
+        // Upright quads, mirrored or not, take the blitter's path, which is much faster in software than triangles.
+        if (upright) {
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);
             float w = static_cast<float>(texture.size.width), h = static_cast<float>(texture.size.height);
