@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/MediaInput.h"
+
+namespace engine {
+
+// Decodes the best sound stream of a source into a clip; null with the reason in `error` when there is none or it
+// cannot be read. For the engine's own decoders: clips and the sound tracks of videos.
+SharedAudioClip decodeSoundTrack(const MediaSource& source, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,380 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
+
+namespace engine {
+
+struct AudioMixer::Channel {
+    struct Voice {
+        VoiceId id = 0;
+        SharedAudioClip clip;
+        double position = 0;  // in frames of the clip
+        float gain = 1;
+        bool loop = false;
+        bool paused = false;
+        bool oneShot = false;
+        bool finished = false;
+    };
+
+    std::vector<Voice> voices;
+    float volume = 1;
+    bool mute = false;
+    float appliedGain = 1;  // where the last block's gain ramp ended
+    float pitch = 1;
+    bool open = true;
+    std::vector<float> history = std::vector<float>(kHistoryFrames * 2, 0.f);
+    std::size_t historyEnd = 0;
+    int silentFrames = kHistoryFrames;  // trailing frames of silence in the history
+
+    float targetGain() const { return mute ? 0.f : volume; }
+
+    Voice* find(VoiceId id) {
+        for (auto& v : voices)
+            if (v.id == id && !v.finished) return &v;
+        return nullptr;
+    }
+    const Voice* find(VoiceId id) const { return const_cast<Channel*>(this)->find(id); }
+
+    bool audible() const {
+        return std::any_of(voices.begin(), voices.end(), [](const Voice& v) { return !v.paused && !v.finished; });
+    }
+};
+
+namespace {
+
+// Records `frames` stereo frames in a ring of kHistoryFrames frames; null records silence.
+void record(std::vector<float>& ring, std::size_t& end, const float* frames, int count) {
+    const std::size_t size = AudioMixer::kHistoryFrames;
+    int skip = std::max(0, count - AudioMixer::kHistoryFrames);
+    for (int i = skip; i < count; ++i) {
+        ring[end * 2] = frames ? frames[i * 2] : 0.f;
+        ring[end * 2 + 1] = frames ? frames[i * 2 + 1] : 0.f;
+        end = (end + 1) % size;
+    }
+}
+
+void readHistory(const std::vector<float>& ring, std::size_t end, float* samples, int count, int channel) {
+    if (!samples || count <= 0) return;
+    const int size = AudioMixer::kHistoryFrames;
+    int missing = std::max(0, count - size);
+    std::fill(samples, samples + missing, 0.f);
+    int available = count - missing;
+    if (channel < 0 || channel > 1) {
+        std::fill(samples + missing, samples + count, 0.f);
+        return;
+    }
+    std::size_t start = (end + size - static_cast<std::size_t>(available)) % size;
+    for (int i = 0; i < available; ++i) samples[missing + i] = ring[((start + i) % size) * 2 + channel];
+}
+
+// Adds one voice into a stereo block; marks it finished when a clip that does not loop runs out.
+void renderVoice(AudioMixer::Channel::Voice& voice, float pitch, float* out, int frames) {
+    const auto& clip = *voice.clip;
+    const float* s = clip.samples().data();
+    const auto n = static_cast<double>(clip.frames());
+    const int c = clip.channels();
+    const auto last = clip.frames() - 1;
+    if (clip.frames() == 0) {
+        voice.finished = true;
+        return;
+    }
+    const double step = std::clamp(pitch, 0.01f, 4.f);
+    double pos = voice.position;
+    for (int i = 0; i < frames; ++i) {
+        if (pos >= n) {
+            if (!voice.loop) {
+                voice.finished = true;
+                break;
+            }
+            pos = std::fmod(pos, n);
+        }
+        auto i0 = static_cast<std::size_t>(pos);
+        auto frac = static_cast<float>(pos - static_cast<double>(i0));
+        std::size_t i1 = i0 < last ? i0 + 1 : (voice.loop ? 0 : i0);
+        float left = s[i0 * c] + (s[i1 * c] - s[i0 * c]) * frac;
+        float right = c == 2 ? s[i0 * 2 + 1] + (s[i1 * 2 + 1] - s[i0 * 2 + 1]) * frac : left;
+        out[i * 2] += left * voice.gain;
+        out[i * 2 + 1] += right * voice.gain;
+        pos += step;
+    }
+    voice.position = pos;
+}
+
+// Linear up to the knee, then bends smoothly towards full scale, which it never reaches.
+float softLimit(float x) {
+    constexpr float kKnee = 0.9f;
+    float a = std::fabs(x);
+    if (a <= kKnee) return x;
+    float bent = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
+    return x < 0 ? -bent : bent;
+}
+
+void deviceCallback(void* mixer, Uint8* stream, int bytes) {
+    static_cast<AudioMixer*>(mixer)->mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+}  // namespace
+
+AudioMixer::AudioMixer(Options options) : _history(kHistoryFrames * 2, 0.f) {
+    if (options.useDevice) openDevice(options);
+}
+
+AudioMixer::~AudioMixer() {
+    if (_device) {
+        // Waits for a running callback, so that nothing of ours is touched afterwards.
+        SDL_CloseAudioDevice(_device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void AudioMixer::openDevice(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logInfo("No sound device ({}); sound stays silent", SDL_GetError());
+        return;
+    }
+    std::string_view driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+    // These drivers keep no time of their own that a listener hears; the engine's frames are a better clock.
+    if (driver == "dummy" || driver == "disk") {
+        logInfo("Sound driver \"{}\" is silent; sound follows the frame time", driver);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = static_cast<Uint16>(std::clamp(options.bufferFrames, 128, 8192));
+    want.callback = deviceCallback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!_device) {
+        logInfo("No sound device ({}); sound stays silent", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    logInfo("Sound device opened with \"{}\": {} Hz, {} frames a buffer", driver, have.freq, have.samples);
+    SDL_PauseAudioDevice(_device, 0);
+}
+
+std::shared_ptr<AudioMixer> AudioMixer::of(Engine& engine) {
+    if (auto* mixer = engine.service<AudioMixer>()) return mixer->shared_from_this();
+    auto mixer = std::make_shared<AudioMixer>(Options{.useDevice = false});
+    engine.provide<AudioMixer>(mixer);
+    return mixer;
+}
+
+double AudioMixer::clock() const {
+    std::lock_guard lock(_mutex);
+    return static_cast<double>(_mixedFrames) / kSampleRate;
+}
+
+void AudioMixer::advanceTo(double unscaledTime) {
+    if (_device) return;
+    std::lock_guard lock(_mutex);
+    if (!_timeStarted) {
+        _timeStarted = true;
+        _timeBase = unscaledTime - static_cast<double>(_mixedFrames) / kSampleRate;
+    }
+    auto due = static_cast<std::int64_t>(std::floor((unscaledTime - _timeBase) * kSampleRate + 1e-6)) - _mixedFrames;
+    if (due <= 0) return;
+    constexpr int kBlock = 4096;
+    _scratch.resize(kBlock * 2);
+    while (due > 0) {
+        int frames = static_cast<int>(std::min<std::int64_t>(due, kBlock));
+        mixLocked(_scratch.data(), frames);
+        due -= frames;
+    }
+}
+
+void AudioMixer::mix(float* out, int frames) {
+    std::lock_guard lock(_mutex);
+    mixLocked(out, frames);
+}
+
+void AudioMixer::mixLocked(float* out, int frames) {
+    std::fill(out, out + frames * 2, 0.f);
+    // Grows once to the largest block; the device's thread then never allocates.
+    if (_block.size() < static_cast<std::size_t>(frames) * 2) _block.resize(static_cast<std::size_t>(frames) * 2);
+    float* block = _block.data();
+    bool anySound = false;
+    for (auto& channel : _channels) {
+        float target = channel->targetGain();
+        if (!channel->audible()) {
+            if (channel->silentFrames < kHistoryFrames) {
+                record(channel->history, channel->historyEnd, nullptr, frames);
+                channel->silentFrames = std::min(kHistoryFrames, channel->silentFrames + frames);
+            }
+            channel->appliedGain = target;
+            std::erase_if(channel->voices, [](const Channel::Voice& v) { return v.finished; });
+            continue;
+        }
+        std::fill(block, block + frames * 2, 0.f);
+        for (auto& voice : channel->voices)
+            if (!voice.paused && !voice.finished) renderVoice(voice, channel->pitch, block, frames);
+        std::erase_if(channel->voices, [](const Channel::Voice& v) { return v.finished; });
+        // A volume change glides across one block rather than stepping, which would click.
+        float from = channel->appliedGain;
+        for (int i = 0; i < frames; ++i) {
+            float gain = from + (target - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
+            block[i * 2] *= gain;
+            block[i * 2 + 1] *= gain;
+            out[i * 2] += block[i * 2];
+            out[i * 2 + 1] += block[i * 2 + 1];
+        }
+        channel->appliedGain = target;
+        record(channel->history, channel->historyEnd, block, frames);
+        channel->silentFrames = 0;
+        anySound = true;
+    }
+    if (anySound)
+        for (int i = 0; i < frames * 2; ++i) out[i] = softLimit(out[i] * _master);
+    record(_history, _historyEnd, out, frames);
+    _mixedFrames += frames;
+}
+
+void AudioMixer::setMasterVolume(float volume) {
+    std::lock_guard lock(_mutex);
+    _master = std::clamp(volume, 0.f, 1.f);
+}
+
+float AudioMixer::masterVolume() const {
+    std::lock_guard lock(_mutex);
+    return _master;
+}
+
+void AudioMixer::outputData(float* samples, int count, int channel) const {
+    std::lock_guard lock(_mutex);
+    readHistory(_history, _historyEnd, samples, count, channel);
+}
+
+AudioMixer::ChannelHandle AudioMixer::openChannel() {
+    auto channel = std::make_shared<Channel>();
+    std::lock_guard lock(_mutex);
+    _channels.push_back(channel);
+    return channel;
+}
+
+void AudioMixer::closeChannel(const ChannelHandle& channel) {
+    if (!channel) return;
+    std::lock_guard lock(_mutex);
+    channel->open = false;
+    channel->voices.clear();
+    std::erase(_channels, channel);
+}
+
+void AudioMixer::setVolume(const ChannelHandle& channel, float volume) {
+    if (!channel) return;
+    std::lock_guard lock(_mutex);
+    channel->volume = std::clamp(volume, 0.f, 1.f);
+}
+
+void AudioMixer::setMute(const ChannelHandle& channel, bool mute) {
+    if (!channel) return;
+    std::lock_guard lock(_mutex);
+    channel->mute = mute;
+}
+
+void AudioMixer::setPitch(const ChannelHandle& channel, float pitch) {
+    if (!channel) return;
+    std::lock_guard lock(_mutex);
+    channel->pitch = pitch;
+}
+
+void AudioMixer::channelOutput(const ChannelHandle& channel, float* samples, int count, int outputChannel) const {
+    if (!channel) {
+        if (samples && count > 0) std::fill(samples, samples + count, 0.f);
+        return;
+    }
+    std::lock_guard lock(_mutex);
+    readHistory(channel->history, channel->historyEnd, samples, count, outputChannel);
+}
+
+void AudioMixer::clearOutput(const ChannelHandle& channel) {
+    if (!channel) return;
+    std::lock_guard lock(_mutex);
+    std::fill(channel->history.begin(), channel->history.end(), 0.f);
+    channel->silentFrames = kHistoryFrames;
+}
+
+AudioMixer::VoiceId AudioMixer::startVoice(const ChannelHandle& channel, SharedAudioClip clip, VoiceStart start) {
+    if (!channel || !clip) return 0;
+    std::lock_guard lock(_mutex);
+    if (!channel->open) return 0;
+    Channel::Voice voice{.id = _nextVoice++,
+                         .clip = std::move(clip),
+                         .position = std::max(0.0, start.offset) * kSampleRate,
+                         .gain = std::max(0.f, start.gain),
+                         .loop = start.loop,
+                         .paused = start.paused,
+                         .oneShot = start.oneShot};
+    // Starting from a fresh gain would ramp up from whatever the channel last had; a silent channel starts at its
+    // volume at once so that the first samples are not lost.
+    if (!channel->audible()) channel->appliedGain = channel->targetGain();
+    channel->voices.push_back(std::move(voice));
+    return channel->voices.back().id;
+}
+
+void AudioMixer::stopVoice(const ChannelHandle& channel, VoiceId id) {
+    if (!channel) return;
+    std::lock_guard lock(_mutex);
+    std::erase_if(channel->voices, [id](const Channel::Voice& v) { return v.id == id; });
+}
+
+void AudioMixer::stopVoices(const ChannelHandle& channel, bool oneShotsOnly) {
+    if (!channel) return;
+    std::lock_guard lock(_mutex);
+    std::erase_if(channel->voices, [oneShotsOnly](const Channel::Voice& v) { return !oneShotsOnly || v.oneShot; });
+}
+
+void AudioMixer::pauseVoice(const ChannelHandle& channel, VoiceId id, bool paused) {
+    if (!channel) return;
+    std::lock_guard lock(_mutex);
+    if (auto* v = channel->find(id)) {
+        if (!paused && !channel->audible()) channel->appliedGain = channel->targetGain();
+        v->paused = paused;
+    }
+}
+
+void AudioMixer::seekVoice(const ChannelHandle& channel, VoiceId id, double seconds) {
+    if (!channel) return;
+    std::lock_guard lock(_mutex);
+    if (auto* v = channel->find(id)) v->position = std::max(0.0, seconds) * kSampleRate;
+}
+
+void AudioMixer::setVoiceGain(const ChannelHandle& channel, VoiceId id, float gain) {
+    if (!channel) return;
+    std::lock_guard lock(_mutex);
+    if (auto* v = channel->find(id)) v->gain = std::max(0.f, gain);
+}
+
+void AudioMixer::setVoiceLoop(const ChannelHandle& channel, VoiceId id, bool loop) {
+    if (!channel) return;
+    std::lock_guard lock(_mutex);
+    if (auto* v = channel->find(id)) v->loop = loop;
+}
+
+AudioMixer::VoiceState AudioMixer::voiceState(const ChannelHandle& channel, VoiceId id) const {
+    if (!channel) return {};
+    std::lock_guard lock(_mutex);
+    if (const auto* v = channel->find(id))
+        return {.exists = true, .paused = v->paused, .position = v->position / kSampleRate};
+    return {};
+}
+
+int AudioMixer::oneShotsPlaying(const ChannelHandle& channel) const {
+    if (!channel) return 0;
+    std::lock_guard lock(_mutex);
+    return static_cast<int>(std::count_if(channel->voices.begin(), channel->voices.end(),
+                                          [](const Channel::Voice& v) { return v.oneShot && !v.finished; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/audio/AudioClip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/Wave.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+float peak(const AudioClip& clip) {
+    float top = 0;
+    for (float s : clip.samples()) top = std::max(top, std::fabs(s));
+    return top;
+}
+
+TEST(AudioClip, DecodesWaveAtTheMixerRate) {
+    struct Case {
+        int rate;
+        int channels;
+    };
+    for (auto [rate, channels] : {Case{48000, 1}, Case{44100, 2}, Case{22050, 1}}) {
+        SCOPED_TRACE(rate);
+        auto bytes = test::sineWave(1.5, 440, rate, channels, 0.5);
+        auto clip = AudioClip::decode("tone", bytes);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->name(), "tone");
+        EXPECT_EQ(clip->channels(), channels);
+        EXPECT_EQ(clip->frequency(), 48000);
+        EXPECT_NEAR(clip->length(), 1.5, 0.01);
+        EXPECT_NEAR(peak(*clip), 0.5f, 0.02f);
+        // The tone survives resampling: a 440 Hz sine crosses zero 880 times a second.
+        int crossings = 0;
+        const auto& s = clip->samples();
+        for (std::size_t i = channels; i < s.size(); i += channels)
+            if ((s[i - channels] < 0) != (s[i] < 0)) ++crossings;
+        EXPECT_NEAR(crossings / clip->length(), 880, 10);
+    }
+}
+
+TEST(AudioClip, BrokenBytesGiveAnEmptyClipAndAnError) {
+    std::vector<std::string> lines;
+    auto previous = Log::setSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    auto wave = test::sineWave(0.5, 440);
+    std::vector<std::uint8_t> garbage(4000);
+    for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<std::uint8_t>(i * 7919 % 251);
+    std::vector<std::uint8_t> header(wave.begin(), wave.begin() + 30);
+    for (const auto& bytes : {garbage, header, std::vector<std::uint8_t>{}}) {
+        auto clip = AudioClip::decode("voice_01", bytes);
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(clip->empty());
+        EXPECT_EQ(clip->length(), 0);
+        EXPECT_EQ(clip->name(), "voice_01");
+    }
+    auto missing = AudioClip::load("/nonexistent/folder/music.ogg");
+    EXPECT_TRUE(missing->empty());
+    EXPECT_EQ(missing->name(), "music");
+    Log::setSink(previous);
+    EXPECT_EQ(Log::errorCount(), 4);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("voice_01"), std::string::npos);
+    Log::resetErrorCount();
+}
+
+}  // namespace
+}  // namespace engine
