@@ -105,6 +105,8 @@ void renderVoice(AudioMixer::Channel::Voice& voice, float pitch, float* out, int
         out[i * 2 + 1] += right * voice.gain;
         pos += step;
     }
+    // A clip that ran out exactly at the block's end is over now, not one block later.
+    if (!voice.loop && pos >= n) voice.finished = true;
     voice.position = pos;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/EncodedSound.h"
 #include "engine/audio/Wave.h"
 #include "engine/base/Log.h"
 
@@ -16,6 +17,15 @@ float peak(const AudioClip& clip) {
     float top = 0;
     for (float s : clip.samples()) top = std::max(top, std::fabs(s));
     return top;
+}
+
+int crossingsPerSecond(const AudioClip& clip) {
+    int crossings = 0;
+    const auto& s = clip.samples();
+    int c = clip.channels();
+    for (std::size_t i = c; i < s.size(); i += c)
+        if ((s[i - c] < 0) != (s[i] < 0)) ++crossings;
+    return static_cast<int>(crossings / clip.length());
 }
 
 TEST(AudioClip, DecodesWaveAtTheMixerRate) {
@@ -34,11 +44,26 @@ TEST(AudioClip, DecodesWaveAtTheMixerRate) {
         EXPECT_NEAR(clip->length(), 1.5, 0.01);
         EXPECT_NEAR(peak(*clip), 0.5f, 0.02f);
         // The tone survives resampling: a 440 Hz sine crosses zero 880 times a second.
-        int crossings = 0;
-        const auto& s = clip->samples();
-        for (std::size_t i = channels; i < s.size(); i += channels)
-            if ((s[i - channels] < 0) != (s[i] < 0)) ++crossings;
-        EXPECT_NEAR(crossings / clip->length(), 880, 10);
+        EXPECT_NEAR(crossingsPerSecond(*clip), 880, 10);
+    }
+}
+
+TEST(AudioClip, DecodesTheCompressedFormatsOfBundles) {
+    struct Case {
+        const char* container;
+        const char* encoder;
+    };
+    for (auto [container, encoder] :
+         {Case{"ogg", "libvorbis"}, Case{"ogg", "libopus"}, Case{"flac", "flac"}, Case{"mp3", "libmp3lame"}}) {
+        SCOPED_TRACE(encoder);
+        auto bytes = test::encodedTone(container, encoder, 1.0);
+        ASSERT_FALSE(bytes.empty()) << "this FFmpeg cannot encode it";
+        auto clip = AudioClip::decode("tone", bytes);
+        EXPECT_EQ(clip->channels(), 1);
+        // Encoders add a little silence at the start or pad the last block.
+        EXPECT_NEAR(clip->length(), 1.0, 0.06);
+        EXPECT_NEAR(peak(*clip), 0.5f, 0.08f);
+        EXPECT_NEAR(crossingsPerSecond(*clip), 880, 60);
     }
 }
 
