@@ -47,6 +47,7 @@ struct VideoDecoder::Work {
     double pendingTime = 0;
     double shownTime = -1;  // the time of the last picture made; -1 before any
     std::vector<std::uint8_t> staging;
+    std::vector<std::shared_ptr<Bitmap>> bitmaps;
 
     ~Work() {
         sws_freeContext(scaler);
@@ -178,6 +179,17 @@ struct VideoDecoder::Work {
         return convert(*due);
     }
 
+    // Pictures of a large video are megabytes each, many times a second: one that nobody holds any more (not the
+    // live picture, not a renderer) is filled again rather than made anew.
+    std::shared_ptr<Bitmap> freeBitmap(PixelSize size) {
+        for (auto& bitmap : bitmaps)
+            if (bitmap.use_count() == 1 && bitmap->size == size) return bitmap;
+        auto bitmap = std::make_shared<Bitmap>(size);
+        if (bitmaps.size() >= 4) bitmaps.erase(bitmaps.begin());
+        bitmaps.push_back(bitmap);
+        return bitmap;
+    }
+
     SharedBitmap convert(AVFrame& frame) {
         PixelSize out = settings.renderSize;
         if (out.width <= 0 || out.height <= 0) {
@@ -215,7 +227,7 @@ struct VideoDecoder::Work {
         std::uint8_t* planes[4] = {base, nullptr, nullptr, nullptr};
         int strides[4] = {stride, 0, 0, 0};
         sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
-        auto bitmap = std::make_shared<Bitmap>(out);
+        auto bitmap = freeBitmap(out);
         // BGRA bytes are 0xAARRGGBB words on a little-endian machine, and a video has no translucent pixel.
         for (int y = 0; y < out.height; ++y)
             std::memcpy(bitmap->row(y), base + static_cast<std::ptrdiff_t>(y) * stride, bitmap->bytesPerRow());
