@@ -84,7 +84,8 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels)
     _samples.resize(_samples.size() - _samples.size() % _channels);
 }
 
-SharedAudioClip decodeSoundTrack(const MediaSource& source, std::string& error) {
+SharedAudioClip decodeSoundTrack(const MediaSource& source, std::string& error,
+                                 const std::function<bool()>& cancelled) {
     auto input = MediaInput::open(source, error);
     if (!input) return nullptr;
     AVFormatContext* format = input->format();
@@ -129,6 +130,10 @@ SharedAudioClip decodeSoundTrack(const MediaSource& source, std::string& error) 
         }
     };
     while (av_read_frame(format, packet.get()) >= 0) {
+        if (cancelled && cancelled()) {
+            error = "cancelled";
+            return nullptr;
+        }
         if (packet->stream_index == stream) {
             // A damaged packet in the middle costs a moment of sound, not the whole clip.
             if (avcodec_send_packet(codec.get(), packet.get()) >= 0) drain();

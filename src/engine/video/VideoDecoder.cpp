@@ -38,6 +38,7 @@ struct VideoDecoder::Work {
     AVPacket* packet = nullptr;
     SwsContext* scaler = nullptr;
     int stream = -1;
+    bool hasSound = false;
     double timeBase = 0;
     std::int64_t startPts = 0;
     Info info;
@@ -77,6 +78,7 @@ struct VideoDecoder::Work {
             error = "cannot open its picture decoder: " + mediaErrorText(code);
             return false;
         }
+        hasSound = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
         timeBase = av_q2d(video->time_base);
         startPts = video->start_time != AV_NOPTS_VALUE ? video->start_time : 0;
 
@@ -316,7 +318,8 @@ void VideoDecoder::run() {
                         report.info = work->info;
                         if (settings.sound) {
                             std::string soundError;
-                            report.sound = decodeSoundTrack(sourceOf(*clip), soundError);
+                            report.sound = decodeSoundTrack(sourceOf(*clip), soundError, cancelled);
+                            if (!report.sound && work->hasSound) report.soundError = soundError;
                         }
                         if (settings.pictures) {
                             report.picture = work->decodeTo(0, cancelled);

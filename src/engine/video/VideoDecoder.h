@@ -38,7 +38,8 @@ public:
         std::string error;
         Info info;
         SharedAudioClip sound;
-        SharedBitmap picture;  // only when a new one is there
+        std::string soundError;  // the video has sound that cannot be decoded
+        SharedBitmap picture;    // only when a new one is there
         double pictureTime = -1;
     };
 

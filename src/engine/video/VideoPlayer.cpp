@@ -137,6 +137,8 @@ void VideoPlayer::takeReport() {
         _frameCount = report.info.frameCount;
         _size = report.info.size;
         _sound = report.sound;
+        if (!report.soundError.empty())
+            logWarning("Video \"{}\" plays without its sound: {}", _clip->name(), report.soundError);
         if (_pendingFrame >= 0) setFrame(std::exchange(_pendingFrame, -1));
         _time = std::min(_time, _length);
         // The time runs from the end of the frame that brought the first picture.
@@ -200,7 +202,9 @@ void VideoPlayer::Animate() {
         }
     }
     syncSound();
-    if (_prepared && wantPictures() && _time != _requested) {
+    // A stopped or ended player keeps showing its last picture.
+    bool showing = _state == State::Playing || _state == State::Paused;
+    if (showing && _prepared && wantPictures() && _time != _requested) {
         _decoder->request(_time);
         _requested = _time;
         if (lockstep()) {

@@ -40,16 +40,23 @@ protected:
         engine.scenes().load("Main");
         frames(1);
     }
-    void TearDown() override { EXPECT_EQ(Log::errorCount(), 0); }
+    void TearDown() override {
+        EXPECT_EQ(Log::errorCount(), 0);
+        for (auto& file : _files) std::remove(file.c_str());
+    }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(1.0 / 30);
     }
     VideoPlayer& player() { return *engine.scenes().find("Video Player")->get<VideoPlayer>(); }
     AudioSource& sound() { return *engine.scenes().find("Sound")->get<AudioSource>(); }
-    SharedVideoClip makeClip(test::TestVideo video = {}) {
+    SharedVideoClip makeClip(test::TestVideo video = {}, bool inFile = false) {
         auto path = ::testing::TempDir() + "video-" + std::to_string(::getpid()) + ".mkv";
         if (!test::writeTestVideo(path, video)) return nullptr;
+        if (inFile) {
+            _files.push_back(path);
+            return VideoClip::fromFile(path);
+        }
         auto bytes = test::readFile(path);
         std::remove(path.c_str());
         return VideoClip::fromBytes("reading", std::move(bytes));
@@ -64,6 +71,9 @@ protected:
     Engine engine;
     std::shared_ptr<LivePicture> picture = std::make_shared<LivePicture>();
     int ends = 0, prepared = 0;
+
+private:
+    std::vector<std::string> _files;
 };
 
 TEST_F(VideoPlayerTest, PlaysForItsLengthShowingThePictureOfItsTime) {
@@ -110,7 +120,7 @@ TEST_F(VideoPlayerTest, PlaysForItsLengthShowingThePictureOfItsTime) {
 
 TEST_F(VideoPlayerTest, LoopingClipsGoRoundAndPauseHolds) {
     auto& video = player();
-    video.setClip(makeClip());
+    video.setClip(makeClip({}, true));
     video.setTargetPicture(picture);
     video.isLooping = true;
     video.loopPointReached.push_back([&](VideoPlayer&) { ++ends; });
@@ -127,10 +137,15 @@ TEST_F(VideoPlayerTest, LoopingClipsGoRoundAndPauseHolds) {
     video.Play();
     frames(3);
     EXPECT_NEAR(video.time(), 0.6, 1e-4);
+    // Stopping goes back to the start but leaves the last picture up, as a stopped video does in its frame.
     video.Stop();
     frames(1);
     EXPECT_EQ(video.time(), 0);
     EXPECT_FALSE(video.isPlaying());
+    EXPECT_EQ(frameShown(*shown()), 6);
+    video.Play();
+    frames(1);
+    EXPECT_EQ(frameShown(*shown()), 0);
 }
 
 TEST_F(VideoPlayerTest, TakesItsTrueTimeWithoutPicturesOrWithoutLockstep) {
