@@ -202,8 +202,8 @@ void VideoPlayer::Animate() {
         }
     }
     syncSound();
-    // A stopped or ended player keeps showing its last picture.
-    bool showing = _state == State::Playing || _state == State::Paused;
+    // A stopped player keeps showing its last picture; an ended one shows the clip's last.
+    bool showing = _state != State::Stopped;
     if (showing && _prepared && wantPictures() && _time != _requested) {
         _decoder->request(_time);
         _requested = _time;
