@@ -136,43 +136,4 @@ std::vector<std::uint8_t> readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool writePng(const std::string& path, const Bitmap& bitmap) {
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PNG);
-    if (!codec) return false;
-    AVCodecContext* context = avcodec_alloc_context3(codec);
-    context->width = bitmap.size.width;
-    context->height = bitmap.size.height;
-    context->pix_fmt = AV_PIX_FMT_RGBA;
-    context->time_base = {1, 1};
-    bool ok = avcodec_open2(context, codec, nullptr) >= 0;
-    AVFrame* frame = av_frame_alloc();
-    frame->format = AV_PIX_FMT_RGBA;
-    frame->width = bitmap.size.width;
-    frame->height = bitmap.size.height;
-    av_frame_get_buffer(frame, 0);
-    for (int y = 0; y < bitmap.size.height; ++y)
-        for (int x = 0; x < bitmap.size.width; ++x) {
-            std::uint32_t p = bitmap.row(y)[x];
-            std::uint8_t a = p >> 24;
-            auto straight = [a](std::uint32_t c) {
-                return static_cast<std::uint8_t>(a ? std::min(255u, c * 255 / a) : 0);
-            };
-            std::uint8_t* out = frame->data[0] + y * frame->linesize[0] + x * 4;
-            out[0] = straight((p >> 16) & 0xff);
-            out[1] = straight((p >> 8) & 0xff);
-            out[2] = straight(p & 0xff);
-            out[3] = a;
-        }
-    AVPacket* packet = av_packet_alloc();
-    ok = ok && avcodec_send_frame(context, frame) >= 0 && avcodec_receive_packet(context, packet) >= 0;
-    if (ok) {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(packet->data), packet->size);
-    }
-    av_packet_free(&packet);
-    av_frame_free(&frame);
-    avcodec_free_context(&context);
-    return ok;
-}
-
 }  // namespace engine::test

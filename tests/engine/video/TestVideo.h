@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/gfx/Bitmap.h"
-
 namespace engine::test {
 
 struct TestVideo {
@@ -23,8 +21,5 @@ std::vector<std::uint8_t> readFile(const std::string& path);
 constexpr int brightness(int frame) {
     return 30 + 10 * frame;
 }
-
-// Writes a bitmap as a PNG, for a person to look at.
-bool writePng(const std::string& path, const Bitmap& bitmap);
 
 }  // namespace engine::test

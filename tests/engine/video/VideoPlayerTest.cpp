@@ -10,6 +10,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/gfx/BitmapCache.h"
+#include "engine/gfx/Painter.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/video/TestVideo.h"
 
@@ -61,15 +64,11 @@ protected:
         std::remove(path.c_str());
         return VideoClip::fromBytes("reading", std::move(bytes));
     }
-    // A live picture ignores the cache it is offered, so any storage stands in for one.
-    SharedBitmap shown() const {
-        alignas(64) static char storage[1024];
-        return picture->rasterise(
-            {.units = {64, 48}, .pixels = {64, 48}, .cache = *reinterpret_cast<BitmapCache*>(storage)});
-    }
+    SharedBitmap shown() { return picture->rasterise({.units = {64, 48}, .pixels = {64, 48}, .cache = cache}); }
 
     Engine engine;
     std::shared_ptr<LivePicture> picture = std::make_shared<LivePicture>();
+    BitmapCache cache{0};
     int ends = 0, prepared = 0;
 
 private:
@@ -248,19 +247,24 @@ TEST_F(VideoPlayerTest, FillsItsRenderSizeAndWritesAPictureToLookAt) {
     auto& video = player();
     video.setClip(makeClip({.frames = 20, .width = 160, .height = 120}));
     video.setTargetPicture(picture);
-    video.renderSize = {90, 120};
+    video.renderSize = {90, 160};
     video.aspectRatio = VideoAspectRatio::FitOutside;
     video.Play();
     frames(31);
     auto bitmap = shown();
     ASSERT_TRUE(bitmap);
-    EXPECT_EQ(bitmap->size, (PixelSize{90, 120}));
+    EXPECT_EQ(bitmap->size, (PixelSize{90, 160}));
     EXPECT_TRUE(bitmap->opaque);
+    // Drawn as a raw image would draw it: across the whole screen.
+    Painter painter;
+    painter.picture(picture, Rect::centred({0, 0}, {1080, 1920}));
+    auto renderer = Renderer::offscreen({270, 480});
+    renderer->render(painter, {1080, 1920});
     auto path = ::testing::TempDir() + "video-frame.png";
-    ASSERT_TRUE(test::writePng(path, *bitmap));
+    ASSERT_TRUE(writePng(renderer->capture(), path));
     std::printf("picture at %.2f s: %s\n", video.time(), path.c_str());
     // The sides were cut off: grey on the left, red on the right, each reaching the edge.
-    std::uint32_t left = bitmap->row(60)[2], right = bitmap->row(5)[87];
+    std::uint32_t left = bitmap->row(80)[2], right = bitmap->row(5)[87];
     EXPECT_EQ(frameShown(*bitmap), 10);
     EXPECT_NEAR((left >> 16) & 0xff, (left >> 8) & 0xff, 4);
     EXPECT_GT((right >> 16) & 0xff, 200u);
