@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 template <typename T, typename Get>
-AnimationCurve channel(std::initializer_list<Key<T>> keys, Get get) {
+AnimationCurve channel(std::initializer_list<ClipKey<T>> keys, Get get) {
     AnimationCurve curve;
     for (auto& k : keys) curve.add({k.time, get(k.value), k.ease});
     return curve;
@@ -36,32 +36,32 @@ AnimationClip& AnimationClip::curve(std::string path, AnimatedProperty property,
     return track({.path = std::move(path), .property = property, .curve = std::move(curve)});
 }
 
-AnimationClip& AnimationClip::position(std::string path, std::initializer_list<Key<Vec2>> keys) {
+AnimationClip& AnimationClip::position(std::string path, std::initializer_list<ClipKey<Vec2>> keys) {
     curve(path, AnimatedProperty::PositionX, channel(keys, [](Vec2 v) { return v.x; }));
     return curve(std::move(path), AnimatedProperty::PositionY, channel(keys, [](Vec2 v) { return v.y; }));
 }
 
-AnimationClip& AnimationClip::scale(std::string path, std::initializer_list<Key<Vec2>> keys) {
+AnimationClip& AnimationClip::scale(std::string path, std::initializer_list<ClipKey<Vec2>> keys) {
     curve(path, AnimatedProperty::ScaleX, channel(keys, [](Vec2 v) { return v.x; }));
     return curve(std::move(path), AnimatedProperty::ScaleY, channel(keys, [](Vec2 v) { return v.y; }));
 }
 
-AnimationClip& AnimationClip::rotation(std::string path, std::initializer_list<Key<float>> keys) {
+AnimationClip& AnimationClip::rotation(std::string path, std::initializer_list<ClipKey<float>> keys) {
     return curve(std::move(path), AnimatedProperty::Rotation, channel(keys, [](float v) { return v; }));
 }
 
-AnimationClip& AnimationClip::color(std::string path, std::initializer_list<Key<Color>> keys) {
+AnimationClip& AnimationClip::color(std::string path, std::initializer_list<ClipKey<Color>> keys) {
     curve(path, AnimatedProperty::ColorR, channel(keys, [](Color c) { return c.r; }));
     curve(path, AnimatedProperty::ColorG, channel(keys, [](Color c) { return c.g; }));
     curve(path, AnimatedProperty::ColorB, channel(keys, [](Color c) { return c.b; }));
     return curve(std::move(path), AnimatedProperty::ColorA, channel(keys, [](Color c) { return c.a; }));
 }
 
-AnimationClip& AnimationClip::alpha(std::string path, std::initializer_list<Key<float>> keys) {
+AnimationClip& AnimationClip::alpha(std::string path, std::initializer_list<ClipKey<float>> keys) {
     return curve(std::move(path), AnimatedProperty::ColorA, channel(keys, [](float v) { return v; }));
 }
 
-AnimationClip& AnimationClip::groupAlpha(std::string path, std::initializer_list<Key<float>> keys) {
+AnimationClip& AnimationClip::groupAlpha(std::string path, std::initializer_list<ClipKey<float>> keys) {
     return curve(std::move(path), AnimatedProperty::GroupAlpha, channel(keys, [](float v) { return v; }));
 }
 

@@ -47,7 +47,7 @@ struct AnimationTrack {
 };
 
 template <typename T>
-struct Key {
+struct ClipKey {
     float time = 0;
     T value{};
     Ease ease = Ease::Linear;
@@ -66,12 +66,12 @@ public:
     AnimationClip& curve(std::string path, AnimatedProperty property, AnimationCurve curve);
 
     // Shorthands that split vectors and colours into one track each.
-    AnimationClip& position(std::string path, std::initializer_list<Key<Vec2>> keys);
-    AnimationClip& scale(std::string path, std::initializer_list<Key<Vec2>> keys);
-    AnimationClip& rotation(std::string path, std::initializer_list<Key<float>> keys);
-    AnimationClip& color(std::string path, std::initializer_list<Key<Color>> keys);
-    AnimationClip& alpha(std::string path, std::initializer_list<Key<float>> keys);
-    AnimationClip& groupAlpha(std::string path, std::initializer_list<Key<float>> keys);
+    AnimationClip& position(std::string path, std::initializer_list<ClipKey<Vec2>> keys);
+    AnimationClip& scale(std::string path, std::initializer_list<ClipKey<Vec2>> keys);
+    AnimationClip& rotation(std::string path, std::initializer_list<ClipKey<float>> keys);
+    AnimationClip& color(std::string path, std::initializer_list<ClipKey<Color>> keys);
+    AnimationClip& alpha(std::string path, std::initializer_list<ClipKey<float>> keys);
+    AnimationClip& groupAlpha(std::string path, std::initializer_list<ClipKey<float>> keys);
     AnimationClip& active(std::string path, std::initializer_list<std::pair<float, bool>> keys);
     AnimationClip& sprites(std::string path, std::vector<std::pair<float, Sprite>> keys);
     AnimationClip& custom(std::string path, AnimationCurve curve, std::function<void(Object&, float)> apply);

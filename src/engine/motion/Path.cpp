@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/motion/Curve.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/world/WorldSpace.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
-#include "motion/MotionScene.h"
+#include "engine/motion/MotionScene.h"
 
 namespace engine {
 namespace {
@@ -140,7 +140,7 @@ TEST(AnimationClipTest, TracksDriveChildrenByPath) {
     AnimationClip clip("show");
     clip.color("Face", {{0, {1, 0, 0, 0}}, {1, {0, 0, 1, 1}}})
         .groupAlpha("Face", {{0, 0}, {1, 1}})
-        .scale("Face/Eye", {{0, {1, 1}}, {1, {3, 2}, Ease::Out}})
+        .scale("Face/Eye", {{0, {1, 1}, Ease::Out}, {1, {3, 2}}})
         .active("Face/Eye", {{0, false}, {0.5f, true}})
         .sprites("Face", {{0, a}, {0.6f, b}})
         .rotation("Missing", {{0, 0}, {1, 90}});

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "motion/MotionScene.h"
+#include "engine/motion/MotionScene.h"
 
 namespace engine {
 namespace {

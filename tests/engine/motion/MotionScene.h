@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+
 #include "engine/motion/AnimationTargets.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
@@ -14,10 +18,13 @@ namespace engine::testing {
 // An engine with one loaded scene that the test builds, stepped frame by frame in virtual time.
 struct MotionScene {
     explicit MotionScene(std::function<void(Object& root)> build, EngineOptions options = {}) : engine(options) {
+        Log::resetErrorCount();
         engine.scenes().define("Test", [build = std::move(build)](Scene& scene) { build(scene.root()); });
         engine.scenes().load("Test");
         engine.frame(0);
     }
+
+    ~MotionScene() { EXPECT_EQ(Log::errorCount(), 0); }
 
     Object& find(std::string_view path) { return *engine.scenes().active()->root().find(path); }
 

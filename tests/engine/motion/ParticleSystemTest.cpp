@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "motion/MotionScene.h"
+#include "engine/motion/MotionScene.h"
 
 namespace engine {
 namespace {
@@ -41,7 +41,7 @@ TEST_F(ParticleSystemTest, EachParticleDiesAtItsLifetime) {
     sparks.rateOverTime = 0;
     sparks.bursts = {{0, 20}};
     sparks.Play();
-    world.run(0.1, 0.1);
+    world.run(0.125, 0.125);
     ASSERT_EQ(sparks.particleCount(), 20u);
     std::vector<float> lifetimes;
     for (auto& p : sparks.particles()) {
@@ -49,8 +49,11 @@ TEST_F(ParticleSystemTest, EachParticleDiesAtItsLifetime) {
         EXPECT_LE(p.lifetime, 0.6f);
         lifetimes.push_back(p.lifetime);
     }
-    world.run(0.4, 0.1);
-    std::size_t left = std::count_if(lifetimes.begin(), lifetimes.end(), [](float l) { return l > 0.4f + 1e-4f; });
+    world.run(0.25, 0.125);
+    EXPECT_EQ(sparks.particleCount(), 20u);
+    world.run(0.25, 0.125);
+    // Now half a second old.
+    std::size_t left = std::count_if(lifetimes.begin(), lifetimes.end(), [](float l) { return l > 0.5f; });
     EXPECT_EQ(sparks.particleCount(), left);
     EXPECT_GT(left, 0u);
 }

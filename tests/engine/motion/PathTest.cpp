@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "motion/MotionScene.h"
+#include "engine/motion/MotionScene.h"
 
 namespace engine {
 namespace {
@@ -25,7 +25,7 @@ TEST(PathTest, LengthsAndPointsFollowTheCurve) {
     }
     // A closed path wraps beyond its end; the direction of travel is the tangent.
     EXPECT_NEAR((circle.pointAtTime(1.25f) - circle.pointAtTime(0.25f)).length(), 0, 1e-3f);
-    EXPECT_NEAR(circle.angleAtTime(0.25f), 180, 0.5f);
+    EXPECT_NEAR(std::remainder(circle.angleAtTime(0.25f) - 180, 360), 0, 0.5f);
 
     Path line({{0, 0}, {30, 0}, {30, 40}}, Path::Kind::CatmullRom);
     EXPECT_GT(line.length(), 69.f);  // at least the chords
@@ -70,7 +70,7 @@ TEST(PathTest, PlacesObjectsAlongItAndFollowsAtASpeed) {
     world.run(1, 0.125);
     Object& walker = world.find("Walker");
     EXPECT_NEAR((walker.transform.position - Vec2{200, 100}).length(), 0, 0.5f);
-    EXPECT_NEAR(walker.transform.rotation, 180, 0.5f);
+    EXPECT_NEAR(std::remainder(walker.transform.rotation - 180, 360), 0, 0.5f);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gfx/Painter.h"
+#include "engine/motion/MotionScene.h"
 #include "engine/world/Physics.h"
 #include "engine/world/SpriteRenderer.h"
-#include "motion/MotionScene.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ struct CameraTest : ::testing::Test {
         // Two cards overlapping on the left half of the back one; the later card of a hand lies nearer.
         auto& hand = table.addChild("Hand");
         hand.transform.position = {1, 0};
+        hand.sortChildrenByDepth = true;
         for (int i = 0; i < 2; ++i) {
             auto& card = hand.addChild("Card" + std::to_string(i));
             card.transform.position = {0.275f * i, 0};
@@ -52,6 +54,26 @@ TEST_F(CameraTest, ScreenAndWorldRoundTrip) {
     EXPECT_NEAR(view.height, 10, 1e-4);
     EXPECT_NEAR(view.width, 5.625f, 1e-4);
     EXPECT_NEAR(view.centre().x, 2, 1e-4);
+}
+
+TEST_F(CameraTest, DrawsTheWorldFarFirstInCanvasUnits) {
+    Sprite face("face", {50, 75}, nullptr);
+    for (auto* card : {"Table/Hand/Card0", "Table/Hand/Card1"}) world.find(card).get<SpriteRenderer>()->setSprite(face);
+    // The front card was made first, so the depth sort has to move it.
+    world.find("Table/Hand").setSiblingIndex(0);
+    world.find("Table/Hand/Card1").setSiblingIndex(0);
+    Painter painter;
+    world.engine.draw(painter);
+    ASSERT_EQ(painter.commands().size(), 2u);
+    auto centre = [&](int i) {
+        auto& c = painter.commands()[i];
+        return c.transform.apply(c.rect.centre());
+    };
+    // Card 0 lies at world (1, 0), one unit left and one down from the camera.
+    EXPECT_NEAR(centre(0).x, -192, 1e-3);
+    EXPECT_NEAR(centre(0).y, -192, 1e-3);
+    EXPECT_NEAR(centre(1).x, -192 + 0.275f * 192, 1e-3);
+    EXPECT_NEAR(painter.commands()[0].transform.a * painter.commands()[0].rect.width, 96, 1e-3);
 }
 
 TEST_F(CameraTest, ARayPicksTheFrontCard) {
