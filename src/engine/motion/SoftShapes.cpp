@@ -19,13 +19,16 @@ float smoothstep(float edge0, float edge1, float x) {
     return t * t * (3 - 2 * t);
 }
 
-// A shape given by the alpha at each pixel, with u and v from 0 to 1 across the bitmap. It has one resolution
-// whatever size it is shown at: effects change their sizes every frame, and soft shapes stretch well.
+// Effects change their sizes every frame, and soft shapes stretch well, so each of these pictures has one bitmap
+// for every size it is shown at; as far as the renderers go that makes it a picture that keeps one bitmap.
+constexpr Picture::Traits kOneBitmap{.transient = true};
+
+// A shape given by the alpha at each pixel, with u and v from 0 to 1 across the bitmap.
 class ShapePicture final : public Picture {
 public:
     using Shade = std::function<float(float u, float v, PixelSize size)>;
 
-    ShapePicture(const Shade& shade, PixelSize size) : Picture({.parallel = true}) {
+    ShapePicture(const Shade& shade, PixelSize size) : Picture(kOneBitmap) {
         auto bitmap = std::make_shared<Bitmap>(size);
         for (int y = 0; y < size.height; ++y) {
             auto* row = bitmap->row(y);
@@ -41,17 +44,41 @@ private:
     SharedBitmap _bitmap;
 };
 
+// Made once, at a resolution that keeps the edge smooth when a hole grows far beyond the mask's own pixels.
 class InvertedMask final : public Picture {
 public:
-    explicit InvertedMask(std::shared_ptr<const Picture> mask)
-        : Picture({.parallel = mask->traits().parallel, .reshapes = mask->traits().reshapes}), _mask(std::move(mask)) {}
+    explicit InvertedMask(std::shared_ptr<const Picture> mask) : Picture(kOneBitmap), _mask(std::move(mask)) {}
 
     SharedBitmap rasterise(const RasterRequest& request) const override {
-        SharedBitmap source = _mask->rasterise(request);
-        if (!source) return std::make_shared<Bitmap>(PixelSize{1, 1}, white(1));
-        auto bitmap = std::make_shared<Bitmap>(source->size);
-        for (std::size_t i = 0; i < source->pixels.size(); ++i)
-            bitmap->pixels[i] = white(1 - (source->pixels[i] >> 24) / 255.f);
+        constexpr float kLongSide = 1024;
+        Vec2 units = request.units.x > 0 && request.units.y > 0 ? request.units : Vec2{1, 1};
+        float fit = kLongSide / std::max(units.x, units.y);
+        PixelSize size{std::max(2, static_cast<int>(units.x * fit)), std::max(2, static_cast<int>(units.y * fit))};
+        SharedBitmap source = _mask->rasterise({.units = units, .pixels = size, .cache = request.cache});
+        if (!source || source->size.width <= 0 || source->size.height <= 0)
+            return std::make_shared<Bitmap>(PixelSize{1, 1}, white(1));
+        auto alphaAt = [&](int x, int y) {
+            x = std::clamp(x, 0, source->size.width - 1);
+            y = std::clamp(y, 0, source->size.height - 1);
+            return (source->row(y)[x] >> 24) / 255.f;
+        };
+        auto bitmap = std::make_shared<Bitmap>(size);
+        float sx = static_cast<float>(source->size.width) / size.width;
+        float sy = static_cast<float>(source->size.height) / size.height;
+        for (int y = 0; y < size.height; ++y) {
+            float fy = (y + 0.5f) * sy - 0.5f;
+            int y0 = static_cast<int>(std::floor(fy));
+            float ty = fy - y0;
+            auto* row = bitmap->row(y);
+            for (int x = 0; x < size.width; ++x) {
+                float fx = (x + 0.5f) * sx - 0.5f;
+                int x0 = static_cast<int>(std::floor(fx));
+                float tx = fx - x0;
+                float a = lerp(lerp(alphaAt(x0, y0), alphaAt(x0 + 1, y0), tx),
+                               lerp(alphaAt(x0, y0 + 1), alphaAt(x0 + 1, y0 + 1), tx), ty);
+                row[x] = white(1 - a);
+            }
+        }
         return bitmap;
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/Painter.h"
+#include "engine/gfx/Picture.h"
 #include "engine/motion/MotionScene.h"
 #include "engine/world/Physics.h"
 #include "engine/world/SpriteRenderer.h"
@@ -57,7 +58,11 @@ TEST_F(CameraTest, ScreenAndWorldRoundTrip) {
 }
 
 TEST_F(CameraTest, DrawsTheWorldFarFirstInCanvasUnits) {
-    Sprite face("face", {50, 75}, nullptr);
+    struct Blank final : Picture {
+        Blank() : Picture({}) {}
+        SharedBitmap rasterise(const RasterRequest&) const override { return nullptr; }
+    };
+    Sprite face("face", {50, 75}, std::make_shared<Blank>());
     for (auto* card : {"Table/Hand/Card0", "Table/Hand/Card1"}) world.find(card).get<SpriteRenderer>()->setSprite(face);
     // The front card was made first, so the depth sort has to move it.
     world.find("Table/Hand").setSiblingIndex(0);
