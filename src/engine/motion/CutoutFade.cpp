@@ -18,12 +18,6 @@ constexpr float kMaskOpenScale = 3;
 
 }  // namespace
 
-void CutoutFade::Awake() {
-    // The whole canvas takes the pointers while it is covered.
-    if (object().transform.size.x <= 0 || object().transform.size.y <= 0)
-        object().transform.size = engine().canvasSize();
-}
-
 void CutoutFade::FadeIn(float seconds, std::function<void()> finished) {
     start(1, 0, seconds, std::move(finished));
 }

@@ -42,7 +42,6 @@ public:
     bool HitTest(Vec2) const override { return _cover > 0; }
 
 protected:
-    void Awake() override;
     void Animate() override;
 
 private:

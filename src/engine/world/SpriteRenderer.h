@@ -22,8 +22,6 @@ public:
     bool flipX = false;
     bool flipY = false;
     bool additive = false;
-    // Among renderers at one depth, a higher order is drawn later. The camera's depth sort decides first.
-    int sortingOrder = 0;
     float pixelsPerUnit = 100;
     Vec2 size;
 
