@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -214,7 +215,9 @@ BundleCache::BundleCache(Engine& engine, std::shared_ptr<HttpClient> http, std::
 }
 
 BundleCache::~BundleCache() {
-    for (auto& [key, load] : _core->running) load->download.abort();
+    // Aborting finishes a load at once, which takes it out of the table.
+    auto running = _core->running;
+    for (auto& [key, load] : running) load->download.abort();
 }
 
 bool BundleCache::ready() const {

@@ -317,8 +317,10 @@ void CloudClient::goOffline() {
 Routine CloudClient::watch(std::shared_ptr<Observer> observer) {
     bool known = false;
     double delay = kFirstPause;
+    // Named: g++ 12 destroys a lambda made inside a co_await expression twice, and this one holds the observer.
+    auto ready = [this, observer] { return !observer->active || (_online && signedIn()); };
     while (true) {
-        co_await until([this, observer] { return !observer->active || (_online && signedIn()); });
+        co_await until(ready);
         if (!observer->active) co_return;
         HttpRequest request = dbRequest(
             HttpRequest::Method::Get, observer->path,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -109,6 +110,10 @@ protected:
         served = bundleBytes(temp.path);
         server.routes().Get(R"(/app_assets/v1/Android/(\w+))", [this](const httplib::Request& req, auto& res) {
             ++downloads;
+            if (req.matches[1] == "slow") {
+                std::unique_lock lock(mutex);
+                releasedSlow.wait_for(lock, std::chrono::seconds(15), [this] { return slowReleased; });
+            }
             if (req.matches[1] == "missing") {
                 res.status = 404;
                 return;
@@ -118,6 +123,12 @@ protected:
         });
         server.start();
         http = std::make_shared<HttpClient>(engine, HttpSettings{.caFile = temp.path / "ca.pem"});
+    }
+
+    void TearDown() override {
+        std::lock_guard lock(mutex);
+        slowReleased = true;
+        releasedSlow.notify_all();
     }
 
     std::string url(const std::string& name) { return server.url("/app_assets/v1/Android/" + name); }
@@ -137,6 +148,8 @@ protected:
     nettest::Certificate certificate{"DNS:localhost,IP:127.0.0.1"};
     nettest::TestServer server{certificate};
     std::mutex mutex;
+    std::condition_variable releasedSlow;
+    bool slowReleased = false;
     std::string served;
     std::atomic<int> downloads{0};
     Engine engine;
@@ -218,6 +231,19 @@ TEST_F(BundleCacheTest, OpensLocalFiles) {
     EXPECT_EQ(local.bundle->read("readme"), "読んでね");
     EXPECT_TRUE(await(cache.openFile(temp.path / "nothing.zip")).failed());
     EXPECT_EQ(downloads, 0);
+}
+
+TEST_F(BundleCacheTest, DroppingTheCacheEndsItsDownloads) {
+    BundleRequest request;
+    {
+        BundleCache cache(engine, http, temp.path / "cache");
+        request = cache.load(url("slow"), 1);
+        ASSERT_TRUE(nettest::pump(engine, [&] { return downloads > 0; }));
+    }
+    ASSERT_TRUE(request.done());
+    EXPECT_TRUE(request.task().result().failed());
+    // The half-written file goes as the web client lets go of the request.
+    EXPECT_TRUE(nettest::pump(engine, [&] { return cached().empty(); }));
 }
 
 }  // namespace

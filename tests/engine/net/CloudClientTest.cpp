@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
