@@ -1,0 +1,147 @@
+#include "engine/bundle/Bundle.h"
+
+#include <zip.h>
+
+#include <array>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+std::string zipError(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+std::string archiveError(zip_t* archive) {
+    return zip_error_strerror(zip_get_error(archive));
+}
+
+std::string_view withoutExtension(std::string_view name) {
+    auto slash = name.rfind('/');
+    auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash) ||
+        dot == (slash == std::string_view::npos ? 0 : slash + 1))
+        return name;
+    return name.substr(0, dot);
+}
+
+std::string_view withoutFolders(std::string_view name) {
+    auto slash = name.rfind('/');
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+// Reads an entry to its end, which is where the archive checks its checksum.
+bool readEntry(zip_t* archive, zip_uint64_t index, std::string* into, std::string& error) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0) {
+        error = archiveError(archive);
+        return false;
+    }
+    zip_file_t* file = zip_fopen_index(archive, index, 0);
+    if (!file) {
+        error = archiveError(archive);
+        return false;
+    }
+    std::array<char, 64 * 1024> buffer;
+    zip_uint64_t total = 0;
+    if (into && (stat.valid & ZIP_STAT_SIZE)) into->reserve(stat.size);
+    bool ok = true;
+    while (true) {
+        zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
+        if (n < 0) {
+            error = zip_error_strerror(zip_file_get_error(file));
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        total += static_cast<zip_uint64_t>(n);
+        if (into) into->append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    if (zip_fclose(file) != 0 && ok) {
+        error = archiveError(archive);
+        ok = false;
+    }
+    if (ok && (stat.valid & ZIP_STAT_SIZE) && total != stat.size) {
+        error = "entry shorter than recorded";
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace
+
+BundleResult Bundle::open(const std::filesystem::path& file, Check check) {
+    BundleResult result;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        result.error = fmt::format("no bundle at {}", file.string());
+        return result;
+    }
+    int code = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!archive) {
+        result.error = fmt::format("{} is no sound bundle: {}", file.string(), zipError(code));
+        return result;
+    }
+    std::shared_ptr<Bundle> bundle(new Bundle(file, archive));
+    if (check == Check::Contents) {
+        for (std::size_t i = 0; i < bundle->_indices.size(); ++i) {
+            std::string error;
+            if (!readEntry(archive, bundle->_indices[i], nullptr, error)) {
+                result.error = fmt::format("{} is damaged: {}: {}", file.string(), bundle->_names[i], error);
+                return result;
+            }
+        }
+    }
+    result.bundle = std::move(bundle);
+    return result;
+}
+
+Bundle::Bundle(std::filesystem::path file, zip_t* archive) : _file(std::move(file)), _archive(archive) {
+    zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+        if (!name || !*name || std::string_view(name).back() == '/') continue;
+        std::size_t position = _names.size();
+        _names.emplace_back(name);
+        _indices.push_back(static_cast<zip_uint64_t>(i));
+        std::string_view n = _names.back();
+        _byName.emplace(std::string(n), position);
+        _byStem.emplace(std::string(withoutExtension(n)), position);
+        _byBaseStem.emplace(std::string(withoutExtension(withoutFolders(n))), position);
+    }
+}
+
+Bundle::~Bundle() {
+    zip_discard(_archive);
+}
+
+std::optional<std::string> Bundle::find(std::string_view name) const {
+    if (name.empty()) return std::nullopt;
+    std::string key(name);
+    for (auto* table : {&_byName, &_byStem, &_byBaseStem}) {
+        if (auto it = table->find(key); it != table->end()) return _names[it->second];
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Bundle::read(std::string_view name) const {
+    auto entry = find(name);
+    if (!entry) return std::nullopt;
+    std::size_t position = _byName.at(*entry);
+    std::string bytes, error;
+    std::lock_guard lock(_mutex);
+    if (!readEntry(_archive, _indices[position], &bytes, error)) {
+        logWarning("{} in {} cannot be read: {}", *entry, _file.string(), error);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct zip;
+
+namespace engine {
+
+class Bundle;
+
+struct BundleResult {
+    std::shared_ptr<const Bundle> bundle;  // null on failure
+    std::string error;
+    bool fromCache = false;  // taken from the download cache without using the network
+
+    bool failed() const { return bundle == nullptr; }
+};
+
+// A content bundle: a zip archive of named assets, opened in place. Assets are read on demand, from any thread.
+class Bundle {
+public:
+    enum class Check {
+        Directory,  // the archive's directory is sound
+        Contents,   // and every entry reads back with its checksum intact
+    };
+
+    // A missing file, one that is no zip archive and, with `Check::Contents`, a damaged entry are errors.
+    static BundleResult open(const std::filesystem::path& file, Check check = Check::Directory);
+
+    ~Bundle();
+    Bundle(const Bundle&) = delete;
+    Bundle& operator=(const Bundle&) = delete;
+
+    const std::filesystem::path& file() const { return _file; }
+    // Every asset's entry name, folders included, in archive order.
+    const std::vector<std::string>& names() const { return _names; }
+
+    // The entry of that name, else the first whose name without its extension is `name`, else the first whose file
+    // name without folders and extension is `name`.
+    std::optional<std::string> find(std::string_view name) const;
+    bool contains(std::string_view name) const { return find(name).has_value(); }
+
+    // The bytes of an asset found as `find` does; empty when there is none or it cannot be read (logged).
+    std::optional<std::string> read(std::string_view name) const;
+
+private:
+    Bundle(std::filesystem::path file, ::zip* archive);
+
+    std::filesystem::path _file;
+    ::zip* _archive;  // reads go one at a time
+    mutable std::mutex _mutex;
+    std::vector<std::string> _names;
+    std::vector<unsigned long long> _indices;                                    // archive index of each name
+    std::unordered_map<std::string, std::size_t> _byName, _byStem, _byBaseStem;  // to positions in `_names`
+};
+
+}  // namespace engine
