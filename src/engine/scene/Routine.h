@@ -31,6 +31,8 @@ inline WaitSeconds realtime(std::chrono::duration<double> d) {
     return {d.count(), true};
 }
 // Resumes in the first routine step in which the condition holds.
+// g++ 12 destroys a lambda that is made inside a co_await expression twice: name the lambda first when it captures
+// anything by value (`auto ready = [p] {...}; co_await until(ready);`). Captures by reference are safe.
 struct WaitUntil {
     std::function<bool()> condition;
 };
