@@ -216,12 +216,13 @@ void JsonBuilder::setFloat(float value) {
         return;
     }
     // The document holds doubles, and 0.2f widened is 0.20000000298023224. The double nearest to the float's
-    // shortest text is written instead: it prints as that text and narrows back to the same float.
+    // shortest text is written instead: it prints as that text and narrows back to the same float. For a rare float
+    // (7.038531e-26) that double narrows to a neighbour, and the exact widened value is written.
     char text[32];
     auto printed = std::to_chars(std::begin(text), std::end(text), value);
-    double widened = value;
-    std::from_chars(std::begin(text), printed.ptr, widened);
-    tree(_value) = widened;
+    double shortest = value;
+    std::from_chars(std::begin(text), printed.ptr, shortest);
+    tree(_value) = static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
 }
 
 void JsonBuilder::setString(std::string_view value) {

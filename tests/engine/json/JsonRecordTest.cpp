@@ -203,6 +203,14 @@ TEST(JsonRecord, FloatsAndDoublesComeBackExactly) {
         ASSERT_EQ(std::bit_cast<std::uint64_t>(back.ratio), std::bit_cast<std::uint64_t>(d)) << d;
         ++checked;
     }
+    // The one float whose shortest text reads back, through a double, as its neighbour.
+    for (float tricky : {7.038531e-26f, -7.038531e-26f, 0.2f}) {
+        Save s;
+        s.volume = tricky;
+        Save back;
+        ASSERT_TRUE(engine::fromJson(engine::toJson(s), back));
+        EXPECT_EQ(back.volume, tricky) << engine::toJson(s);
+    }
     // Shortest forms, and a number JSON cannot hold is written as null, which reading skips.
     Save s;
     s.volume = 1e-45f;
