@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/store/SetAside.h"
 
 namespace engine {
 namespace {
@@ -77,15 +77,6 @@ std::string immutableUri(const std::filesystem::path& file) {
         }
     }
     return uri + "?immutable=1";
-}
-
-std::string timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
 }
 
 std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
@@ -209,12 +200,8 @@ private:
     // Moves the damaged file and its journal aside, for whoever wants to look at them.
     bool setAside() {
         close();
-        std::string stamp = timestamp();
-        std::filesystem::path aside = withSuffix(_file, ".damaged-" + stamp);
+        std::filesystem::path aside = setAsideName(_file);
         std::error_code error;
-        for (int n = 2; std::filesystem::exists(aside, error); ++n) {
-            aside = withSuffix(_file, fmt::format(".damaged-{}-{}", stamp, n));
-        }
         std::filesystem::rename(_file, aside, error);
         if (error) {
             engineError("The local store {} is damaged and cannot be set aside: {}", _file.string(), error.message());
