@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -14,6 +16,13 @@ namespace {
 
 // Long enough for a second copy of the app to finish its save; a save never holds the lock for more than that.
 constexpr int kBusyTimeoutMs = 5000;
+
+constexpr int kBusyRetryMs = 10;
+
+bool isBusy(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 bool showsDamage(int code) {
     int primary = code & 0xff;
@@ -130,6 +139,12 @@ private:
 
     void open() {
         int code = openAs(Mode::ReadWrite);
+        // Switching a new file to write-ahead mode wants it to itself, and SQLite answers a second copy of the app
+        // that is doing the same with "busy" at once rather than through the busy timeout. So wait here instead.
+        for (int waited = 0; isBusy(code) && waited < kBusyTimeoutMs; waited += kBusyRetryMs) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kBusyRetryMs));
+            code = openAs(Mode::ReadWrite);
+        }
         if (showsDamage(code) && setAside()) code = openAs(Mode::ReadWrite);
         if (code == SQLITE_OK) return;
         std::error_code error;

@@ -186,21 +186,27 @@ TEST(JsonRecord, ErrorsQuoteNoPartOfTheText) {
     EXPECT_EQ(error.find("hunter2"), std::string::npos) << error;
 }
 
+struct Numbers {
+    float f = 0;
+    double d = 0;
+};
+template <class V>
+void fields(V& v, Numbers& n) {
+    v("f", n.f);
+    v("d", n.d);
+}
+
 TEST(JsonRecord, FloatsAndDoublesComeBackExactly) {
     std::mt19937_64 random(7);
     int checked = 0;
     while (checked < 20000) {
         std::uint64_t bits = random();
-        float f = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-        double d = std::bit_cast<double>(bits);
-        if (!std::isfinite(f) || !std::isfinite(d)) continue;
-        Save s;
-        s.volume = f;
-        s.ratio = d;
-        Save back;
-        ASSERT_TRUE(engine::fromJson(engine::toJson(s), back));
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(back.volume), std::bit_cast<std::uint32_t>(f)) << f;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(back.ratio), std::bit_cast<std::uint64_t>(d)) << d;
+        Numbers n{std::bit_cast<float>(static_cast<std::uint32_t>(bits)), std::bit_cast<double>(bits)};
+        if (!std::isfinite(n.f) || !std::isfinite(n.d)) continue;
+        Numbers back;
+        ASSERT_TRUE(engine::fromJson(engine::toJson(n), back));
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(back.f), std::bit_cast<std::uint32_t>(n.f)) << n.f;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(back.d), std::bit_cast<std::uint64_t>(n.d)) << n.d;
         ++checked;
     }
     // The one float whose shortest text reads back, through a double, as its neighbour.
