@@ -113,9 +113,9 @@ public:
         return _mode == Mode::ReadWrite ? _db : nullptr;
     }
 
-    // Logs a step that failed. When the failure shows a damaged file, the file is set aside and a new store begun;
-    // true then, so that the caller may try once more.
-    // `reason` replaces the one read from the connection, for when a later step has overwritten it.
+    // Logs a step that failed, with `reason` when a later step has overwritten the connection's own. When the
+    // failure shows a damaged file, the file is set aside and a new store begun; true then, so that the caller may
+    // try once more.
     bool failed(int code, std::string_view what, std::string reason = {}) {
         if (reason.empty()) reason = describe(code);
         engineError("The local store {} could not {}: {}", _file.string(), what, reason);
@@ -156,8 +156,9 @@ private:
         engineError("The local store {} cannot be written ({}); what it holds can only be read", _file.string(),
                     sqlite3_errstr(code));
         if (openAs(Mode::ReadOnly) == SQLITE_OK) return;
-        // A store kept in write-ahead mode needs files beside it that a read-only folder cannot take. Nothing can
-        // write there, so reading it as a file that does not change is sound.
+        // A store kept in write-ahead mode needs a file beside it for the shared index, which a read-only folder
+        // cannot take, even for reading. Nothing can write there, so reading it as a file that does not change is
+        // sound.
         if (openAs(Mode::Immutable) == SQLITE_OK) return;
         engineError("The local store {} cannot be read either; stored values are out of reach", _file.string());
     }
