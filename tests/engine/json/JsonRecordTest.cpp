@@ -128,8 +128,8 @@ TEST(JsonRecord, ReadingOverwritesInPlace) {
     expected.ratio = 3.0;
     EXPECT_EQ(s, expected);  // name (null) and every absent key kept their values
 
-    // Whole-number floats stand for integers.
-    ASSERT_TRUE(engine::fromJson(R"({"userPoint": 3.0, "big": -1e3})", s));
+    // Whole-number floats stand for integers; a byte-order mark, as text assets may carry, is passed over.
+    ASSERT_TRUE(engine::fromJson("\xef\xbb\xbf{\"userPoint\": 3.0, \"big\": -1e3}", s));
     EXPECT_EQ(s.points, 3);
     EXPECT_EQ(s.big, -1000);
 }
