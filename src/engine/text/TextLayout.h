@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/gfx/Picture.h"
+#include "engine/text/TextStyle.h"
+
+namespace engine {
+
+struct ShapedText;
+
+// One laid-out line: the code points [start, end) of the shown text and its rectangle.
+struct TextLine {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    Rect rect;
+    float baseline = 0;  // y of the baseline
+};
+
+// A text turned into positioned glyphs in a box. Coordinates are local canvas units with the box centred on the
+// origin, y up. A box dimension of 0 or less leaves that direction unbounded: the text takes the size it needs.
+// The layout is done once; pictures of it may show any number of its first characters without moving the others.
+class TextLayout {
+public:
+    // An empty layout.
+    TextLayout();
+    TextLayout(std::string_view text, const TextStyle& style, Vec2 box);
+
+    // The size the text takes when laid out at this width (0 or less: without wrapping), for boxes that size to their
+    // text.
+    static Vec2 measure(std::string_view text, const TextStyle& style, float width = 0);
+
+    // What is shown, tags taken out and broken bytes replaced.
+    const std::string& shownText() const;
+    // Code points of `shownText`; the reveal counts these.
+    std::size_t length() const;
+
+    // The box that the text was fitted into (its own size where the box was unbounded).
+    Vec2 box() const;
+    // The lines' rectangle.
+    Rect bounds() const;
+    // Everything that may have pixels, outlines included; where pictures of this layout are drawn.
+    Rect inkBounds() const;
+    Vec2 size() const { return bounds().size(); }
+    const std::vector<TextLine>& lines() const;
+    // The size at which the text was set: less than the style's when it was shrunk to fit.
+    float fittedSize() const;
+
+    // A caret before code point `index` (its x, and the line's height), for input fields.
+    Rect caret(std::size_t index) const;
+    // The code point boundary nearest a local point.
+    std::size_t indexAt(Vec2 point) const;
+
+    // A picture of the first `reveal` code points (all by default), sharp at any pixel size.
+    std::shared_ptr<class TextPicture> picture(std::size_t reveal = static_cast<std::size_t>(-1)) const;
+
+    const std::shared_ptr<const ShapedText>& shaped() const { return _shaped; }
+
+private:
+    std::shared_ptr<const ShapedText> _shaped;
+};
+
+// Pixels of a layout. Its reveal may change between frames without a new layout.
+class TextPicture final : public Picture {
+public:
+    TextPicture(std::shared_ptr<const ShapedText> shaped, std::size_t reveal);
+
+    std::size_t reveal() const { return _reveal; }
+    void setReveal(std::size_t reveal);
+
+    // Into `request.pixels`, scaled from the layout's ink bounds.
+    SharedBitmap rasterise(const RasterRequest& request) const override;
+
+private:
+    std::shared_ptr<const ShapedText> _shaped;
+    std::size_t _reveal;
+};
+
+}  // namespace engine

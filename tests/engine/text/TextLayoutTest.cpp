@@ -1,0 +1,217 @@
+#include "engine/text/TextLayout.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/text/LineBreaking.h"
+#include "engine/text/Utf8.h"
+
+namespace engine {
+namespace {
+
+BitmapCache& cacheStandIn() {
+    alignas(64) static unsigned char bytes[256];
+    return reinterpret_cast<BitmapCache&>(bytes);
+}
+
+// Pixels of a layout at `scale` pixels to the unit.
+SharedBitmap render(const TextLayout& layout, float scale, std::size_t reveal = static_cast<std::size_t>(-1)) {
+    Rect ink = layout.inkBounds();
+    auto picture = layout.picture(reveal);
+    PixelSize pixels{static_cast<int>(std::ceil(ink.width * scale)), static_cast<int>(std::ceil(ink.height * scale))};
+    return picture->rasterise({.units = ink.size(), .pixels = pixels, .cache = cacheStandIn()});
+}
+
+// Writes a bitmap over white when TEXT_SAMPLES names a folder, to be looked at.
+void keep(const SharedBitmap& bitmap, const std::string& name) {
+    const char* folder = std::getenv("TEXT_SAMPLES");
+    if (!folder || !bitmap) return;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bitmap->size.width, bitmap->size.height);
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_rgb(cr, 0.55, 0.6, 0.7);
+    cairo_paint(cr);
+    cairo_surface_t* in = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap->pixels.data())), CAIRO_FORMAT_ARGB32,
+        bitmap->size.width, bitmap->size.height, bitmap->bytesPerRow());
+    cairo_set_source_surface(cr, in, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_write_to_png(out, (std::string(folder) + "/" + name + ".png").c_str());
+    cairo_surface_destroy(in);
+    cairo_destroy(cr);
+    cairo_surface_destroy(out);
+}
+
+std::u32string codePoints(std::string_view text) {
+    std::u32string result;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 0;
+        result.push_back(decodeUtf8(text, i, &n));
+        i += n;
+    }
+    return result;
+}
+
+std::uint32_t pixelAt(const Bitmap& bitmap, int x, int y) {
+    return bitmap.row(y)[x];
+}
+
+// Where a local point of the layout lands in a bitmap rendered at `scale`.
+struct PixelMap {
+    Rect ink;
+    float scale;
+    int column(float x) const { return static_cast<int>((x - ink.x) * scale); }
+    int row(float y) const { return static_cast<int>((ink.top() - y) * scale); }
+};
+
+constexpr const char* kKinsokuText =
+    "「今日は～」と言ったら、ちょっと待ってね～ーーって。シャッフル！カードを引いて（ください）。"
+    "きゃっ、ぴょんぴょん跳ねるウサギ「よろしく」『お願い』します～。";
+
+TEST(TextLayout, NoLineBeginsOrEndsWhereJapaneseRulesForbid) {
+    std::u32string text = codePoints(kKinsokuText);
+    for (bool words : {false, true}) {
+        for (float width = 150; width <= 700; width += 7) {
+            SCOPED_TRACE(testing::Message() << "width " << width << (words ? " by words" : ""));
+            TextLayout layout(kKinsokuText, {.size = 30, .breakAtWords = words}, {width, 0});
+            const auto& lines = layout.lines();
+            ASSERT_GT(lines.size(), 1u);
+            for (std::size_t l = 0; l < lines.size(); ++l) {
+                EXPECT_LE(lines[l].rect.width, width + 0.5f);
+                if (l > 0) {
+                    EXPECT_TRUE(mayBeginLine(text[lines[l].start])) << "line " << l << " begins badly";
+                }
+                if (l + 1 < lines.size()) {
+                    EXPECT_TRUE(mayEndLine(text[lines[l].end - 1])) << "line " << l << " ends badly";
+                }
+            }
+        }
+    }
+}
+
+TEST(TextLayout, BreaksJapaneseOnlyBetweenWordsWhenAsked) {
+    // Positions inside the words シャッフル, カード and ドラゴン, where a dictionary sees no word boundary.
+    const std::string text = "シャッフルしてカードを引いてドラゴンを見る";
+    const std::vector<std::size_t> inside{1, 2, 3, 4, 8, 9, 15, 16, 17};
+    auto breaksInside = [&](const TextLayout& layout) {
+        for (const auto& line : layout.lines())
+            if (std::find(inside.begin(), inside.end(), line.start) != inside.end()) return true;
+        return false;
+    };
+    int brokenInside = 0;
+    for (float width = 155; width <= 500; width += 5) {
+        SCOPED_TRACE(testing::Message() << "width " << width);
+        EXPECT_FALSE(breaksInside(TextLayout(text, {.size = 30, .breakAtWords = true}, {width, 0})));
+        brokenInside += breaksInside(TextLayout(text, {.size = 30}, {width, 0}));
+    }
+    EXPECT_GT(brokenInside, 0) << "the text does not show the difference";
+
+    // A word wider than the line is broken rather than spilling out of the box.
+    TextLayout narrow(text, {.size = 30, .breakAtWords = true}, {70, 0});
+    for (const auto& line : narrow.lines()) EXPECT_LE(line.rect.width, 70.5f);
+}
+
+TEST(TextLayout, RevealShowsTheFirstCharactersInTheirFinalPlaces) {
+    TextLayout layout(kKinsokuText, {.size = 30, .outline = {kBlack, 2}}, {400, 0});
+    ASSERT_GE(layout.lines().size(), 3u);
+    const TextLine& second = layout.lines()[1];
+    std::size_t reveal = second.start + (second.end - second.start) / 2;
+    const float scale = 1.5f;
+    SharedBitmap all = render(layout, scale), part = render(layout, scale, reveal);
+    ASSERT_TRUE(all && part);
+    ASSERT_EQ(all->size, part->size);
+    PixelMap map{layout.inkBounds(), scale};
+
+    float cut = layout.caret(reveal).x;
+    int revealedInk = 0;
+    for (int y = 0; y < all->size.height; ++y) {
+        for (int x = 0; x < all->size.width; ++x) {
+            bool firstLine = y < map.row(second.rect.top()) - 2;
+            bool secondLine = y > map.row(second.rect.top()) + 2 && y < map.row(second.rect.y) - 2;
+            bool later = y > map.row(second.rect.y) + 2;
+            std::uint32_t p = pixelAt(*part, x, y), a = pixelAt(*all, x, y);
+            if (firstLine || (secondLine && x < map.column(cut) - 3)) {
+                ASSERT_EQ(p, a) << x << "," << y;
+                revealedInk += p != 0;
+            } else if (later || (secondLine && x > map.column(cut) + 3)) {
+                ASSERT_EQ(p, 0u) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(revealedInk, 1000);
+    EXPECT_EQ(render(layout, scale, 0), nullptr);
+}
+
+TEST(TextLayout, FitsItsBox) {
+    const std::string text = "ネットワークアクセスでエラーが発生しました。\nネットワーク状態をご確認ください。";
+    TextStyle centred{.size = 32, .align = HAlign::Centre, .verticalAlign = VAlign::Middle};
+    TextLayout layout(text, centred, {500, 400});
+    EXPECT_EQ(layout.box(), (Vec2{500, 400}));
+    for (const auto& line : layout.lines()) EXPECT_NEAR(line.rect.centre().x, 0, 0.5f);
+    EXPECT_NEAR(layout.bounds().centre().y, 0, 0.5f);
+    ASSERT_EQ(layout.lines().size(), 4u);  // the first paragraph wraps once
+    EXPECT_EQ(layout.lines()[2].start, 23u);
+
+    TextStyle top{.size = 32, .verticalAlign = VAlign::Top};
+    EXPECT_NEAR(TextLayout(text, top, {500, 400}).bounds().top(), 200, 0.5f);
+
+    // Measuring: the size the text takes, wrapped or on one line.
+    Vec2 wrapped = TextLayout::measure(text, top, 500), oneLine = TextLayout::measure("ネットワーク", top);
+    EXPECT_LE(wrapped.x, 500);
+    EXPECT_NEAR(wrapped.y, layout.bounds().height, 0.5f);
+    EXPECT_NEAR(oneLine.x, 6 * 32, 1);
+    EXPECT_EQ(TextLayout("ネットワーク", top, {0, 0}).lines().size(), 1u);
+
+    TextStyle shrink{.size = 60, .overflow = Overflow::Shrink};
+    TextLayout shrunk(text, shrink, {300, 200});
+    EXPECT_LT(shrunk.fittedSize(), 60);
+    EXPECT_GT(shrunk.fittedSize(), shrink.minSize);
+    EXPECT_LE(shrunk.bounds().height, 200.5f);
+    TextStyle oneLineShrink{.size = 60, .wrap = false, .overflow = Overflow::Shrink};
+    EXPECT_LE(TextLayout("ネットワーク状態", oneLineShrink, {200, 100}).bounds().width, 200.5f);
+
+    TextStyle truncate{.size = 60, .overflow = Overflow::Truncate};
+    TextLayout cut(text, truncate, {300, 200});
+    EXPECT_LE(cut.bounds().height, 200.5f);
+    EXPECT_LT(cut.lines().back().end, cut.length());
+}
+
+TEST(TextLayout, ShowsTagsAndBrokenBytesSafely) {
+    TextLayout tagged("<color=#00FF00>緑</color>", {.size = 40, .color = kBlack}, {0, 0});
+    EXPECT_EQ(tagged.shownText(), "緑");
+    SharedBitmap green = render(tagged, 1);
+    ASSERT_TRUE(green);
+    bool anyGreen = false;
+    for (std::uint32_t p : green->pixels) anyGreen |= (p >> 24) == 0xFF && ((p >> 8) & 0xFF) == 0xFF && (p & 0xFF) == 0;
+    EXPECT_TRUE(anyGreen);
+
+    TextLayout typed("<color=#00FF00>緑</color>", {.richText = false}, {0, 0});
+    EXPECT_EQ(typed.shownText(), "<color=#00FF00>緑</color>");
+
+    TextLayout broken("名前\xE3\x81\xFFです", {}, {0, 0});
+    EXPECT_EQ(broken.shownText(), "名前\uFFFD\uFFFDです");
+    EXPECT_EQ(broken.length(), 6u);
+    EXPECT_EQ(broken.lines().size(), 1u);
+    EXPECT_TRUE(render(broken, 1));
+}
+
+TEST(TextLayout, Sample) {
+    TextStyle style{.size = 40, .color = Color::rgb(0x740019)};
+    TextLayout layout(
+        "今日は占い日和だと思わないかい？シャッフルしてカードを引いてください。「ちょっと」待っててね～ "
+        "<color=#F44>Lv.3</color>になった！",
+        style, {600, 0});
+    keep(render(layout, 1), "sample");
+    keep(render(layout, 2.5), "sample-big");
+    TextStyle outlined{
+        .font = "Noto Sans CJK JP", .size = 60, .color = kWhite, .bold = true, .outline = {Color::rgb(0x5E0E2C), 4}};
+    TextLayout title("<color=#FBEBB0>【スタートダッシュ！】</color> MIRANOWA", outlined, {0, 0});
+    keep(render(title, 1), "outlined");
+    keep(render(title, 0.5), "outlined-small");
+}
+
+}  // namespace
+}  // namespace engine
