@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 
 #include "engine/base/Log.h"
@@ -84,6 +85,7 @@ PangoContext* pangoContext() {
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(c, FALSE);
         pango_context_set_language(c, pango_language_from_string("ja"));
+        std::atexit([] { g_object_unref(pangoContext()); });
         return c;
     }();
     return context;

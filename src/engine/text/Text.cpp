@@ -1,0 +1,90 @@
+#include "engine/text/Text.h"
+
+#include "engine/gfx/Painter.h"
+#include "engine/scene/Object.h"
+#include "engine/text/RichText.h"
+#include "engine/text/Utf8.h"
+
+namespace engine {
+
+Text::Text(std::string text, TextStyle style) : _text(std::move(text)), _style(std::move(style)) {}
+
+void Text::setText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    changed();
+}
+
+void Text::setStyle(const TextStyle& style) {
+    if (style == _style) return;
+    _style = style;
+    changed();
+}
+
+void Text::setColor(Color color) {
+    TextStyle style = _style;
+    style.color = color;
+    setStyle(style);
+}
+
+void Text::setFontSize(float size) {
+    TextStyle style = _style;
+    style.size = size;
+    setStyle(style);
+}
+
+void Text::changed() {
+    _shown.reset();
+    _layout.reset();
+    _picture.reset();
+}
+
+void Text::setVisibleCharacters(std::size_t count) {
+    _visible = count;
+    if (_picture) _picture->setReveal(count);
+}
+
+const std::string& Text::shownText() const {
+    if (!_shown) {
+        std::string clean = sanitizeUtf8(_text);
+        _shown = _style.richText ? parseRichText(clean).plain : std::move(clean);
+    }
+    return *_shown;
+}
+
+std::size_t Text::characterCount() const {
+    return codePointCount(shownText());
+}
+
+std::string Text::visibleText() const {
+    return std::string(firstCodePoints(shownText(), _visible));
+}
+
+const TextLayout& Text::layout() const {
+    Vec2 box = object().transform.size;
+    if (!_layout || !(box == _layoutBox)) {
+        _layout.emplace(_text, _style, box);
+        _layoutBox = box;
+        _picture = _layout->picture(_visible);
+    }
+    return *_layout;
+}
+
+Vec2 Text::preferredSize(float width) const {
+    return TextLayout::measure(_text, _style, width);
+}
+
+void Text::Draw(Painter& painter) const {
+    if (_visible == 0 || _text.empty()) return;
+    Rect area = object().localRect();
+    if (painter.wantsCaptions() && !area.empty()) {
+        painter.caption(visibleText(), area);
+        return;
+    }
+    const TextLayout& laidOut = layout();
+    if (area.empty()) area = laidOut.bounds();
+    painter.picture(_picture, laidOut.inkBounds());
+    painter.caption(visibleText(), area);
+}
+
+}  // namespace engine
