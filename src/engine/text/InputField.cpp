@@ -227,6 +227,7 @@ InputField::View InputField::view() const {
         if (placeholder) style.color = placeholderColor;
         style.verticalAlign = VAlign::Middle;
         _layout.emplace(shown, style, Vec2{0, inner.height});
+        _picture = _layout->picture();
         _layoutText = std::move(shown);
         _layoutIsPlaceholder = placeholder;
         _layoutHeight = inner.height;
@@ -274,7 +275,7 @@ void InputField::Draw(Painter& painter) const {
     Rect ink = v.layout->inkBounds();
     PaintOptions options;
     if (!_interactable) options.tint.a = 0.6f;
-    painter.picture(v.layout->picture(), {ink.x + v.offset.x, ink.y + v.offset.y, ink.width, ink.height}, options);
+    painter.picture(_picture, {ink.x + v.offset.x, ink.y + v.offset.y, ink.width, ink.height}, options);
 
     if (!_composition.empty()) {
         std::size_t start = codePointCount(std::string_view(_value).substr(0, _caret));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,7 @@ private:
     bool _editing = false;
 
     mutable std::optional<TextLayout> _layout;
+    mutable std::shared_ptr<TextPicture> _picture;
     mutable std::string _layoutText;
     mutable float _layoutHeight = -1;
     mutable bool _layoutIsPlaceholder = false;

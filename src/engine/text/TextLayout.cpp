@@ -244,6 +244,8 @@ private:
 
         std::unique_ptr<PangoAttrList, AttrListDeleter> attrs(pango_attr_list_new());
         addColor(attrs.get(), _style.color, 0, text.size());
+        if (_style.letterSpacing != 0)
+            pango_attr_list_insert(attrs.get(), pango_attr_letter_spacing_new(toPango(_style.letterSpacing * scale)));
         for (const TextSpan& span : _rich.spans) {
             if (span.start >= span.end) continue;
             if (span.color) addColor(attrs.get(), *span.color, span.start, span.end);

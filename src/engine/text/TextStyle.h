@@ -33,7 +33,8 @@ struct TextStyle {
     bool bold = false;  // at least 800
     HAlign align = HAlign::Left;
     VAlign verticalAlign = VAlign::Top;
-    float lineSpacing = 1;  // times the font's own line height
+    float lineSpacing = 1;    // times the font's own line height
+    float letterSpacing = 0;  // canvas units added between characters, as spaced capitals want
     bool wrap = true;
     Overflow overflow = Overflow::Visible;
     float minSize = 8;  // the smallest size that Shrink goes down to

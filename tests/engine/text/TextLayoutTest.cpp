@@ -198,19 +198,41 @@ TEST(TextLayout, ShowsTagsAndBrokenBytesSafely) {
     EXPECT_TRUE(render(broken, 1));
 }
 
-TEST(TextLayout, Sample) {
-    TextStyle style{.size = 40, .color = Color::rgb(0x740019)};
-    TextLayout layout(
-        "今日は占い日和だと思わないかい？シャッフルしてカードを引いてください。「ちょっと」待っててね～ "
-        "<color=#F44>Lv.3</color>になった！",
-        style, {600, 0});
-    keep(render(layout, 1), "sample");
-    keep(render(layout, 2.5), "sample-big");
+// Counts the opaque pixels of one colour.
+int count(const Bitmap& bitmap, unsigned rgb) {
+    int n = 0;
+    for (std::uint32_t p : bitmap.pixels) n += p == (0xFF000000u | rgb);
+    return n;
+}
+
+TEST(TextLayout, DrawsEachGlyphOverTheOutlinesOfAll) {
     TextStyle outlined{
         .font = "Noto Sans CJK JP", .size = 60, .color = kWhite, .bold = true, .outline = {Color::rgb(0x5E0E2C), 4}};
     TextLayout title("<color=#FBEBB0>【スタートダッシュ！】</color> MIRANOWA", outlined, {0, 0});
-    keep(render(title, 1), "outlined");
-    keep(render(title, 0.5), "outlined-small");
+    SharedBitmap big = render(title, 1), small = render(title, 0.5);
+    ASSERT_TRUE(big && small);
+    EXPECT_GT(count(*big, 0xFBEBB0), 3000);  // the tagged part
+    EXPECT_GT(count(*big, 0xFFFFFF), 1000);  // the rest in the style's colour
+    EXPECT_GT(count(*big, 0x5E0E2C), 3000);
+    keep(big, "outlined");
+    keep(small, "outlined-small");
+
+    outlined.outline = {};
+    EXPECT_EQ(count(*render(TextLayout("【スタートダッシュ！】", outlined, {0, 0}), 1), 0x5E0E2C), 0);
+
+    // Pictures to look at: body text in two sizes, and spaced Latin capitals beside Japanese.
+    TextLayout body(
+        "今日は占い日和だと思わないかい？シャッフルしてカードを引いてください。「ちょっと」待っててね～ "
+        "<color=#F44>Lv.3</color>になった！",
+        {.size = 40, .color = Color::rgb(0x740019)}, {600, 0});
+    keep(render(body, 1), "body");
+    keep(render(body, 2.5), "body-big");
+    TextStyle latin{.font = "EB Garamond, Noto Serif CJK JP",
+                    .size = 56,
+                    .color = Color::rgb(0xD9B45A),
+                    .letterSpacing = 8,
+                    .outline = {Color::rgb(0x0B0A26), 2}};
+    keep(render(TextLayout("THE STAR 直角 ミラノワ", latin, {0, 0}), 1), "garamond");
 }
 
 }  // namespace
