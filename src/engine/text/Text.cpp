@@ -6,6 +6,12 @@
 #include "engine/text/Utf8.h"
 
 namespace engine {
+namespace {
+
+// Tall enough for every text on one screen to be one picture, short enough that no picture outgrows a texture.
+constexpr float kBandHeight = 1024;
+
+}  // namespace
 
 Text::Text(std::string text, TextStyle style) : _text(std::move(text)), _style(std::move(style)) {}
 
@@ -36,12 +42,13 @@ void Text::setFontSize(float size) {
 void Text::changed() {
     _shown.reset();
     _layout.reset();
-    _picture.reset();
+    _bands.clear();
+    _pictures.clear();
 }
 
 void Text::setVisibleCharacters(std::size_t count) {
     _visible = count;
-    if (_picture) _picture->setReveal(count);
+    for (auto& picture : _pictures) picture->setReveal(count);
 }
 
 const std::string& Text::shownText() const {
@@ -65,7 +72,9 @@ const TextLayout& Text::layout() const {
     if (!_layout || !(box == _layoutBox)) {
         _layout.emplace(_text, _style, box);
         _layoutBox = box;
-        _picture = _layout->picture(_visible);
+        _bands = _layout->bands(kBandHeight);
+        _pictures.clear();
+        for (const TextBand& band : _bands) _pictures.push_back(_layout->picture(_visible, band));
     }
     return *_layout;
 }
@@ -83,7 +92,11 @@ void Text::Draw(Painter& painter) const {
     }
     const TextLayout& laidOut = layout();
     if (area.empty()) area = laidOut.bounds();
-    painter.picture(_picture, laidOut.inkBounds());
+    for (std::size_t b = 0; b < _bands.size(); ++b) {
+        // Bands scrolled out of sight are left out before anything rasterises them.
+        if (painter.state.transform.bounds(_bands[b].rect).intersect(painter.state.clip).empty()) continue;
+        painter.picture(_pictures[b], _bands[b].rect);
+    }
     painter.caption(visibleText(), area);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/text/TextLayout.h"
@@ -54,7 +55,8 @@ private:
     mutable std::optional<std::string> _shown;
     mutable std::optional<TextLayout> _layout;
     mutable Vec2 _layoutBox;
-    mutable std::shared_ptr<TextPicture> _picture;
+    mutable std::vector<TextBand> _bands;
+    mutable std::vector<std::shared_ptr<TextPicture>> _pictures;  // one a band
 };
 
 }  // namespace engine

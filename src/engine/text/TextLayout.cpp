@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/text/LineBreaking.h"
@@ -21,6 +22,7 @@ struct GlyphRun {
     cairo_font_face_t* face = nullptr;
     cairo_matrix_t fontMatrix{};
     Color color;
+    std::size_t line = 0;
     std::vector<cairo_glyph_t> glyphs;
     std::vector<std::size_t> chars;  // the first code point of each glyph's cluster
 };
@@ -45,6 +47,7 @@ struct ShapedText {
     Vec2 box;
     Rect bounds;                                                 // local
     float inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;  // box space
+    std::vector<float> lineTops;                                 // box space
     std::vector<TextLine> lines;
     float fittedSize = 0;
     Outline outline;
@@ -120,39 +123,55 @@ void addColor(PangoAttrList* list, Color color, std::size_t start, std::size_t e
     }
 }
 
-// The text as code points, with the byte offset of each (and of the end).
-struct Decoded {
-    std::u32string codePoints;
-    std::vector<std::size_t> offsets;
-    std::vector<std::size_t> charAtByte;  // code point index of each byte offset
+// The text as Pango gets it: the shown text with an invisible word joiner wherever no line may break, which keeps
+// Pango's own rules and its fallback for a word too long for any line. Pango's break attributes would do the same
+// but cost time in proportion to the text for each of them.
+struct PangoText {
+    std::string text;
+    std::vector<std::size_t> offsetOf;    // the byte offset of each shown code point (and of the end) in `text`
+    std::vector<std::size_t> charAtByte;  // the shown code point of each byte of `text`; a joiner counts with the next
+    std::size_t length = 0;               // shown code points
 
-    explicit Decoded(std::string_view text) : charAtByte(text.size() + 1, 0) {
-        for (std::size_t i = 0; i < text.size();) {
-            std::size_t n = 0;
-            char32_t c = decodeUtf8(text, i, &n);
-            for (std::size_t k = 0; k < n && i + k < text.size(); ++k) charAtByte[i + k] = codePoints.size();
-            offsets.push_back(i);
-            codePoints.push_back(c);
-            i += n;
+    // `words` are kept whole where `keep` says so.
+    PangoText(std::string_view shown, const std::u32string& codePoints, const std::vector<std::size_t>& shownOffsets,
+              const std::vector<std::size_t>& forbidden, const std::vector<WordRange>& words,
+              const std::vector<bool>& keep)
+        : length(codePoints.size()) {
+        std::vector<bool> joined(length + 1, false);
+        for (std::size_t i : forbidden) joined[i] = true;
+        for (std::size_t w = 0; w < words.size(); ++w)
+            if (keep[w])
+                for (std::size_t i = words[w].start + 1; i < words[w].end; ++i) joined[i] = true;
+
+        constexpr std::string_view kJoiner = "\u2060";
+        for (std::size_t c = 0; c < length; ++c) {
+            if (joined[c]) {
+                text += kJoiner;
+                charAtByte.insert(charAtByte.end(), kJoiner.size(), c);
+            }
+            offsetOf.push_back(text.size());
+            text.append(shown.substr(shownOffsets[c], shownOffsets[c + 1] - shownOffsets[c]));
+            charAtByte.insert(charAtByte.end(), shownOffsets[c + 1] - shownOffsets[c], c);
         }
-        offsets.push_back(text.size());
-        charAtByte[text.size()] = codePoints.size();
+        offsetOf.push_back(text.size());
+        charAtByte.push_back(length);
+        _shownCharAtByte.assign(shown.size() + 1, length);
+        for (std::size_t c = 0; c < length; ++c)
+            for (std::size_t k = shownOffsets[c]; k < shownOffsets[c + 1]; ++k) _shownCharAtByte[k] = c;
     }
-};
 
-// Stretches of code points inside which no line may break.
-struct Protection {
-    std::size_t start, end;
-    bool word;  // else a pair the line-breaking rules keep together
-};
+    // Where a byte offset of the shown text lies in `text`. A joiner belongs with the character before it, so that
+    // it takes that character's size.
+    std::size_t map(std::size_t shownByte) const {
+        return offsetOf[_shownCharAtByte[std::min(shownByte, _shownCharAtByte.size() - 1)]];
+    }
+    std::size_t charAt(int byte) const {
+        return charAtByte[std::min(static_cast<std::size_t>(std::max(byte, 0)), charAtByte.size() - 1)];
+    }
 
-std::vector<Protection> protections(const Decoded& text, const TextStyle& style) {
-    std::vector<Protection> result;
-    for (std::size_t i : forbiddenLineBreaks(text.codePoints)) result.push_back({i - 1, i + 1, false});
-    if (style.breakAtWords)
-        for (auto word : japaneseWords(text.codePoints)) result.push_back({word.start, word.end, true});
-    return result;
-}
+private:
+    std::vector<std::size_t> _shownCharAtByte;
+};
 
 struct Attempt {
     LayoutPtr layout;
@@ -161,19 +180,31 @@ struct Attempt {
 
 class Shaper {
 public:
-    Shaper(const RichText& rich, const TextStyle& style, Vec2 box)
-        : _rich(rich), _style(style), _box(box), _decoded(rich.plain), _protected(protections(_decoded, style)) {}
+    Shaper(const RichText& rich, const TextStyle& style, Vec2 box) : _rich(rich), _style(style), _box(box) {
+        std::string_view shown = rich.plain;
+        for (std::size_t i = 0; i < shown.size();) {
+            std::size_t n = 0;
+            _codePoints.push_back(decodeUtf8(shown, i, &n));
+            _offsets.push_back(i);
+            i += n;
+        }
+        _offsets.push_back(shown.size());
+        _forbidden = forbiddenLineBreaks(_codePoints);
+        if (style.breakAtWords) _words = japaneseWords(_codePoints);
+        _keep.assign(_words.size(), true);
+        _text.emplace(shown, _codePoints, _offsets, _forbidden, _words, _keep);
+    }
 
     Attempt run() {
-        Attempt attempt{layoutAt(1), 1};
+        Attempt attempt{build(1), 1};
         if (_style.overflow != Overflow::Shrink || fits(attempt.layout.get())) return attempt;
         float lowest = std::clamp(_style.minSize / std::max(_style.size, 0.01f), 0.01f, 1.f);
-        Attempt best{layoutAt(lowest), lowest};
+        Attempt best{build(lowest), lowest};
         if (!fits(best.layout.get())) return best;
         float low = lowest, high = 1;
         for (int step = 0; step < 8; ++step) {
             float mid = (low + high) / 2;
-            LayoutPtr candidate = layoutAt(mid);
+            LayoutPtr candidate = build(mid);
             if (fits(candidate.get())) {
                 low = mid;
                 best = {std::move(candidate), mid};
@@ -184,7 +215,7 @@ public:
         return best;
     }
 
-    const Decoded& decoded() const { return _decoded; }
+    const PangoText& text() const { return *_text; }
 
 private:
     bool wrapping() const { return _style.wrap && _box.x > 0; }
@@ -196,41 +227,41 @@ private:
                (_box.y <= 0 || fromPango(logical.height) <= _box.y + 0.5f);
     }
 
-    // Lays out at `scale`, giving up the line-breaking rules where they would push a line past the width.
-    LayoutPtr layoutAt(float scale) {
-        std::vector<bool> kept(_protected.size(), true);
+    // Where a word is too long for a line, Pango breaks it anywhere, even before a small kana. Such words are
+    // given up, so that the rules for punctuation and small kana hold.
+    LayoutPtr build(float scale) {
         for (int round = 0;; ++round) {
-            LayoutPtr layout = build(scale, kept);
-            if (!wrapping() || round == 4) return layout;
+            LayoutPtr layout = buildOnce(scale);
+            if (_words.empty() || !wrapping() || round == 3) return layout;
             bool dropped = false;
-            IterPtr iter(pango_layout_get_iter(layout.get()));
+            PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
+            std::size_t previousEnd = 0;
+            bool first = true;
             do {
-                PangoRectangle logical;
-                pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
-                if (fromPango(logical.width) <= _box.x + 0.5f) continue;
-                PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter.get());
-                std::size_t first = _decoded.charAtByte[static_cast<std::size_t>(line->start_index)];
-                std::size_t last = _decoded.charAtByte[static_cast<std::size_t>(line->start_index + line->length)];
-                // Words give way before the rules for punctuation and small kana do.
-                for (bool words : {true, false}) {
-                    for (std::size_t p = 0; p < _protected.size(); ++p) {
-                        const Protection& protection = _protected[p];
-                        if (kept[p] && protection.word == words && protection.start <= last &&
-                            protection.end >= first) {
-                            kept[p] = false;
+                PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+                std::size_t start = _text->charAt(line->start_index);
+                bool broken = !first && start < _codePoints.size() && start > 0 && start == previousEnd &&
+                              (!mayBeginLine(_codePoints[start]) || !mayEndLine(_codePoints[start - 1]));
+                if (broken) {
+                    for (std::size_t w = 0; w < _words.size(); ++w) {
+                        if (_keep[w] && _words[w].start < start + 2 && _words[w].end + 2 > start) {
+                            _keep[w] = false;
                             dropped = true;
                         }
                     }
-                    if (dropped) break;
                 }
-            } while (pango_layout_iter_next_line(iter.get()));
+                previousEnd = _text->charAt(line->start_index + line->length);
+                first = false;
+            } while (pango_layout_iter_next_line(iter));
+            pango_layout_iter_free(iter);
             if (!dropped) return layout;
+            _text.emplace(_rich.plain, _codePoints, _offsets, _forbidden, _words, _keep);
         }
     }
 
-    LayoutPtr build(float scale, const std::vector<bool>& kept) const {
+    LayoutPtr buildOnce(float scale) const {
         LayoutPtr layout(pango_layout_new(pangoContext()));
-        const std::string& text = _rich.plain;
+        const std::string& text = _text->text;
         pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
 
         PangoFontDescription* font = pango_font_description_new();
@@ -247,21 +278,15 @@ private:
         if (_style.letterSpacing != 0)
             pango_attr_list_insert(attrs.get(), pango_attr_letter_spacing_new(toPango(_style.letterSpacing * scale)));
         for (const TextSpan& span : _rich.spans) {
-            if (span.start >= span.end) continue;
-            if (span.color) addColor(attrs.get(), *span.color, span.start, span.end);
+            std::size_t start = _text->map(span.start), end = _text->map(span.end);
+            if (start >= end) continue;
+            if (span.color) addColor(attrs.get(), *span.color, start, end);
             if (span.size) {
                 PangoAttribute* size = pango_attr_size_new_absolute(toPango(*span.size * scale));
-                size->start_index = static_cast<guint>(span.start);
-                size->end_index = static_cast<guint>(span.end);
+                size->start_index = static_cast<guint>(start);
+                size->end_index = static_cast<guint>(end);
                 pango_attr_list_insert(attrs.get(), size);
             }
-        }
-        for (std::size_t p = 0; p < _protected.size(); ++p) {
-            if (!kept[p]) continue;
-            PangoAttribute* noBreak = pango_attr_allow_breaks_new(FALSE);
-            noBreak->start_index = static_cast<guint>(_decoded.offsets[_protected[p].start]);
-            noBreak->end_index = static_cast<guint>(_decoded.offsets[_protected[p].end]);
-            pango_attr_list_insert(attrs.get(), noBreak);
         }
         pango_layout_set_attributes(layout.get(), attrs.get());
 
@@ -283,8 +308,12 @@ private:
     const RichText& _rich;
     const TextStyle& _style;
     Vec2 _box;
-    Decoded _decoded;
-    std::vector<Protection> _protected;
+    std::u32string _codePoints;
+    std::vector<std::size_t> _offsets;
+    std::vector<std::size_t> _forbidden;
+    std::vector<WordRange> _words;
+    std::vector<bool> _keep;
+    std::optional<PangoText> _text;
 };
 
 Color runColor(const PangoGlyphItem* run, Color fallback) {
@@ -303,7 +332,7 @@ Color runColor(const PangoGlyphItem* run, Color fallback) {
 }
 
 // Turns Pango's result into plain glyph data that any thread may draw without Pango.
-void extract(ShapedText& out, PangoLayout* layout, const Decoded& text, const TextStyle& style, Vec2 requestedBox) {
+void extract(ShapedText& out, PangoLayout* layout, const PangoText& text, const TextStyle& style, Vec2 requestedBox) {
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     float textWidth = fromPango(logical.width), textHeight = fromPango(logical.height);
@@ -312,8 +341,8 @@ void extract(ShapedText& out, PangoLayout* layout, const Decoded& text, const Te
     float alignV = style.verticalAlign == VAlign::Top ? 0.f : style.verticalAlign == VAlign::Middle ? 0.5f : 1.f;
     float top = (out.box.y - textHeight) * alignV - fromPango(logical.y);
 
-    out.caretX.assign(text.codePoints.size() + 1, NAN);
-    out.caretLine.assign(text.codePoints.size() + 1, 0);
+    out.caretX.assign(text.length + 1, NAN);
+    out.caretLine.assign(text.length + 1, 0);
     float inkL = INFINITY, inkT = INFINITY, inkR = -INFINITY, inkB = -INFINITY;
     float boundsL = INFINITY, boundsR = -INFINITY;
     auto grow = [&](float l, float t, float r, float b) {
@@ -332,14 +361,15 @@ void extract(ShapedText& out, PangoLayout* layout, const Decoded& text, const Te
             pango_layout_iter_get_line_extents(iter.get(), &lineInk, &lineLogical);
             dx = (out.box.x - fromPango(lineLogical.width)) * alignH - fromPango(lineLogical.x);
             TextLine info;
-            info.start = text.charAtByte[static_cast<std::size_t>(line->start_index)];
-            info.end = text.charAtByte[static_cast<std::size_t>(line->start_index + line->length)];
+            info.start = text.charAt(line->start_index);
+            info.end = text.charAt(line->start_index + line->length);
             float x0 = fromPango(lineLogical.x) + dx, y0 = fromPango(lineLogical.y) + top;
             float x1 = x0 + fromPango(lineLogical.width), y1 = y0 + fromPango(lineLogical.height);
             info.rect = out.local(x0, y0, x1, y1);
             info.baseline = out.local(0, fromPango(pango_layout_iter_get_baseline(iter.get())) + top).y;
             for (std::size_t c = info.start; c <= info.end; ++c) out.caretLine[c] = out.lines.size();
             out.lines.push_back(info);
+            out.lineTops.push_back(y0);
             lineEnds.push_back(x1);
             boundsL = std::min(boundsL, x0), boundsR = std::max(boundsR, x1);
             grow(x0, y0, x1, y1);
@@ -356,6 +386,7 @@ void extract(ShapedText& out, PangoLayout* layout, const Decoded& text, const Te
         float x = fromPango(runLogical.x) + dx;
 
         GlyphRun glyphs;
+        glyphs.line = out.lines.size() - 1;
         auto* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
         if (scaled && cairo_scaled_font_status(scaled) == CAIRO_STATUS_SUCCESS) {
             glyphs.face = cairo_font_face_reference(cairo_scaled_font_get_font_face(scaled));
@@ -365,8 +396,7 @@ void extract(ShapedText& out, PangoLayout* layout, const Decoded& text, const Te
         const PangoGlyphString* string = run->glyphs;
         for (int g = 0; g < string->num_glyphs; ++g) {
             const PangoGlyphInfo& info = string->glyphs[g];
-            std::size_t byte = static_cast<std::size_t>(run->item->offset + string->log_clusters[g]);
-            std::size_t ch = text.charAtByte[std::min(byte, text.charAtByte.size() - 1)];
+            std::size_t ch = text.charAt(run->item->offset + string->log_clusters[g]);
             // The first glyph of a cluster, left to right, marks where the caret before it goes.
             if (ch < out.caretX.size() && std::isnan(out.caretX[ch])) out.caretX[ch] = x;
             bool visible = info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG);
@@ -419,8 +449,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
         Shaper shaper(rich, style, box);
         Attempt attempt = shaper.run();
         shaped->fittedSize = style.size * attempt.scale;
-        extract(*shaped, attempt.layout.get(), shaper.decoded(), style, box);
-        shaped->length = shaper.decoded().codePoints.size();
+        extract(*shaped, attempt.layout.get(), shaper.text(), style, box);
+        shaped->length = shaper.text().length;
     }
     shaped->shown = std::move(rich.plain);
     _shaped = std::move(shaped);
@@ -490,8 +520,44 @@ std::shared_ptr<TextPicture> TextLayout::picture(std::size_t reveal) const {
     return std::make_shared<TextPicture>(_shaped, reveal);
 }
 
+std::vector<TextBand> TextLayout::bands(float maxHeight) const {
+    const ShapedText& s = *_shaped;
+    std::vector<TextBand> result;
+    std::size_t lines = s.lines.size();
+    // Bands meet at the top of a line, where the ink of the line above has ended.
+    auto top = [&](std::size_t line) { return line == 0 ? s.inkTop : line == lines ? s.inkBottom : s.lineTops[line]; };
+    if (lines == 0) return {{0, 0, inkBounds()}};
+    for (std::size_t first = 0, end = 0; first < lines; first = end) {
+        end = first + 1;
+        while (end < lines && top(end + 1) - top(first) <= maxHeight) ++end;
+        result.push_back({first, end, s.local(s.inkLeft, top(first), s.inkRight, top(end))});
+    }
+    return result;
+}
+
+std::shared_ptr<TextPicture> TextLayout::picture(std::size_t reveal, const TextBand& band) const {
+    return std::make_shared<TextPicture>(_shaped, reveal, band);
+}
+
 TextPicture::TextPicture(std::shared_ptr<const ShapedText> shaped, std::size_t reveal)
-    : Picture({.parallel = true}), _shaped(std::move(shaped)), _reveal(std::min(reveal, _shaped->length)) {}
+    : Picture({.parallel = true}),
+      _shaped(std::move(shaped)),
+      _reveal(std::min(reveal, _shaped->length)),
+      _left(_shaped->inkLeft),
+      _top(_shaped->inkTop),
+      _right(_shaped->inkRight),
+      _bottom(_shaped->inkBottom),
+      _firstLine(0),
+      _endLine(_shaped->lines.size()) {}
+
+TextPicture::TextPicture(std::shared_ptr<const ShapedText> shaped, std::size_t reveal, const TextBand& band)
+    : TextPicture(std::move(shaped), reveal) {
+    _top = _shaped->box.y / 2 - band.rect.top();
+    _bottom = _top + band.rect.height;
+    // Descenders, outlines and tall glyphs may cross into the neighbouring bands.
+    _firstLine = band.firstLine > 0 ? band.firstLine - 1 : 0;
+    _endLine = std::min(band.endLine + 1, _shaped->lines.size());
+}
 
 void TextPicture::setReveal(std::size_t reveal) {
     reveal = std::min(reveal, _shaped->length);
@@ -503,7 +569,7 @@ void TextPicture::setReveal(std::size_t reveal) {
 SharedBitmap TextPicture::rasterise(const RasterRequest& request) const {
     const ShapedText& s = *_shaped;
     PixelSize size = request.pixels;
-    float inkWidth = s.inkRight - s.inkLeft, inkHeight = s.inkBottom - s.inkTop;
+    float inkWidth = _right - _left, inkHeight = _bottom - _top;
     if (size.width <= 0 || size.height <= 0 || inkWidth <= 0 || inkHeight <= 0 || _reveal == 0) return nullptr;
 
     auto bitmap = std::make_shared<Bitmap>(size);
@@ -512,7 +578,7 @@ SharedBitmap TextPicture::rasterise(const RasterRequest& request) const {
                                             CAIRO_FORMAT_ARGB32, size.width, size.height, bitmap->bytesPerRow());
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, size.width / inkWidth, size.height / inkHeight);
-    cairo_translate(cr, -s.inkLeft, -s.inkTop);
+    cairo_translate(cr, -_left, -_top);
 
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -524,6 +590,7 @@ SharedBitmap TextPicture::rasterise(const RasterRequest& request) const {
     std::vector<cairo_glyph_t> shown;
     auto forEachRun = [&](auto&& draw) {
         for (const GlyphRun& run : s.runs) {
+            if (run.line < _firstLine || run.line >= _endLine) continue;
             shown.clear();
             for (std::size_t g = 0; g < run.glyphs.size(); ++g)
                 if (run.chars[g] < _reveal) shown.push_back(run.glyphs[g]);

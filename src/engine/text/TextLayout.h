@@ -21,6 +21,14 @@ struct TextLine {
     float baseline = 0;  // y of the baseline
 };
 
+// A stretch of whole lines of a layout, drawn as a picture of its own so that a long text needs no picture taller
+// than the screen, and what is scrolled out of sight need not be drawn at all.
+struct TextBand {
+    std::size_t firstLine = 0;
+    std::size_t endLine = 0;
+    Rect rect;  // local; the bands of a layout tile its ink bounds from top to bottom
+};
+
 // A text turned into positioned glyphs in a box. Coordinates are local canvas units with the box centred on the
 // origin, y up. A box dimension of 0 or less leaves that direction unbounded: the text takes the size it needs.
 // The layout is done once; pictures of it may show any number of its first characters without moving the others.
@@ -55,8 +63,13 @@ public:
     // The code point boundary nearest a local point.
     std::size_t indexAt(Vec2 point) const;
 
-    // A picture of the first `reveal` code points (all by default), sharp at any pixel size.
+    // A picture of the first `reveal` code points (all by default), sharp at any pixel size, drawn into
+    // `inkBounds()`.
     std::shared_ptr<class TextPicture> picture(std::size_t reveal = static_cast<std::size_t>(-1)) const;
+    // Bands of lines no taller than `maxHeight` (a line taller than that is a band by itself), and their pictures,
+    // each drawn into its band's rectangle.
+    std::vector<TextBand> bands(float maxHeight) const;
+    std::shared_ptr<class TextPicture> picture(std::size_t reveal, const TextBand& band) const;
 
     const std::shared_ptr<const ShapedText>& shaped() const { return _shaped; }
 
@@ -68,16 +81,20 @@ private:
 class TextPicture final : public Picture {
 public:
     TextPicture(std::shared_ptr<const ShapedText> shaped, std::size_t reveal);
+    TextPicture(std::shared_ptr<const ShapedText> shaped, std::size_t reveal, const TextBand& band);
 
     std::size_t reveal() const { return _reveal; }
     void setReveal(std::size_t reveal);
 
-    // Into `request.pixels`, scaled from the layout's ink bounds.
+    // Into `request.pixels`, scaled from the ink bounds or the band.
     SharedBitmap rasterise(const RasterRequest& request) const override;
 
 private:
     std::shared_ptr<const ShapedText> _shaped;
     std::size_t _reveal;
+    // In the layout's box space (x from the left, y down from the top): what this picture shows.
+    float _left, _top, _right, _bottom;
+    std::size_t _firstLine, _endLine;  // lines whose glyphs may reach into it
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/text/LineBreaking.h"
+#include "engine/text/Text.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -196,6 +197,45 @@ TEST(TextLayout, ShowsTagsAndBrokenBytesSafely) {
     EXPECT_EQ(broken.length(), 6u);
     EXPECT_EQ(broken.lines().size(), 1u);
     EXPECT_TRUE(render(broken, 1));
+}
+
+TEST(TextLayout, LongTextsAreDrawnInBandsThatAddUpToTheWhole) {
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "第" + std::to_string(i) + "条　利用者は本サービスを利用するにあたり、規約に同意するものとします。\n";
+    TextLayout layout(text, {.size = 40, .outline = {kBlack, 3}}, {900, 0});
+    std::vector<TextBand> bands = layout.bands(200);
+    ASSERT_GT(bands.size(), 4u);
+    Rect ink = layout.inkBounds();
+    EXPECT_EQ(bands.front().rect.top(), ink.top());
+    EXPECT_NEAR(bands.back().rect.y, ink.y, 0.01f);
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        EXPECT_LE(bands[b].rect.height, 200);
+        EXPECT_EQ(bands[b].rect.width, ink.width);
+        if (b > 0) {
+            EXPECT_EQ(bands[b].firstLine, bands[b - 1].endLine);
+            EXPECT_NEAR(bands[b].rect.top(), bands[b - 1].rect.y, 0.01f);
+        }
+    }
+    EXPECT_EQ(bands.back().endLine, layout.lines().size());
+
+    // The same ink, band by band: nothing cut at the seams, nothing drawn twice.
+    auto alpha = [](const Bitmap& bitmap) {
+        double sum = 0;
+        for (std::uint32_t p : bitmap.pixels) sum += p >> 24;
+        return sum;
+    };
+    SharedBitmap whole = render(layout, 1);
+    double inBands = 0;
+    for (const TextBand& band : bands) {
+        auto picture = layout.picture(Text::kAll, band);
+        PixelSize pixels{static_cast<int>(std::ceil(band.rect.width)), static_cast<int>(std::ceil(band.rect.height))};
+        SharedBitmap bitmap =
+            picture->rasterise({.units = band.rect.size(), .pixels = pixels, .cache = cacheStandIn()});
+        ASSERT_TRUE(bitmap);
+        inBands += alpha(*bitmap);
+    }
+    EXPECT_NEAR(inBands / alpha(*whole), 1, 0.01);
 }
 
 // Counts the opaque pixels of one colour.
