@@ -1,12 +1,13 @@
 #include "engine/text/TextLayout.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "engine/gfx/BitmapCache.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/text/LineBreaking.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf8.h"
@@ -14,9 +15,9 @@
 namespace engine {
 namespace {
 
-BitmapCache& cacheStandIn() {
-    alignas(64) static unsigned char bytes[256];
-    return reinterpret_cast<BitmapCache&>(bytes);
+BitmapCache& cache() {
+    static BitmapCache cache(1 << 20);
+    return cache;
 }
 
 // Pixels of a layout at `scale` pixels to the unit.
@@ -24,26 +25,23 @@ SharedBitmap render(const TextLayout& layout, float scale, std::size_t reveal = 
     Rect ink = layout.inkBounds();
     auto picture = layout.picture(reveal);
     PixelSize pixels{static_cast<int>(std::ceil(ink.width * scale)), static_cast<int>(std::ceil(ink.height * scale))};
-    return picture->rasterise({.units = ink.size(), .pixels = pixels, .cache = cacheStandIn()});
+    return picture->rasterise({.units = ink.size(), .pixels = pixels, .cache = cache()});
 }
 
-// Writes a bitmap over white when TEXT_SAMPLES names a folder, to be looked at.
+// Writes a bitmap over a grey-blue ground, where light and dark text both show, when TEXT_SAMPLES names a folder.
 void keep(const SharedBitmap& bitmap, const std::string& name) {
     const char* folder = std::getenv("TEXT_SAMPLES");
     if (!folder || !bitmap) return;
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bitmap->size.width, bitmap->size.height);
-    cairo_t* cr = cairo_create(out);
-    cairo_set_source_rgb(cr, 0.55, 0.6, 0.7);
-    cairo_paint(cr);
-    cairo_surface_t* in = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap->pixels.data())), CAIRO_FORMAT_ARGB32,
-        bitmap->size.width, bitmap->size.height, bitmap->bytesPerRow());
-    cairo_set_source_surface(cr, in, 0, 0);
-    cairo_paint(cr);
-    cairo_surface_write_to_png(out, (std::string(folder) + "/" + name + ".png").c_str());
-    cairo_surface_destroy(in);
-    cairo_destroy(cr);
-    cairo_surface_destroy(out);
+    Bitmap shown = *bitmap;
+    for (std::uint32_t& p : shown.pixels) {
+        std::uint32_t a = p >> 24, ground[3] = {0x8C, 0x99, 0xB3}, out = 0xFF000000u;
+        for (int c = 0; c < 3; ++c) {
+            std::uint32_t v = (p >> (16 - 8 * c)) & 0xFF;
+            out |= (v + ground[c] * (255 - a) / 255) << (16 - 8 * c);
+        }
+        p = out;
+    }
+    writePng(shown, std::string(folder) + "/" + name + ".png");
 }
 
 std::u32string codePoints(std::string_view text) {
@@ -230,8 +228,7 @@ TEST(TextLayout, LongTextsAreDrawnInBandsThatAddUpToTheWhole) {
     for (const TextBand& band : bands) {
         auto picture = layout.picture(Text::kAll, band);
         PixelSize pixels{static_cast<int>(std::ceil(band.rect.width)), static_cast<int>(std::ceil(band.rect.height))};
-        SharedBitmap bitmap =
-            picture->rasterise({.units = band.rect.size(), .pixels = pixels, .cache = cacheStandIn()});
+        SharedBitmap bitmap = picture->rasterise({.units = band.rect.size(), .pixels = pixels, .cache = cache()});
         ASSERT_TRUE(bitmap);
         inBands += alpha(*bitmap);
     }
