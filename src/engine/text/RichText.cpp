@@ -115,7 +115,27 @@ std::vector<Token> tokenise(std::string_view text) {
     return tokens;
 }
 
+constexpr std::string_view kEscape = "\u2060";  // a word joiner: invisible, and no tag begins with it
+
+// Text between tags, without the joiners that `escapeTags` put after '<'.
+void appendLiteral(std::string& out, std::string_view raw) {
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        out += raw[i];
+        if (raw[i] == '<' && raw.substr(i + 1, kEscape.size()) == kEscape) i += kEscape.size();
+    }
+}
+
 }  // namespace
+
+std::string escapeTags(std::string_view typed) {
+    std::string result;
+    result.reserve(typed.size());
+    for (char c : typed) {
+        result += c;
+        if (c == '<') result += kEscape;
+    }
+    return result;
+}
 
 std::optional<Color> parseColor(std::string_view value) {
     value = unquote(value);
@@ -160,7 +180,7 @@ RichText parseRichText(std::string_view text) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& token = tokens[i];
         if (token.type == Token::Text || !token.matched) {
-            result.plain.append(token.raw);
+            appendLiteral(result.plain, token.raw);
         } else if (token.type == Token::Open) {
             result.spans.push_back(
                 {.start = result.plain.size(), .end = result.plain.size(), .color = token.color, .size = token.size});

@@ -30,6 +30,9 @@ struct RichText {
 // crossed with another stays in the text as typed.
 RichText parseRichText(std::string_view text);
 
+// What a user typed, made to show as typed when it is put into a text that has tags of its own.
+std::string escapeTags(std::string_view typed);
+
 // A colour as the tags write it.
 std::optional<Color> parseColor(std::string_view value);
 

@@ -38,21 +38,23 @@ std::size_t TextReveal::total() const {
 }
 
 void TextReveal::show() {
-    if (Text* t = text()) t->setVisibleCharacters(static_cast<std::size_t>(std::floor(_shown)));
+    if (Text* t = text()) t->setVisibleCharacters(_whole ? Text::kAll : static_cast<std::size_t>(std::floor(_shown)));
 }
 
 float TextReveal::progress() const {
     std::size_t count = total();
-    return count == 0 ? 1.f : std::clamp(_shown / static_cast<float>(count), 0.f, 1.f);
+    if (_whole || count == 0) return 1;
+    return std::clamp(_shown / static_cast<float>(count), 0.f, 1.f);
 }
 
 void TextReveal::setProgress(float progress) {
+    _whole = progress >= 1;
     _shown = std::clamp(progress, 0.f, 1.f) * static_cast<float>(total());
     show();
 }
 
 void TextReveal::play() {
-    _shown = std::min(_shown, static_cast<float>(total()));
+    _shown = _whole ? static_cast<float>(total()) : std::min(_shown, static_cast<float>(total()));
     _wait = delay;
     _revealing = true;
     show();
@@ -66,6 +68,7 @@ void TextReveal::stop() {
 }
 
 void TextReveal::skip() {
+    _whole = true;
     _shown = static_cast<float>(total());
     show();
     stop();
@@ -80,6 +83,7 @@ void TextReveal::Update() {
     _shown += dt * std::max(0.f, charactersPerSecond);
     float count = static_cast<float>(total());
     if (_shown >= count) {
+        _whole = true;
         _shown = count;
         show();
         stop();

@@ -10,7 +10,8 @@ namespace engine {
 
 class Text;
 
-// Types out the Text of its object character by character. Until it plays, nothing of the text shows.
+// Types out the Text of its object character by character. Until it plays, nothing of the text shows; once all of it
+// has shown, a new text shows whole too, until the progress is set back.
 class TextReveal : public Component {
 public:
     float charactersPerSecond = 30;
@@ -44,7 +45,8 @@ private:
     void show();
 
     bool _revealing = false;
-    float _shown = 0;  // characters, with the fraction of the next one
+    float _shown = 0;     // characters, with the fraction of the next one
+    bool _whole = false;  // all is shown, and stays shown when the text changes
     float _wait = 0;
 };
 

@@ -14,6 +14,8 @@ std::string sanitizeUtf8(std::string_view text);
 std::size_t codePointCount(std::string_view text);
 // The byte offset of code point `index`; the text's size when `index` lies beyond its end.
 std::size_t codePointOffset(std::string_view text, std::size_t index);
+// The length in UTF-16 code units, as limits that count them want: a code point beyond the basic plane counts 2.
+std::size_t utf16Length(std::string_view text);
 // The first `count` code points.
 std::string_view firstCodePoints(std::string_view text, std::size_t count);
 // Appends one code point as UTF-8.

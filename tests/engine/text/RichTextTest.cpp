@@ -51,6 +51,13 @@ TEST(RichText, ParsesTagsAndLeavesWhatItCannotReadAsTyped) {
     }
 }
 
+TEST(RichText, EscapedTextShowsAsTypedAmongTags) {
+    std::string typed = "<color=red>名前</color><size=2000>";
+    RichText rich = parseRichText("<color=#740019>" + escapeTags(typed) + "</color>さん");
+    EXPECT_EQ(rich.plain, typed + "さん");
+    EXPECT_EQ(rich.spans, (std::vector<TextSpan>{{0, typed.size(), Color::rgb(0x740019), {}}}));
+}
+
 TEST(Utf8, BrokenSequencesBecomeOneReplacementEach) {
     struct Case {
         std::string input, output;
@@ -71,6 +78,7 @@ TEST(Utf8, BrokenSequencesBecomeOneReplacementEach) {
     }
     EXPECT_EQ(codePointCount("aあ\xF0\x9F\x8C\x99"), 3u);
     EXPECT_EQ(firstCodePoints("aあい", 2), "aあ");
+    EXPECT_EQ(utf16Length("ミラノワ𠮷"), 6u);
 }
 
 }  // namespace

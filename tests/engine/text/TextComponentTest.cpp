@@ -96,8 +96,9 @@ TEST_F(TextComponents, RevealTypesTheTextOutAndTellsWhenItStartsAndStops) {
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(stops, 1);
 
-    // Starting over from the beginning, and cutting it short.
+    // A new text shows whole until the progress is set back; then it starts over, and may be cut short.
     text->setText("ご機嫌いかが？");
+    EXPECT_EQ(texts().front(), "ご機嫌いかが？");
     reveal->setProgress(0);
     EXPECT_EQ(texts().front(), "ニックネーム");
     reveal->play();
