@@ -71,8 +71,6 @@ public:
     std::vector<TextBand> bands(float maxHeight) const;
     std::shared_ptr<class TextPicture> picture(std::size_t reveal, const TextBand& band) const;
 
-    const std::shared_ptr<const ShapedText>& shaped() const { return _shaped; }
-
 private:
     std::shared_ptr<const ShapedText> _shaped;
 };
