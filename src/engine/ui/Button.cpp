@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 Color towards(Color from, Color to, float t) {
+    if (t >= 1) return to;
     return {lerp(from.r, to.r, t), lerp(from.g, to.g, t), lerp(from.b, to.b, t), lerp(from.a, to.a, t)};
 }
 
@@ -108,10 +109,18 @@ void Button::applyLook(bool immediately) {
         return;
     }
     Color want = transition == Transition::ColorTint ? wantedTint() : kWhite;
-    if (immediately || colors.fadeDuration <= 0)
+    // A change of state fades from whatever shows now to the new tint in `fadeDuration`.
+    if (!(want == _fadeTo)) {
+        _fadeFrom = _tint;
+        _fadeTo = want;
+        _fadeElapsed = 0;
+    }
+    if (immediately || colors.fadeDuration <= 0) {
         _tint = want;
-    else
-        _tint = towards(_tint, want, std::min(1.f, time().unscaledDeltaTime / colors.fadeDuration));
+    } else {
+        _fadeElapsed += time().unscaledDeltaTime;
+        _tint = towards(_fadeFrom, _fadeTo, std::min(1.f, _fadeElapsed / colors.fadeDuration));
+    }
     if (image) image->stateTint = _tint;
 }
 

@@ -69,6 +69,9 @@ private:
     int _pointer = -1;  // the pointer holding it down
     bool _over = false;
     Color _tint = kWhite;
+    Color _fadeFrom = kWhite;
+    Color _fadeTo = kWhite;
+    float _fadeElapsed = 0;
 };
 
 }  // namespace engine

@@ -123,14 +123,22 @@ void Carousel::scrollTo(int index, float duration, std::function<void()> done) {
     report();
 }
 
+int Carousel::targetIndex() const {
+    int n = pageCount();
+    if (n == 0) return -1;
+    int k = static_cast<int>(std::lround(_axis.restingPoint() / step()));
+    return loop ? ((k % n) + n) % n : std::clamp(k, 0, n - 1);
+}
+
+// From the page it is heading for, so that two quick presses turn two pages.
 void Carousel::next() {
     int n = pageCount();
-    if (n > 0) scrollTo((currentIndex() + 1) % n);
+    if (n > 0) scrollTo((targetIndex() + 1) % n);
 }
 
 void Carousel::previous() {
     int n = pageCount();
-    if (n > 0) scrollTo((currentIndex() + n - 1) % n);
+    if (n > 0) scrollTo((targetIndex() + n - 1) % n);
 }
 
 bool Carousel::canInteract() const {

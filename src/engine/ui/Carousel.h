@@ -36,6 +36,8 @@ public:
     Object* page(int index) const;
     // The page nearest the centre now.
     int currentIndex() const;
+    // The page it will come to rest on.
+    int targetIndex() const;
     float position() const;
     // How far a page is from the centre, in pages, the short way round on a carousel that loops.
     float offsetOf(int index) const;

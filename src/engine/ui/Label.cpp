@@ -11,7 +11,7 @@ class LabelText final : public Component {
 public:
     std::string text;
     void Draw(Painter& painter) const override {
-        if (!text.empty()) painter.caption(text, painter.state.transform.bounds(object().localRect()));
+        if (!text.empty()) painter.caption(text, object().localRect());
     }
 };
 

@@ -69,6 +69,7 @@ void ScrollView::setNormalizedPosition(Vec2 position) {
     Vec2 range = scrollRange();
     _x.jump(clamp01(position.x) * range.x);
     _y.jump((1 - clamp01(position.y)) * range.y);
+    _positioned = true;
     place();
 }
 
@@ -125,18 +126,12 @@ void ScrollView::Start() {
             }
     }
     configure();
-    // Whatever the scene put where keeps its place.
-    if (Object* c = contentObject()) {
-        Vec2 view = object().transform.size, size = c->transform.size;
-        _x.jump((size.x - view.x) / 2 - c->transform.position.x);
-        _y.jump(c->transform.position.y - (view.y - size.y) / 2);
-        configure();
-        if (movement != Movement::Unrestricted) {
-            _x.jump(std::clamp(_x.position(), 0.f, _x.max));
-            _y.jump(std::clamp(_y.position(), 0.f, _y.max));
-        }
-        place();
+    // Unless the scene chose a position, the view opens on the content's upper left corner.
+    if (!_positioned) {
+        _x.jump(0);
+        _y.jump(0);
     }
+    place();
     _lastReported = normalizedPosition();
 }
 
