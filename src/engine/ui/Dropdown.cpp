@@ -27,7 +27,6 @@ public:
         event.used = true;
         if (auto* d = _owner.get()) d->hide();
     }
-    void Draw(Painter& painter) const override { painter.fill(object().localRect(), palette::night.withAlpha(0.3f)); }
     bool HitTest(Vec2) const override { return true; }
 
 private:
