@@ -105,8 +105,10 @@ void ScrollView::place() {
     Object* c = contentObject();
     if (!c) return;
     Vec2 view = object().transform.size, size = c->transform.size;
-    // Scrolled by nothing, the content's upper left corner lies on the view's.
-    c->transform.position = {(size.x - view.x) / 2 - _x.position(), (view.y - size.y) / 2 + _y.position()};
+    // Scrolled by nothing, the content's upper left corner lies on the view's. An axis that does not scroll is left
+    // where the scene put it.
+    if (horizontal) c->transform.position.x = (size.x - view.x) / 2 - _x.position();
+    if (vertical) c->transform.position.y = (view.y - size.y) / 2 + _y.position();
     _placed = c->transform.position;
 }
 
@@ -184,8 +186,8 @@ void ScrollView::Update() {
         // Something else moved the content: go on from where it is.
         if (!dragging() && !(c->transform.position == _placed) && _placed.x < 1e29f) {
             Vec2 view = object().transform.size, size = c->transform.size;
-            _x.jump((size.x - view.x) / 2 - c->transform.position.x);
-            _y.jump(c->transform.position.y - (view.y - size.y) / 2);
+            if (horizontal) _x.jump((size.x - view.x) / 2 - c->transform.position.x);
+            if (vertical) _y.jump(c->transform.position.y - (view.y - size.y) / 2);
         }
         _x.step(dt);
         _y.step(dt);

@@ -36,7 +36,7 @@ Object& WheelPicker::addItem(std::string text, int value) {
         writeText(row, text);
     else
         writeLabel(row, text, labelLook);
-    row.add<WheelItem>(std::move(text), value);
+    row.add<WheelItem>(std::move(text), value)._madeByPicker = true;
     relayout();
     return row;
 }
@@ -115,6 +115,10 @@ std::string WheelPicker::selectedText() const {
 }
 
 void WheelPicker::placeRows() {
+    if (Object* c = _content.get()) {
+        c->transform.size = object().transform.size;
+        c->transform.position = {};
+    }
     int n = itemCount();
     float period = n * rowHeight, r = radius(), half = object().transform.size.y / 2;
     for (int i = 0; i < n; ++i) {
@@ -139,7 +143,10 @@ void WheelPicker::placeRows() {
         }
         o->transform.position = {0, y};
         o->transform.scale = {1, lean};
-        if (wheelItem) wheelItem->_visibility = visibility;
+        if (wheelItem) {
+            wheelItem->_visibility = visibility;
+            if (wheelItem->_madeByPicker) o->transform.size = {object().transform.size.x, rowHeight};
+        }
     }
 }
 

@@ -31,6 +31,7 @@ public:
 private:
     friend class WheelPicker;
     float _visibility = 1;
+    bool _madeByPicker = false;  // sized by the picker, as wide as the wheel
 };
 
 // A vertical wheel of rows; the row at the centre is the selected one. A finger turns it, and it coasts and then

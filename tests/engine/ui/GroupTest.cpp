@@ -69,7 +69,8 @@ TEST_F(GroupTest, AMaskCutsDrawingAndPointersToItsRectangle) {
     EXPECT_EQ(frontClicks, 1);
 
     int cut = 0;
-    for (auto& command : paint().commands())
+    Painter painter = paint();
+    for (auto& command : painter.commands())
         if (command.transform.ty == 200) {
             EXPECT_EQ(command.clip, (Rect{-200, 150, 400, 100}));
             ++cut;
