@@ -70,6 +70,7 @@ void ScrollView::setNormalizedPosition(Vec2 position) {
     _x.jump(clamp01(position.x) * range.x);
     _y.jump((1 - clamp01(position.y)) * range.y);
     _positioned = true;
+    _requested = position;
     place();
 }
 
@@ -128,12 +129,14 @@ void ScrollView::Start() {
             }
     }
     configure();
-    // Unless the scene chose a position, the view opens on the content's upper left corner.
-    if (!_positioned) {
+    // The view opens where the scene asked, now that the content has its size, or else on its upper left corner.
+    if (_positioned) {
+        setNormalizedPosition(_requested);
+    } else {
         _x.jump(0);
         _y.jump(0);
+        place();
     }
-    place();
     _lastReported = normalizedPosition();
 }
 

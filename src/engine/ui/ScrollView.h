@@ -81,6 +81,7 @@ private:
     Vec2 _placed{1e30f, 1e30f};  // where the content was last put, to notice when something else moves it
     Vec2 _lastReported{-1, -1};
     bool _positioned = false;
+    Vec2 _requested{0, 1};
     float _indicatorAlpha = 0;
     float _stillFor = 0;
     Ref<Object> _indicator;

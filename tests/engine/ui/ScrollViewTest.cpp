@@ -20,6 +20,8 @@ protected:
             content->add<StackLayout>().sizeToContent = true;
             for (int i = 0; i < 24; ++i) place(*content, "Row", {}, {600, 100});
             view->onValueChanged.add([this](Vec2 p) { reported.push_back(p); });
+            // Asked for before the rows are laid out: it holds once they are.
+            view->setNormalizedPosition({0, 0.5f});
         });
     }
 
@@ -38,9 +40,11 @@ protected:
     std::vector<Vec2> reported;
 };
 
-TEST_F(ScrollViewTest, StartsAtTheTopAndCoastsAfterAFlick) {
+TEST_F(ScrollViewTest, StartsWhereAskedAndCoastsAfterAFlick) {
     EXPECT_EQ(view->scrollRange(), (Vec2{0, 1600}));
-    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 1);
+    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0.5f);
+    EXPECT_EQ(content->transform.position, (Vec2{0, 0}));
+    view->setNormalizedPosition({0, 1});
     EXPECT_EQ(content->transform.position, (Vec2{0, -800}));  // its top on the view's top
 
     drag({0, -300}, {0, 100}, 4);
@@ -58,6 +62,7 @@ TEST_F(ScrollViewTest, StartsAtTheTopAndCoastsAfterAFlick) {
 }
 
 TEST_F(ScrollViewTest, SpringsBackWhenPulledPastAnEnd) {
+    view->setNormalizedPosition({0, 1});
     drag({0, 0}, {0, -400}, 4, false);  // pulling the top down
     float stretched = content->transform.position.y;
     EXPECT_LT(stretched, -800);
