@@ -1,26 +1,34 @@
 #include "engine/ui/Label.h"
 
-#include "engine/gfx/Painter.h"
 #include "engine/scene/Object.h"
+#include "engine/text/Text.h"
 
 namespace engine {
 namespace {
 
-// Stands in for the text component until it exists: the words are known to captions only.
-class LabelText final : public Component {
-public:
-    std::string text;
-    void Draw(Painter& painter) const override {
-        if (!text.empty()) painter.caption(text, object().localRect());
-    }
-};
+TextStyle styleOf(const LabelLook& look) {
+    TextStyle style;
+    style.size = look.size;
+    style.color = look.color;
+    style.weight = look.weight;
+    style.align = look.align == LabelLook::Align::Left    ? HAlign::Left
+                  : look.align == LabelLook::Align::Right ? HAlign::Right
+                                                          : HAlign::Centre;
+    style.verticalAlign = VAlign::Middle;
+    style.wrap = false;
+    // A widget's words stay inside it, smaller if need be.
+    style.overflow = Overflow::Shrink;
+    return style;
+}
 
 }  // namespace
 
-void writeLabel(Object& label, const std::string& text, const LabelLook&) {
-    auto* t = label.get<LabelText>();
-    if (!t) t = &label.add<LabelText>();
-    t->text = text;
+void writeLabel(Object& label, const std::string& text, const LabelLook& look) {
+    if (auto* t = label.get<Text>()) {
+        t->setText(text);
+        return;
+    }
+    label.add<Text>(text, styleOf(look));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetTest.h"
@@ -81,6 +82,28 @@ TEST_F(DropdownTest, ATapOutsideClosesItWithoutAChoice) {
     dropdown->interactable = false;
     tap({0, 300});
     EXPECT_FALSE(dropdown->expanded());
+}
+
+using DropdownWordsTest = WidgetTest;
+
+// Without a writer of its own, a dropdown shows its words with the engine's text, which readers of the screen see.
+TEST_F(DropdownWordsTest, ShowsItsWordsAsText) {
+    Dropdown* dropdown = nullptr;
+    build([&](Object& root) {
+        dropdown = &place(root, "Day", {0, 0}, {400, 100}).add<Dropdown>(std::vector<std::string>{"--", "1", "2"}, 2);
+    });
+    auto* text = dropdown->caption->get<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "2");
+    dropdown->setValue(1);
+    EXPECT_EQ(text->text(), "1");
+
+    tap({0, 0});
+    Painter readers(Painter::Records::Captions);
+    engine.draw(readers);
+    std::vector<std::string> words;
+    for (auto& caption : readers.captions()) words.push_back(caption.text);
+    EXPECT_EQ(words, (std::vector<std::string>{"1", "--", "1", "2"}));
 }
 
 }  // namespace
