@@ -11,7 +11,8 @@ namespace engine {
 // A picture seen through a pie-shaped window that opens clockwise or counter-clockwise from one direction.
 class RadialFillPicture final : public Picture {
 public:
-    RadialFillPicture() : Picture({.parallel = true, .reshapes = true}) {}
+    // Not parallel: the picture inside may not allow that.
+    RadialFillPicture() : Picture({.parallel = false, .reshapes = true}) {}
 
     void set(std::shared_ptr<const Picture> inner, float amount, Image::FillOrigin origin, bool clockwise) {
         if (inner == _inner && amount == _amount && origin == _origin && clockwise == _clockwise) return;
