@@ -192,6 +192,7 @@ TEST_F(AppSettingStorageTest, StoredRecordsOutOfShapeAreBroughtBackInRange) {
     EXPECT_EQ(list.charData[1].heartPoint, 0);
     EXPECT_TRUE(list.charData[1].loungeAlbumOpen[1]);
     EXPECT_FALSE(list.charData[1].loungeAlbumOpen[2]);
+    EXPECT_EQ(list.charData[0].name, "") << "a stored list replaces the character list's entries whole";
     EXPECT_FALSE(list.charData[21].name.empty());
     EXPECT_EQ(AppSetting::mainCharId, 1);
     EXPECT_EQ(AppSetting::GetClothesName(0, false), "Character_0");
