@@ -155,6 +155,9 @@ void AppSetting::Start() {
             engine::logInfo("Name={}", appData->userNickName);
             engine::logInfo("Point={}", appData->userPoint);
             InitAppSettingData();
+        } else if (auto* credentials = credentialStore()) {
+            // A password left from a save that is gone belongs to nobody now: the first save drops it.
+            _keptPassword = credentials->get(kPasswordName).value_or("");
         }
     }
     if (!appData->appFirstAccess) engine::logInfo("初回");

@@ -117,6 +117,13 @@ TEST_F(AppSettingStorageTest, ThePasswordLivesInTheCredentialStoreAndTheCloudCop
     EXPECT_EQ(AppSetting::appData->password, secret);
     EXPECT_TRUE(AppSetting::appData->appFirstAccess);
     EXPECT_EQ(log.all().find(secret), std::string::npos);
+
+    // Once the save is gone, a new user does not inherit its password.
+    store->deleteKey("appData");
+    restart();
+    EXPECT_EQ(AppSetting::appData->password, "");
+    AppSetting::SaveAppData(true);
+    EXPECT_EQ(credentials->get("backupPassword"), std::nullopt);
 }
 
 TEST_F(AppSettingStorageTest, AClearPasswordOfAnOldSaveMovesToTheCredentialStore) {
