@@ -9,8 +9,9 @@ bool FrameChange::update(const Painter& frame) {
     now.reserve(frame.commands().size());
     for (const auto& c : frame.commands()) {
         const Picture* picture = c.picture.get();
-        now.push_back({picture ? picture->id() : 0, picture ? picture->version() : 0, c.rect, c.options.tint, c.options.additive,
-                       c.options.part.has_value(), c.options.part.value_or(Rect{}), c.transform, c.clip});
+        now.push_back({picture ? picture->id() : 0, picture ? picture->version() : 0, c.rect, c.options.tint,
+                       c.options.additive, c.options.part.has_value(), c.options.part.value_or(Rect{}), c.transform,
+                       c.clip});
     }
     bool changed = !_valid || now != _last;
     _last = std::move(now);

@@ -170,8 +170,7 @@ void InputTranslator::key(const SDL_Event& e, std::vector<InputEvent>& out) {
     out.push_back(std::move(event));
 }
 
-void InputTranslator::composition(const char* text, int start, std::uint32_t timestamp,
-                                  std::vector<InputEvent>& out) {
+void InputTranslator::composition(const char* text, int start, std::uint32_t timestamp, std::vector<InputEvent>& out) {
     std::string now = text ? text : "";
     if (now.empty()) {
         if (_composition.empty()) return;

@@ -66,9 +66,9 @@ private:
 
     Viewport _viewport{1, {0, 0}, {1080, 1920}};
     PixelSize _window{1080, 1920};
-    std::map<int, Held> _held;                 // pointers that are down, by number
-    std::map<std::int64_t, int> _fingers;      // the window system's finger ids to pointer numbers
-    std::uint32_t _mouseButtons = 0;           // the buttons that drive pointer 0
+    std::map<int, Held> _held;             // pointers that are down, by number
+    std::map<std::int64_t, int> _fingers;  // the window system's finger ids to pointer numbers
+    std::uint32_t _mouseButtons = 0;       // the buttons that drive pointer 0
     bool _mousePinch = false;
     std::string _composition;
     std::optional<std::uint32_t> _committedAt;  // when a composition was last confirmed, in milliseconds

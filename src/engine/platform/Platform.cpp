@@ -24,7 +24,9 @@ namespace {
 // A frame that took longer than this (a stall, a breakpoint) counts as this long, so that nothing leaps.
 constexpr double kLongestFrame = 1.0 / 3;
 
-SDL_Window* sdl(void* window) { return static_cast<SDL_Window*>(window); }
+SDL_Window* sdl(void* window) {
+    return static_cast<SDL_Window*>(window);
+}
 
 bool haveDisplay() {
     auto set = [](const char* name) {

@@ -11,7 +11,9 @@ namespace {
 std::mutex memoryMutex;
 std::string memory;
 
-bool haveWindowSystem() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool haveWindowSystem() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 }  // namespace
 

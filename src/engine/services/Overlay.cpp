@@ -8,9 +8,9 @@
 namespace engine {
 
 std::shared_ptr<OverlayStack> OverlayStack::of(Engine& engine) {
-    if (auto* stack = engine.service<OverlayStack>()) return stack->shared_from_this();
+    if (auto* stack = dynamic_cast<OverlayStack*>(engine.systemLayer())) return stack->shared_from_this();
     auto stack = std::make_shared<OverlayStack>(engine.canvasSize());
-    engine.provide<OverlayStack>(stack);
+    engine.setSystemLayer(stack);
     return stack;
 }
 
@@ -35,7 +35,7 @@ void OverlayStack::draw(Painter& painter) const {
     }
 }
 
-bool OverlayStack::input(const InputEvent& event) {
+bool OverlayStack::takeInput(const InputEvent& event) {
     bool pointer = event.kind == InputEvent::PointerDown || event.kind == InputEvent::PointerMove ||
                    event.kind == InputEvent::PointerUp;
     if (pointer && event.kind != InputEvent::PointerDown) {
@@ -56,14 +56,6 @@ bool OverlayStack::input(const InputEvent& event) {
         }
     }
     return false;
-}
-
-std::vector<InputEvent> OverlayStack::filter(std::vector<InputEvent> events) {
-    if (_shown.empty() && _captured.empty()) return events;
-    std::vector<InputEvent> rest;
-    for (auto& event : events)
-        if (!input(event)) rest.push_back(std::move(event));
-    return rest;
 }
 
 }  // namespace engine

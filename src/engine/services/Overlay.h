@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Input.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ public:
 };
 
 // The overlays that are showing, bottom first. The engine draws them last and hands them the input first.
-class OverlayStack : public std::enable_shared_from_this<OverlayStack> {
+class OverlayStack final : public SystemLayer, public std::enable_shared_from_this<OverlayStack> {
 public:
     // The engine's stack, made on first use. Overlays hold it, so that it outlives them while the engine's services
     // go away in any order.
@@ -39,11 +40,9 @@ public:
     bool showing(const Overlay& overlay) const;
     bool empty() const { return _shown.empty(); }
 
-    void draw(Painter& painter) const;
+    void draw(Painter& painter) const override;
     // Offers an event to the overlays, top first; true when one took it.
-    bool input(const InputEvent& event);
-    // Passes on the events that no overlay takes.
-    std::vector<InputEvent> filter(std::vector<InputEvent> events);
+    bool takeInput(const InputEvent& event) override;
 
 private:
     Vec2 _canvas;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Painter.h"
@@ -24,8 +25,11 @@ struct RewardedAd::Shared {
 class HouseAdvertisement final : public Overlay {
 public:
     HouseAdvertisement(RewardedAds& service, std::shared_ptr<RewardedAd::Shared> ad)
-        : _service(service), _ad(std::move(ad)), _canvas(service._engine.canvasSize()),
-          _backdrop(std::make_shared<Sketch>(_canvas)), _bar(std::make_shared<Sketch>(Vec2{_canvas.x, 260})),
+        : _service(service),
+          _ad(std::move(ad)),
+          _canvas(service._engine.canvasSize()),
+          _backdrop(std::make_shared<Sketch>(_canvas)),
+          _bar(std::make_shared<Sketch>(Vec2{_canvas.x, 260})),
           _footer(std::make_shared<Sketch>(Vec2{_canvas.x, 260})) {}
     ~HouseAdvertisement() override { _lifeline->alive = false; }
 
@@ -39,7 +43,8 @@ public:
         _service._engine.startRoutine(countdown(), _lifeline);
     }
 
-    Rect closeButton() const { return _closeArea; }
+    // Ends the showing: the time stops and nothing more is earned.
+    void stop() { _lifeline->alive = false; }
 
     void drawOverlay(Painter& painter) const override {
         painter.fill(Rect::centred({0, 0}, _canvas), house::kNight);
@@ -108,7 +113,7 @@ private:
         auto at = [&](Rect r) { return Rect{r.x + shift.x, r.y + shift.y, r.width, r.height}; };
         auto atPoint = [&](Vec2 p) { return p + shift; };
         float top = _canvas.y / 2, left = -_canvas.x / 2, right = _canvas.x / 2;
-        _titleArea = {left + 60, 210, _canvas.x - 120, 150};
+        _titleArea = {left + 60, 180, _canvas.x - 120, 150};
 
         Sketch& s = *_backdrop;
         s.clear();
@@ -121,23 +126,25 @@ private:
         };
         for (int i = 0; i < 46; ++i) {
             Vec2 p{lerp(left + 30, right - 30, next()), lerp(-_canvas.y / 2 + 40, top - 40, next())};
-            float size = 5 + next() * 12;
-            s.sparkle(atPoint(p), size, house::kGoldPale.withAlpha(0.25f + next() * 0.5f));
+            float size = 5 + next() * 12, alpha = 0.25f + next() * 0.5f;
+            if (p.y > -150 && p.y < 380 && std::abs(p.x) < 440) continue;  // keep the words clear
+            s.sparkle(atPoint(p), size, house::kGoldPale.withAlpha(alpha));
         }
         // The emblem: a crescent moon in a double gold ring.
-        Vec2 emblem = atPoint({0, 520});
-        s.circle(emblem, 250, house::kNavyLight.withAlpha(0.55f), house::kGold, 4);
-        s.circle(emblem, 222, kClear, house::kGold.withAlpha(0.5f), 2);
-        s.circle(emblem + Vec2{-20, 0}, 120, house::kGoldPale);
-        s.circle(emblem + Vec2{28, 26}, 112, Color::rgb(0x1A2853));
+        Vec2 emblem = atPoint({0, 570});
+        s.circle(emblem, 200, house::kNavyLight.withAlpha(0.55f), house::kGold, 4);
+        s.circle(emblem, 178, kClear, house::kGold.withAlpha(0.5f), 2);
+        s.circle(emblem + Vec2{-16, 0}, 98, house::kGoldPale);
+        s.circle(emblem + Vec2{23, 21}, 92, Color::rgb(0x1A2853));
         for (int i = 0; i < 8; ++i) {
+            if (i == 6) continue;  // the title sits below
             float angle = float(i) * 3.14159265f / 4;
-            s.sparkle(emblem + Vec2{std::cos(angle), std::sin(angle)} * 290, i % 2 ? 12 : 22, house::kGold);
+            s.sparkle(emblem + Vec2{std::cos(angle), std::sin(angle)} * 236, i % 2 ? 11 : 20, house::kGold);
         }
         s.text("ミラノワ", at(_titleArea),
                {.size = 118, .color = house::kGold, .bold = true, .serif = true, .align = SketchText::Align::Centre});
-        s.line(atPoint({-300, 190}), atPoint({300, 190}), house::kGold.withAlpha(0.6f), 2);
-        s.text("あなたの毎日に、星のささやきを。", at({left + 60, 60, _canvas.x - 120, 90}),
+        s.line(atPoint({-300, 150}), atPoint({300, 150}), house::kGold.withAlpha(0.6f), 2);
+        s.text("あなたの毎日に、星のささやきを。", at({left + 60, 30, _canvas.x - 120, 90}),
                {.size = 50, .color = house::kIvory, .serif = true, .align = SketchText::Align::Centre});
         s.text("22人のパートナーが、今日のあなたを占います。\nタロット占いとカードゲームで、もっと仲良く。",
                at({left + 90, -120, _canvas.x - 180, 150}),
@@ -173,13 +180,16 @@ private:
                 _earned ? house::kGold : house::kMist.withAlpha(0.6f), 2);
         s.text(_earned ? "報酬獲得" : "残り " + std::to_string(_shownSeconds) + " 秒",
                at({pill.x, pill.y + 14, pill.width, pill.height - 20}),
-               {.size = 34, .color = _earned ? house::kGold : house::kIvory, .bold = _earned,
+               {.size = 34,
+                .color = _earned ? house::kGold : house::kIvory,
+                .bold = _earned,
                 .align = SketchText::Align::Centre});
         Vec2 close = _closeArea.centre() + shift;
         float shade = _pressed ? 0.75f : 1.f;
         Color rim = (_earned ? house::kGold : house::kMist) * Color{shade, shade, shade, 1};
         s.circle(close, 50, house::kNight.withAlpha(0.85f), rim, 3);
-        if (!_earned) s.ring(close, 50, float(clamp01(float(watched() / _service._settings.watchSeconds))), house::kGold, 6);
+        if (!_earned)
+            s.ring(close, 50, float(clamp01(float(watched() / _service._settings.watchSeconds))), house::kGold, 6);
         Color cross = (_earned ? house::kGoldPale : house::kIvory) * Color{shade, shade, shade, 1};
         s.line(close + Vec2{-17, -17}, close + Vec2{17, 17}, cross, 5);
         s.line(close + Vec2{-17, 17}, close + Vec2{17, -17}, cross, 5);
@@ -193,7 +203,9 @@ private:
         s.clear();
         Rect area{_statusArea.x + shift.x, _statusArea.y + shift.y, _statusArea.width, _statusArea.height};
         s.text(status(), area,
-               {.size = 36, .color = _earned ? house::kGold : house::kIvory, .bold = _earned,
+               {.size = 36,
+                .color = _earned ? house::kGold : house::kIvory,
+                .bold = _earned,
                 .align = SketchText::Align::Centre});
     }
 
@@ -219,7 +231,9 @@ private:
 RewardedAd::RewardedAd(RewardedAds& service, std::string unitId)
     : _service(service), _unitId(std::move(unitId)), _shared(std::make_shared<Shared>()) {}
 
-RewardedAd::~RewardedAd() { destroy(); }
+RewardedAd::~RewardedAd() {
+    destroy();
+}
 
 void RewardedAd::setListener(RewardedAdListener* listener) {
     std::lock_guard lock(_shared->mutex);
@@ -237,11 +251,13 @@ void RewardedAd::load() {
     _service.deliver(_shared, [](RewardedAdListener& l) { l.OnAdLoaded(); });
 }
 
-bool RewardedAd::loaded() const { return _shared->loaded; }
+bool RewardedAd::loaded() const {
+    return _shared->loaded;
+}
 
 void RewardedAd::show() {
     if (_shared->destroyed) return;
-    const char* problem = !_shared->loaded      ? "The advertisement has not been loaded"
+    const char* problem = !_shared->loaded    ? "The advertisement has not been loaded"
                           : _service._showing ? "Another advertisement is showing"
                                               : nullptr;
     if (problem) {
@@ -266,13 +282,13 @@ void RewardedAd::destroy() {
     }
     if (_service._showing && _service._showing->ad() == _shared) {
         _service._stack->hide(*_service._showing);
+        _service._showing->stop();
         _service._finished = std::move(_service._showing);
     }
 }
 
 RewardedAds::RewardedAds(Engine& engine, RewardedAdSettings settings)
-    : _engine(engine), _settings(std::move(settings)), _stack(OverlayStack::of(engine)),
-      _thread([this] { run(); }) {}
+    : _engine(engine), _settings(std::move(settings)), _stack(OverlayStack::of(engine)), _thread([this] { run(); }) {}
 
 RewardedAds::~RewardedAds() {
     {
@@ -296,7 +312,9 @@ std::unique_ptr<RewardedAd> RewardedAds::create(const std::string& unitId) {
     return std::unique_ptr<RewardedAd>(new RewardedAd(*this, unitId));
 }
 
-bool RewardedAds::showing() const { return _showing != nullptr; }
+bool RewardedAds::showing() const {
+    return _showing != nullptr;
+}
 
 void RewardedAds::flush() {
     std::unique_lock lock(_mutex);
@@ -315,6 +333,7 @@ void RewardedAds::deliver(std::shared_ptr<RewardedAd::Shared> ad, std::function<
 void RewardedAds::finishShowing(HouseAdvertisement& showing) {
     if (_showing.get() != &showing) return;
     _stack->hide(showing);
+    showing.stop();
     deliver(showing.ad(), [](RewardedAdListener& l) { l.OnAdClosed(); });
     // Its input handler is still on the stack; it goes with the next showing.
     _finished = std::move(_showing);

@@ -1,6 +1,7 @@
 #include "engine/services/ShareSheet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Painter.h"
@@ -26,7 +27,9 @@ const SketchText kUrlStyle{.size = 32, .color = house::kGoldPale, .underline = t
 
 ShareSheet::ShareSheet(Engine& engine) : _stack(OverlayStack::of(engine)), _canvas(engine.canvasSize()) {}
 
-ShareSheet::~ShareSheet() { _stack->hide(*this); }
+ShareSheet::~ShareSheet() {
+    _stack->hide(*this);
+}
 
 void ShareSheet::share(ShareContent content) {
     logInfo("Share: {} / {} / {}", content.subject, content.text, content.url);
@@ -37,9 +40,13 @@ void ShareSheet::share(ShareContent content) {
     _stack->show(*this);
 }
 
-void ShareSheet::close() { _stack->hide(*this); }
+void ShareSheet::close() {
+    _stack->hide(*this);
+}
 
-bool ShareSheet::showing() const { return _stack->showing(*this); }
+bool ShareSheet::showing() const {
+    return _stack->showing(*this);
+}
 
 bool ShareSheet::copy() {
     if (!_last) return false;

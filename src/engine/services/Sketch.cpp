@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-void setColor(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColor(cairo_t* cr, Color c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void roundedPath(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
@@ -44,16 +46,16 @@ void styleLayout(PangoLayout* layout, const std::string& text, float width, cons
     pango_font_description_free(font);
     pango_layout_set_width(layout, int(width * PANGO_SCALE));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_line_spacing(layout, style.lineSpacing);
+    // Every line as high as the others, whatever font its characters come from: an emoji's font is far taller.
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(
+        attributes, pango_attr_line_height_new_absolute(int(style.size * 1.45f * style.lineSpacing * PANGO_SCALE)));
+    if (style.underline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
     pango_layout_set_alignment(layout, style.align == SketchText::Align::Centre  ? PANGO_ALIGN_CENTER
                                        : style.align == SketchText::Align::Right ? PANGO_ALIGN_RIGHT
                                                                                  : PANGO_ALIGN_LEFT);
-    if (style.underline) {
-        PangoAttrList* attributes = pango_attr_list_new();
-        pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        pango_layout_set_attributes(layout, attributes);
-        pango_attr_list_unref(attributes);
-    }
     pango_layout_set_text(layout, text.data(), int(text.size()));
 }
 
@@ -67,14 +69,23 @@ void Sketch::clear() {
 }
 
 void Sketch::panel(Rect area, float radius, Color top, Color bottom, Color outline, float outlineWidth) {
-    _shapes.push_back({.kind = Shape::Panel, .area = area, .radius = radius, .top = top, .bottom = bottom,
-                       .outline = outline, .width = outlineWidth});
+    _shapes.push_back({.kind = Shape::Panel,
+                       .area = area,
+                       .radius = radius,
+                       .top = top,
+                       .bottom = bottom,
+                       .outline = outline,
+                       .width = outlineWidth});
     changed();
 }
 
 void Sketch::circle(Vec2 centre, float radius, Color fill, Color outline, float outlineWidth) {
-    _shapes.push_back({.kind = Shape::Circle, .radius = radius, .top = fill, .outline = outline,
-                       .width = outlineWidth, .from = centre});
+    _shapes.push_back({.kind = Shape::Circle,
+                       .radius = radius,
+                       .top = fill,
+                       .outline = outline,
+                       .width = outlineWidth,
+                       .from = centre});
     changed();
 }
 
@@ -116,9 +127,9 @@ SharedBitmap Sketch::rasterise(const RasterRequest& request) const {
     PixelSize px = request.pixels;
     if (px.width <= 0 || px.height <= 0 || _size.x <= 0 || _size.y <= 0) return nullptr;
     auto bitmap = std::make_shared<Bitmap>(px);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(bitmap->pixels.data()), CAIRO_FORMAT_ARGB32, px.width, px.height,
-        bitmap->bytesPerRow());
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap->pixels.data()),
+                                            CAIRO_FORMAT_ARGB32, px.width, px.height, bitmap->bytesPerRow());
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, double(px.width) / _size.x, double(px.height) / _size.y);
     const double H = _size.y;  // shapes are y up; cairo is y down
