@@ -229,10 +229,13 @@ private:
 };
 
 RewardedAd::RewardedAd(RewardedAds& service, std::string unitId)
-    : _service(service), _unitId(std::move(unitId)), _shared(std::make_shared<Shared>()) {}
+    : _service(&service), _unitId(std::move(unitId)), _shared(std::make_shared<Shared>()) {
+    service._ads.insert(this);
+}
 
 RewardedAd::~RewardedAd() {
     destroy();
+    if (_service) _service->_ads.erase(this);
 }
 
 void RewardedAd::setListener(RewardedAdListener* listener) {
@@ -241,14 +244,14 @@ void RewardedAd::setListener(RewardedAdListener* listener) {
 }
 
 void RewardedAd::load() {
-    if (_shared->destroyed) return;
-    if (!_service._settings.available) {
+    if (_shared->destroyed || !_service) return;
+    if (!_service->_settings.available) {
         _shared->loaded = false;
-        _service.deliver(_shared, [](RewardedAdListener& l) { l.OnAdFailedToLoad("No advertisement is available"); });
+        _service->deliver(_shared, [](RewardedAdListener& l) { l.OnAdFailedToLoad("No advertisement is available"); });
         return;
     }
     _shared->loaded = true;
-    _service.deliver(_shared, [](RewardedAdListener& l) { l.OnAdLoaded(); });
+    _service->deliver(_shared, [](RewardedAdListener& l) { l.OnAdLoaded(); });
 }
 
 bool RewardedAd::loaded() const {
@@ -256,21 +259,21 @@ bool RewardedAd::loaded() const {
 }
 
 void RewardedAd::show() {
-    if (_shared->destroyed) return;
-    const char* problem = !_shared->loaded    ? "The advertisement has not been loaded"
-                          : _service._showing ? "Another advertisement is showing"
-                                              : nullptr;
+    if (_shared->destroyed || !_service) return;
+    const char* problem = !_shared->loaded     ? "The advertisement has not been loaded"
+                          : _service->_showing ? "Another advertisement is showing"
+                                               : nullptr;
     if (problem) {
         std::string message = problem;
-        _service.deliver(_shared, [message](RewardedAdListener& l) { l.OnAdFailedToShow(message); });
+        _service->deliver(_shared, [message](RewardedAdListener& l) { l.OnAdFailedToShow(message); });
         return;
     }
     // One load, one showing.
     _shared->loaded = false;
-    _service._showing = std::make_unique<HouseAdvertisement>(_service, _shared);
-    _service._stack->show(*_service._showing);
-    _service._showing->start();
-    _service.deliver(_shared, [](RewardedAdListener& l) { l.OnAdOpening(); });
+    _service->_showing = std::make_unique<HouseAdvertisement>(*_service, _shared);
+    _service->_stack->show(*_service->_showing);
+    _service->_showing->start();
+    _service->deliver(_shared, [](RewardedAdListener& l) { l.OnAdOpening(); });
 }
 
 void RewardedAd::destroy() {
@@ -280,10 +283,10 @@ void RewardedAd::destroy() {
         _shared->destroyed = true;
         _shared->listener = nullptr;
     }
-    if (_service._showing && _service._showing->ad() == _shared) {
-        _service._stack->hide(*_service._showing);
-        _service._showing->stop();
-        _service._finished = std::move(_service._showing);
+    if (_service && _service->_showing && _service->_showing->ad() == _shared) {
+        _service->_stack->hide(*_service->_showing);
+        _service->_showing->stop();
+        _service->_finished = std::move(_service->_showing);
     }
 }
 
@@ -299,6 +302,12 @@ RewardedAds::~RewardedAds() {
     _wake.notify_all();
     _thread.join();
     if (_showing) _stack->hide(*_showing);
+    // Advertisements that outlive the service (their owners go later in the engine's shutdown) fall silent.
+    for (RewardedAd* ad : _ads) {
+        ad->_service = nullptr;
+        std::lock_guard lock(ad->_shared->mutex);
+        ad->_shared->listener = nullptr;
+    }
 }
 
 void RewardedAds::initialise(std::function<void()> ready) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -70,7 +71,7 @@ private:
 
     RewardedAd(RewardedAds& service, std::string unitId);
 
-    RewardedAds& _service;
+    RewardedAds* _service;  // null once the service is gone
     std::string _unitId;
     std::shared_ptr<Shared> _shared;
 };
@@ -107,6 +108,7 @@ private:
     std::shared_ptr<OverlayStack> _stack;
     std::unique_ptr<HouseAdvertisement> _showing;
     std::unique_ptr<HouseAdvertisement> _finished;  // the one just closed, kept until its input handler returns
+    std::set<RewardedAd*> _ads;
 
     std::mutex _mutex;
     std::condition_variable _wake, _idle;

@@ -111,3 +111,20 @@ TEST_F(RewardedAdTest, FailuresAndADestroyedAdvertisementReportNothingFurther) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scene objects may keep their advertisements until after the engine's services are gone.
+TEST_F(RewardedAdTest, AnAdvertisementMayOutliveItsService) {
+    auto service = std::make_unique<RewardedAds>(engine);
+    auto late = service->create("late");
+    late->setListener(&recorder);
+    late->load();
+    late->show();
+    service.reset();
+    late->show();
+    late->destroy();
+    EXPECT_FALSE(findCaption(engine, "広告"));
+}
+
+}  // namespace
