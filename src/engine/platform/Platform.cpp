@@ -131,8 +131,8 @@ void Platform::setIcon(const Bitmap& icon) {
 }
 
 void Platform::updateViewport() {
-    Viewport viewport = fitCanvas(_renderer->outputSize(), _canvas);
-    _translator->setViewport(viewport, windowSize());
+    _viewport = fitCanvas(_renderer->outputSize(), _canvas);
+    _translator->setViewport(_viewport, windowSize());
     _redraw = true;
 }
 
@@ -169,16 +169,15 @@ void Platform::followFocus(Engine& engine) {
     if (auto* component = dynamic_cast<Component*>(handler)) {
         const Object& object = component->object();
         Rect area = object.localToCanvas().bounds(object.localRect());
-        // From the canvas back to window points: the mapping is a scale and a shift on each axis.
-        Vec2 origin = _translator->toCanvas({0, 0});
-        Vec2 unit = _translator->toCanvas({1, 1}) - origin;
-        if (unit.x != 0 && unit.y != 0) {
-            Vec2 topLeft{(area.x - origin.x) / unit.x, (area.top() - origin.y) / unit.y};
-            Vec2 bottomRight{(area.right() - origin.x) / unit.x, (area.y - origin.y) / unit.y};
-            SDL_Rect rect{int(topLeft.x), int(topLeft.y), int(bottomRight.x - topLeft.x),
-                          int(bottomRight.y - topLeft.y)};
-            SDL_SetTextInputRect(&rect);
-        }
+        // The candidates go below the field, in window points.
+        PixelSize window = windowSize(), output = _viewport.output;
+        float sx = output.width > 0 ? float(window.width) / float(output.width) : 1;
+        float sy = output.height > 0 ? float(window.height) / float(output.height) : 1;
+        Vec2 topLeft = canvasToPixel(_viewport, {area.x, area.top()});
+        Vec2 bottomRight = canvasToPixel(_viewport, {area.right(), area.y});
+        SDL_Rect rect{int(topLeft.x * sx), int(topLeft.y * sy), int((bottomRight.x - topLeft.x) * sx),
+                      int((bottomRight.y - topLeft.y) * sy)};
+        SDL_SetTextInputRect(&rect);
     }
     SDL_StartTextInput();
 }

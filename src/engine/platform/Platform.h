@@ -6,11 +6,11 @@
 
 #include "engine/base/Math.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Renderer.h"
 
 namespace engine {
 
 class Engine;
-class Renderer;
 class InputTranslator;
 
 struct WindowOptions {
@@ -55,6 +55,7 @@ private:
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<InputTranslator> _translator;
     Vec2 _canvas{1080, 1920};
+    Viewport _viewport;
     bool _running = false;
     bool _redraw = true;
     bool _minimised = false;

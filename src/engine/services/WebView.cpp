@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Painter.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/services/Browser.h"
@@ -128,17 +129,34 @@ void WebView::navigate(const std::string& url, bool remember) {
         show(url, errorPage(url, "この種類のアドレスは開けません"), false);
         return;
     }
-    auto* pages = engine().service<WebPages>();
-    if (!pages || !pages->fetch) {
-        show(url, errorPage(url, "no way to fetch pages"), false);
-        return;
-    }
     _loading = true;
-    Engine& host = engine();
     Ref<WebView> self(this);
-    pages->fetch(url, [&host, self, generation, url](WebResponse response) {
-        host.post(self, [self, generation, url, response]() { self->fetched(generation, url, response); });
-    });
+    if (!request(url, [self, generation, url](WebResponse response) { self->fetched(generation, url, response); })) {
+        _loading = false;
+        show(url, errorPage(url, "no way to fetch pages"), false);
+    }
+}
+
+// Fetches through the `WebPages` service where there is one, else through the app's web client; `then` runs on the
+// app thread, and only while the view lives.
+bool WebView::request(const std::string& url, std::function<void(WebResponse)> then) {
+    if (auto* pages = engine().service<WebPages>(); pages && pages->fetch) {
+        Engine& host = engine();
+        Ref<WebView> self(this);
+        pages->fetch(url, [&host, self, then](WebResponse response) {
+            host.post(self, [then, response]() { then(response); });
+        });
+        return true;
+    }
+    auto* http = engine().service<HttpClient>();
+    if (!http) return false;
+    startRoutine(fetchOver(*http, url, std::move(then)));
+    return true;
+}
+
+Routine WebView::fetchOver(HttpClient& http, std::string url, std::function<void(WebResponse)> then) {
+    HttpReply reply = co_await http.get(url).task();
+    then({reply.status, std::move(reply.body), reply.failed ? (reply.error.empty() ? "failed" : reply.error) : ""});
 }
 
 void WebView::fetched(std::uint64_t generation, const std::string& url, WebResponse response) {
@@ -163,30 +181,20 @@ void WebView::show(const std::string& url, const std::string& html, bool real) {
 // as loaded once its styles are in, as the pictures only fill their places.
 void WebView::fetchResources(std::uint64_t generation) {
     if (!_page || generation != _generation) return;
-    auto* pages = engine().service<WebPages>();
     auto styles = _page->missingStyleSheets();
     auto ask = [&](const std::string& address, bool style) {
         if (!_requested.insert(address).second) return;
-        if (!pages || !pages->fetch || !isBrowserAddress(address)) {
-            if (style)
-                _page->addStyleSheet(address, "");
-            else
-                _page->addImage(address, "");
-            return;
-        }
-        Engine& host = engine();
         Ref<WebView> self(this);
-        pages->fetch(address, [&host, self, generation, address, style](WebResponse response) {
-            host.post(self, [self, generation, address, style, response]() {
-                if (generation != self->_generation || !self->_page) return;
-                std::string body = response.ok() ? response.body : std::string();
-                if (style)
-                    self->_page->addStyleSheet(address, body);
-                else
-                    self->_page->addImage(address, body);
-                self->fetchResources(generation);
-            });
-        });
+        auto arrived = [self, generation, address, style](WebResponse response) {
+            if (generation != self->_generation || !self->_page) return;
+            std::string body = response.ok() ? response.body : std::string();
+            if (style)
+                self->_page->addStyleSheet(address, body);
+            else
+                self->_page->addImage(address, body);
+            self->fetchResources(generation);
+        };
+        if (!isBrowserAddress(address) || !request(address, arrived)) arrived({});
     };
     for (auto& address : styles) ask(address, true);
     if (!_page->missingStyleSheets().empty()) {

@@ -23,7 +23,8 @@ struct WebResponse {
 // Fetches an address with a GET; `done` may be called on any thread.
 using WebFetch = std::function<void(const std::string& url, std::function<void(WebResponse)> done)>;
 
-// How web views fetch their pages: a service provided at start-up over the app's web client.
+// How web views fetch their pages, where the app's web client (the `HttpClient` service, used when this is absent)
+// will not do, as in tests.
 struct WebPages {
     WebFetch fetch;
 };
@@ -35,6 +36,7 @@ struct WebPages {
 // The margins are in canvas units from the screen's edges, which on the phone's 1080 by 1920 screen are its pixels.
 class WebPage;
 class Sketch;
+class HttpClient;
 
 class WebView final : public Component, public Overlay {
 public:
@@ -71,6 +73,8 @@ protected:
 
 private:
     void navigate(const std::string& url, bool remember);
+    bool request(const std::string& url, std::function<void(WebResponse)> then);
+    Routine fetchOver(HttpClient& http, std::string url, std::function<void(WebResponse)> then);
     void fetched(std::uint64_t generation, const std::string& url, WebResponse response);
     void show(const std::string& url, const std::string& html, bool real);
     void fetchResources(std::uint64_t generation);
