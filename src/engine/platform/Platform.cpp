@@ -142,8 +142,8 @@ void Platform::handleWindowEvent(const void* raw) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: updateViewport(); break;
         case SDL_WINDOWEVENT_EXPOSED: _redraw = true; break;
+        // Hidden alone is no sign: the window is hidden and shown again while it is being set up.
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
             if (!_minimised && onBackground) onBackground();
             _minimised = true;
             break;

@@ -21,6 +21,9 @@ const std::map<std::string, std::string> kSite = {
     {"https://site.test/news/first.html",
      R"html(<html><head><title>記事</title></head><body><p>スピードが登場しました。</p>
         <a href="/news/">一覧へ戻る</a></body></html>)html"},
+    {"https://site.test/long",
+     "<html><body><p style=\"margin-top:200px\">一行目</p><div "
+     "style=\"height:2000px\"></div><p>最後の行</p></body></html>"},
     {"https://site.test/site.css", "body { margin: 16px; } .lead { color: #D9B65D; }"},
 };
 
@@ -93,6 +96,27 @@ TEST_F(WebViewTest, ShowsOnlyWebAddressesAndAnErrorPageForFailures) {
 
     view->setVisibility(false);
     EXPECT_FALSE(findCaption(engine, "ページを表示できませんでした"));
+}
+
+// The wheel rolled towards the user and a finger pushing up both bring the rest of the page into view.
+TEST_F(WebViewTest, TheWheelAndTheFingerScrollThePage) {
+    view->loadURL("https://site.test/long");
+    settle();
+    Vec2 middle = view->area().centre();
+    ASSERT_TRUE(findCaption(engine, "一行目"));
+    float top = findCaption(engine, "一行目")->y;
+    engine.input().push({.kind = InputEvent::Wheel, .position = middle, .delta = {0, -1}});
+    engine.frame(1.0 / 30);
+    ASSERT_TRUE(findCaption(engine, "一行目"));
+    EXPECT_GT(findCaption(engine, "一行目")->y, top);
+
+    engine.input().push({.kind = InputEvent::PointerDown, .pointer = 1, .position = middle});
+    engine.input().push(
+        {.kind = InputEvent::PointerMove, .pointer = 1, .position = middle + Vec2{0, 6000}, .delta = {0, 6000}});
+    engine.input().push({.kind = InputEvent::PointerUp, .pointer = 1, .position = middle + Vec2{0, 6000}});
+    engine.frame(1.0 / 30);
+    EXPECT_FALSE(findCaption(engine, "一行目"));
+    EXPECT_TRUE(findCaption(engine, "最後の行"));  // and no further than the page's end
 }
 
 }  // namespace
