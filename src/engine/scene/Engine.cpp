@@ -263,7 +263,10 @@ void Engine::frame(double dt) {
     _time.time += dt * _time.timeScale;
     ++_time.frameCount;
 
-    _events->dispatch(_input.beginFrame());
+    if (_systemLayer)
+        _events->dispatch(_input.beginFrame([&](const InputEvent& e) { return _systemLayer->takeInput(e); }));
+    else
+        _events->dispatch(_input.beginFrame());
     runPosted();
     runStarts();
     runUpdates();
@@ -338,6 +341,7 @@ void Engine::draw(Painter& painter) const {
     painter.clear();
     for (auto* scene : _scenes->loaded()) drawTree(scene->root(), {}, painter);
     drawTree(_scenes->persistent().root(), {}, painter);
+    if (_systemLayer) _systemLayer->draw(painter);
     painter.state = {};
 }
 

@@ -34,6 +34,15 @@ struct EngineOptions {
 
 // The frame loop and everything that belongs to one run of the app. One engine exists at a time.
 //
+// What the system itself shows over the whole app, such as a share sheet or an advertisement: drawn after every
+// scene, and offered the input before the scenes or the input state see it.
+struct SystemLayer {
+    virtual ~SystemLayer() = default;
+    virtual void draw(Painter& painter) const = 0;
+    // True when the layer takes the event, which then reaches nothing else.
+    virtual bool takeInput(const InputEvent& event) = 0;
+};
+
 // A frame: input; completions from other threads; Start steps; Update steps; routines (and those waiting for the
 // fixed 0.02 s step); Animate steps; end-of-frame routines; deferred destruction; scene loads. Drawing is asked
 // separately, and only when a picture is needed.
@@ -99,6 +108,9 @@ public:
     // The front-most object under a canvas point that takes pointers, or null.
     Object* hitTest(Vec2 canvasPoint) const;
 
+    void setSystemLayer(std::shared_ptr<SystemLayer> layer) { _systemLayer = std::move(layer); }
+    SystemLayer* systemLayer() const { return _systemLayer.get(); }
+
     // While one exists, new components wait for Awake until `finish` wakes the subtree built, in tree order, so that
     // Awake sees the whole of a scene or template.
     class BuildScope {
@@ -155,6 +167,7 @@ private:
     std::vector<Ref<Object>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
+    std::shared_ptr<SystemLayer> _systemLayer;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-std::vector<InputEvent> Input::beginFrame() {
+std::vector<InputEvent> Input::beginFrame(const std::function<bool(const InputEvent&)>& takenElsewhere) {
     _pressed = _released = _back = false;
     _wheel = 0;
     std::erase_if(_touches, [](const Touch& t) { return t.releasedThisFrame; });
@@ -12,6 +12,7 @@ std::vector<InputEvent> Input::beginFrame() {
 
     auto events = std::move(_queue);
     _queue.clear();
+    if (takenElsewhere) std::erase_if(events, [&](const InputEvent& e) { return takenElsewhere(e); });
     for (auto& e : events) {
         auto touch = std::find_if(_touches.begin(), _touches.end(), [&](const Touch& t) { return t.id == e.pointer; });
         switch (e.kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ public:
     float wheel() const { return _wheel; }
 
     // For the engine: takes the queued events into this frame's state and hands them on one by one.
-    std::vector<InputEvent> beginFrame();
+    // Events that `takenElsewhere` claims are dropped first, as those that an overlay over the app takes.
+    std::vector<InputEvent> beginFrame(const std::function<bool(const InputEvent&)>& takenElsewhere = {});
 
 private:
     std::vector<InputEvent> _queue;
