@@ -130,7 +130,8 @@ void InputTranslator::finger(const SDL_Event& e, std::vector<InputEvent>& out) {
     std::int64_t key = f.fingerId;
     if (e.type == SDL_FINGERDOWN) {
         if (_fingers.count(key)) return;
-        int id = 1;
+        // The first finger is the primary pointer, as the mouse is, unless the mouse holds that place.
+        int id = _mouseButtons != 0 ? 1 : 0;
         while (std::any_of(_fingers.begin(), _fingers.end(), [&](const auto& f) { return f.second == id; })) ++id;
         _fingers[key] = id;
         pointer(InputEvent::PointerDown, id, at, out);

@@ -54,7 +54,9 @@ void EventSystem::pointerDown(const InputEvent& e) {
             focused->OnFocusLost();
         }
     }
+    for (auto& [id, other] : _presses) other.crowded = true;
     Press press;
+    press.crowded = !_presses.empty();
     press.target = hit;
     press.start = press.last = e.position;
     press.down = nearestHandler<PointerDownHandler>(hit);
@@ -93,7 +95,8 @@ void EventSystem::pointerUp(const InputEvent& e) {
         if (auto* h = as<DragHandler>(press.drag)) h->OnEndDrag(p);
         return;
     }
-    // A click needs the release over the same handler that took the press.
+    // A click needs the release over the same handler that took the press, with no other finger involved.
+    if (press.crowded) return;
     Object* hit = _engine.hitTest(e.position);
     if (press.click && nearestHandler<PointerClickHandler>(hit) == press.click.get())
         if (auto* h = as<PointerClickHandler>(press.click)) h->OnPointerClick(p);

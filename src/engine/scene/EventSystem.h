@@ -30,6 +30,7 @@ private:
         Ref<Component> down, click, drag, up;
         Vec2 start, last;
         bool dragging = false;
+        bool crowded = false;  // another pointer went down meanwhile: a pinch, not a tap
     };
 
     void pointerDown(const InputEvent& e);

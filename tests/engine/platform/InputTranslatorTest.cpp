@@ -184,11 +184,11 @@ TEST_F(InputTranslatorTest, FingersKeepTheirNumbersAndLosingFocusLiftsThem) {
     auto b = send(finger(SDL_FINGERDOWN, 72, 0.25f, 0.5f));
     ASSERT_EQ(a.size(), 1u);
     ASSERT_EQ(b.size(), 1u);
-    EXPECT_EQ(a[0].pointer, 1);
-    EXPECT_EQ(b[0].pointer, 2);
+    EXPECT_EQ(a[0].pointer, 0);  // the first finger is the primary pointer
+    EXPECT_EQ(b[0].pointer, 1);
     EXPECT_EQ(b[0].position, (Vec2{-270, 0}));
-    EXPECT_EQ(send(finger(SDL_FINGERUP, 71, 0.5f, 0.5f))[0].pointer, 1);
-    EXPECT_EQ(send(finger(SDL_FINGERDOWN, 73, 0.5f, 0.5f))[0].pointer, 1);  // the free number is taken again
+    EXPECT_EQ(send(finger(SDL_FINGERUP, 71, 0.5f, 0.5f))[0].pointer, 0);
+    EXPECT_EQ(send(finger(SDL_FINGERDOWN, 73, 0.5f, 0.5f))[0].pointer, 0);  // the free number is taken again
 
     SDL_Event lost{};
     lost.type = SDL_WINDOWEVENT;

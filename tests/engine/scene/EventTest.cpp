@@ -88,3 +88,18 @@ TEST_F(EventTest, ScriptErrorsNameTheProblem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventTest, ASecondFingerTurnsATapIntoAPinch) {
+    Vec2 a{100, 300}, b{-100, 300};
+    engine.input().push({.kind = InputEvent::PointerDown, .pointer = 0, .position = a});
+    engine.input().push({.kind = InputEvent::PointerDown, .pointer = 1, .position = b});
+    engine.frame(1.0 / 30);
+    engine.input().push({.kind = InputEvent::PointerUp, .pointer = 1, .position = b});
+    engine.input().push({.kind = InputEvent::PointerUp, .pointer = 0, .position = a});
+    engine.frame(1.0 / 30);
+    EXPECT_EQ(padA->clicks, 0);
+}
+
+}  // namespace
