@@ -21,6 +21,8 @@ struct AppHost::Parts {
 
 namespace {
 
+constexpr const char* kFirstScene = "LogoScene";
+
 std::uint32_t seedFrom(const AppOptions& options) {
     if (options.seed) return options.seed;
     auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -69,7 +71,7 @@ const std::filesystem::path& AppHost::dataFolder() const {
 
 void AppHost::start(const std::optional<std::string>& scene) {
     auto& e = engine();
-    if (scene) e.scenes().load(*scene);
+    e.scenes().load(scene.value_or(kFirstScene));
     e.frame(1.0 / e.targetFrameRate());
 }
 

@@ -14,6 +14,7 @@
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Browser.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+
+    // A scripted run never opens a real browser; the address is only logged.
+    engine::setBrowserOpener([](const std::string& url) {
+        engine::logInfo("The browser would open {}", url);
+        return true;
+    });
 
     int status = 0;
     {
