@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kLongestWait = 30;  // seconds an observation is held at most
 constexpr std::size_t kLongestName = 128;
+constexpr int kDeepest = 64;
 
 ApiReply error(int status, std::string_view text) {
     return {status, Json{{"error", text}}.dump()};
@@ -44,6 +45,28 @@ std::optional<std::uint64_t> unsignedNumber(const std::string& text) {
     auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || problem != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// Records are a few levels deep; a body nested far deeper would exhaust the stack of whatever writes it out again.
+bool shallow(std::string_view json, int deepest) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        char c = json[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
 }
 
 ApiReply valueReply(const CloudValue& value) {
@@ -123,6 +146,7 @@ ApiReply CloudApi::put(std::string_view authorization, std::string_view pathText
     Caller caller = check(authorization, pathText);
     if (caller.refused) return *caller.refused;
     if (caller.access != Access::ReadWrite) return error(403, "written by the service alone");
+    if (!shallow(body, kDeepest)) return error(400, "the body is nested too deep");
     Json value = Json::parse(body, nullptr, false);
     if (value.is_discarded()) return error(400, "the body is not JSON");
 

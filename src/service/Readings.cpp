@@ -144,7 +144,7 @@ ApiReply dayReading(const ReadingRequest& request, std::string_view typeText, st
                {"text3", side.key},
                {"color", side.color},
                {"itemName", item.name},
-               {"itemUrl", request.itemBase + item.picture + ".png"},
+               {"itemUrl", request.itemUrl(item)},
                {"description", type->description}}},
              {"input", {{"typeId", *typeId}, {"date", day.text()}, {"tellerId", *teller}, {"index", dayIndex}}},
              {"index", dayIndex}});

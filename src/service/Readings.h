@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ struct ApiReply {
 struct ReadingRequest {
     const ReadingTexts& texts;
     std::chrono::system_clock::time_point now;
-    std::string itemBase;  // "https://host/fortune_items/": lucky-item pictures are this plus name plus ".png"
+    std::function<std::string(const LuckyItem&)> itemUrl;  // the absolute address of the item's picture
 };
 
 // The fortune type of a birthday "MMDD".

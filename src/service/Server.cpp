@@ -118,13 +118,13 @@ struct Server::Impl {
 
     // Pictures are addressed by the name the request came to, so that the embedded service's stay valid from run to
     // run; a name that is not the service's own gives way to localhost and the port.
-    std::string itemBase(const httplib::Request& req) const {
+    ReadingRequest reading(const httplib::Request& req) const {
         std::string host = req.get_header_value("Host");
         if (!ownHost(host)) host = fmt::format("localhost:{}", port);
-        return "https://" + host + "/fortune_items/";
+        return {*texts, now(), [this, host](const LuckyItem& item) {
+                    return "https://" + host + "/fortune_items/" + itemPictureName(settings.bundlesDir, item.picture);
+                }};
     }
-
-    ReadingRequest reading(const httplib::Request& req) const { return {*texts, now(), itemBase(req)}; }
 
     bool begin();
     void routeApi();
@@ -271,7 +271,7 @@ void Server::Impl::routeFiles() {
         if (!file)
             res.status = 404;
         else
-            sendFile(res, *file, "image/png");
+            sendFile(res, *file, file->extension() == ".png" ? "image/png" : "image/webp");
     });
 }
 

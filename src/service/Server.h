@@ -18,8 +18,9 @@ inline constexpr std::string_view kEmbeddedHost = "miranowa.localhost";
 struct ServerSettings {
     std::filesystem::path dataDir;     // the database, the key and the certificate; made when missing
     std::filesystem::path contentDir;  // the reading texts
-    std::filesystem::path bundlesDir;  // the baked bundles, and the lucky-item pictures in fortune_items/
-    int port = 0;                      // 0: any free port
+    std::filesystem::path
+        bundlesDir;  // what was baked: the bundles in Android/, the lucky-item pictures in fortune_items/
+    int port = 0;    // 0: any free port
 
     // The version check lets these systems run from this version on.
     std::vector<std::string> systems = {"Android"};

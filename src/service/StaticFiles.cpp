@@ -27,15 +27,21 @@ std::optional<fs::path> inside(const fs::path& folder, std::string_view name) {
 
 }  // namespace
 
-std::optional<fs::path> bundleFile(const fs::path& folder, std::string_view name) {
-    return inside(folder, name);
+std::optional<fs::path> bundleFile(const fs::path& baked, std::string_view name) {
+    if (baked.empty()) return std::nullopt;
+    return inside(baked / "Android", name);
 }
 
-std::optional<fs::path> itemPicture(const fs::path& folder, std::string_view name) {
-    constexpr std::string_view kSuffix = ".png";
-    if (name.size() <= kSuffix.size() || name.substr(name.size() - kSuffix.size()) != kSuffix) return std::nullopt;
-    if (folder.empty()) return std::nullopt;
-    return inside(folder / "fortune_items", name);
+std::optional<fs::path> itemPicture(const fs::path& baked, std::string_view fileName) {
+    if (baked.empty() || !(fileName.ends_with(".png") || fileName.ends_with(".webp"))) return std::nullopt;
+    return inside(baked / "fortune_items", fileName);
+}
+
+std::string itemPictureName(const fs::path& baked, const std::string& picture) {
+    std::error_code error;
+    if (!baked.empty() && fs::is_regular_file(baked / "fortune_items" / (picture + ".png"), error))
+        return picture + ".png";
+    return picture + ".webp";
 }
 
 }  // namespace service

@@ -65,6 +65,7 @@ TEST_F(CloudTest, AUserReadsAndWritesOnlyTheirOwnNodes) {
     }
     EXPECT_EQ(get(mine).status, 401);
     EXPECT_EQ(put(mine, "{not json", me.token).status, 400);
+    EXPECT_EQ(put(mine, std::string(100000, '[') + std::string(100000, ']'), me.token).status, 400);
     EXPECT_EQ(getWithToken(mine, me.token).json()["value"]["appData"]["userPoint"], 40);
 }
 

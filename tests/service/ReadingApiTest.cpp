@@ -132,13 +132,20 @@ TEST_F(ReadingApiTest, BadDayRequestsAreRefused) {
 }
 
 TEST_F(ReadingApiTest, ItemUrlIsThePictureOnThisServiceUnderTheNameItWasAskedBy) {
+    // Items with a PNG are given as PNG, the others as the WebP they are baked to.
     std::string prefix = fmt::format("https://localhost:{}/fortune_items/", server->port());
-    std::string url = get("/api/daily/1/1/20240514").json()["result"]["itemUrl"];
-    ASSERT_EQ(url.substr(0, prefix.size()), prefix);
-    Reply picture = get(url.substr(url.find("/fortune_items/")));
-    EXPECT_EQ(picture.status, 200);
-    EXPECT_EQ(picture.body.substr(0, 4), "\x89PNG");
-    EXPECT_EQ(picture.contentType, "image/png");
+    std::set<std::string> types;
+    for (int day = 10; day < 30; ++day) {
+        std::string url = get(fmt::format("/api/daily/1/1/202405{}", day)).json()["result"]["itemUrl"];
+        ASSERT_EQ(url.substr(0, prefix.size()), prefix);
+        std::string name = url.substr(prefix.size());
+        Reply picture = get("/fortune_items/" + name);
+        ASSERT_EQ(picture.status, 200) << url;
+        bool png = name.ends_with(".png");
+        EXPECT_EQ(picture.body, (png ? "\x89PNG " : "RIFF ") + name.substr(0, name.find('.')));
+        types.insert(picture.contentType);
+    }
+    EXPECT_EQ(types, (std::set<std::string>{"image/png", "image/webp"}));
 
     std::string embedded =
         get("/api/daily/1/1/20240514", {{"Host", std::string(kEmbeddedHost)}}).json()["result"]["itemUrl"];

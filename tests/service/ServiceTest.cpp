@@ -70,9 +70,10 @@ void ServiceTest::SetUp() {
     contentDir = root / "content";
     bundlesDir = root / "bundles";
     writeTexts(contentDir);
-    write(bundlesDir / "fortune", "bundle of the daily reading");
-    for (const char* picture : {"silver_spoon", "moon_key", "star_bell"})
-        write(bundlesDir / "fortune_items" / (std::string(picture) + ".png"), std::string("\x89PNG ") + picture);
+    write(bundlesDir / "Android" / "fortune", "bundle of the daily reading");
+    write(bundlesDir / "fortune_items" / "silver_spoon.png", "\x89PNG silver_spoon");
+    for (const char* picture : {"moon_key", "star_bell"})
+        write(bundlesDir / "fortune_items" / (std::string(picture) + ".webp"), std::string("RIFF ") + picture);
     write(root / "secret.txt", "outside the folders");
     startServer();
 }

@@ -36,22 +36,28 @@ TEST_F(SiteTest, BundlesAndPicturesComeFromTheirFolderAndNowhereElse) {
     EXPECT_EQ(bundle.status, 200);
     EXPECT_EQ(bundle.body, "bundle of the daily reading");
 
-    fs::create_symlink(root / "secret.txt", bundlesDir / "link");
-    fs::create_directories(bundlesDir / "sub");
-    fs::copy_file(root / "secret.txt", bundlesDir / "sub" / "inner");
-    fs::copy_file(root / "secret.txt", bundlesDir / "Upper");
+    fs::path bundles = bundlesDir / "Android";
+    fs::create_symlink(root / "secret.txt", bundles / "link");
+    fs::create_directories(bundles / "sub");
+    fs::copy_file(root / "secret.txt", bundles / "sub" / "inner");
+    fs::copy_file(root / "secret.txt", bundles / "Upper");
+    fs::copy_file(root / "secret.txt", bundlesDir / "fortune_items" / "secret.txt");
     for (const char* path :
          {"/app_assets/v1/Android/../secret.txt", "/app_assets/v1/Android/..%2fsecret.txt",
           "/app_assets/v1/Android/%2e%2e%2f%2e%2e%2fsecret.txt", "/app_assets/v1/Android/..%2F..%2Fbundles%2Ffortune",
           "/app_assets/v1/Android/link", "/app_assets/v1/Android/sub/inner", "/app_assets/v1/Android/sub",
           "/app_assets/v1/Android/Upper", "/app_assets/v1/Android/", "/app_assets/v1/Android/%00fortune",
           "/app_assets/v1/Android/fortune_items", "/fortune_items/../../secret.txt",
-          "/fortune_items/..%2f..%2fsecret.txt", "/fortune_items/silver_spoon", "/fortune_items/%2e%2e%2ffortune"}) {
+          "/fortune_items/..%2f..%2fsecret.txt", "/fortune_items/silver_spoon", "/fortune_items/%2e%2e%2ffortune",
+          "/fortune_items/moon_key.png", "/fortune_items/secret.txt",
+          "/app_assets/v1/Android/..%2ffortune_items%2fsilver_spoon.png"}) {
         Reply reply = get(path);
         EXPECT_EQ(reply.status, 404) << path;
         EXPECT_EQ(reply.body.find("outside the folders"), std::string::npos) << path;
     }
-    EXPECT_EQ(get("/fortune_items/moon_key.png").body, "\x89PNG moon_key");
+    Reply picture = get("/fortune_items/moon_key.webp");
+    EXPECT_EQ(picture.body, "RIFF moon_key");
+    EXPECT_EQ(picture.contentType, "image/webp");
 }
 
 TEST_F(SiteTest, TheCertificateNamesEveryHostOfTheService) {
