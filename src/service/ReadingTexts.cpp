@@ -70,11 +70,20 @@ bool isPictureName(const std::string& name) {
 
 ReadingTexts ReadingTexts::load(const fs::path& folder) {
     ReadingTexts texts;
-    texts.loadCards(folder);
-    texts.loadTypes(folder);
-    texts.loadTopics(folder);
-    texts.loadItems(folder);
+    auto loadPart = [&](Part part, void (ReadingTexts::*loader)(const fs::path&)) {
+        std::size_t before = texts._problems.size();
+        (texts.*loader)(folder);
+        texts._broken[static_cast<std::size_t>(part)] = texts._problems.size() != before;
+    };
+    loadPart(Part::Cards, &ReadingTexts::loadCards);
+    loadPart(Part::Types, &ReadingTexts::loadTypes);
+    loadPart(Part::Topics, &ReadingTexts::loadTopics);
+    loadPart(Part::Items, &ReadingTexts::loadItems);
     return texts;
+}
+
+bool ReadingTexts::usable(std::initializer_list<Part> parts) const {
+    return std::none_of(parts.begin(), parts.end(), [&](Part part) { return _broken[static_cast<std::size_t>(part)]; });
 }
 
 void ReadingTexts::loadCards(const fs::path& folder) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,15 @@ struct LuckyItem {
 // The topics in the order of their files; the app has no topics 9 and 10.
 inline constexpr std::array<int, kTopicCount> kTopicNumbers{1, 2, 3, 4, 5, 6, 7, 8, 11, 12};
 
-// What the readings are made of, read once from the content folder. A folder with anything missing or out of range
-// is not usable, and the readings answer that they cannot read.
+// What the readings are made of, read once from the content folder. A part with anything missing or out of range is
+// not usable, and the readings that need it answer that they cannot read.
 class ReadingTexts {
 public:
+    enum class Part { Cards, Types, Topics, Items };
+
     static ReadingTexts load(const std::filesystem::path& folder);
 
-    bool usable() const { return _problems.empty(); }
+    bool usable(std::initializer_list<Part> parts) const;
     const std::vector<std::string>& problems() const { return _problems; }
 
     // Card numbers 1 to 22.
@@ -83,6 +86,7 @@ private:
     std::vector<PremiumTopic> _topics;
     std::vector<LuckyItem> _items;
     std::vector<std::string> _problems;
+    std::array<bool, 4> _broken{};
 };
 
 }  // namespace service

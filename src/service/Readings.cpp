@@ -19,6 +19,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+using Part = ReadingTexts::Part;
+
 constexpr int kTellerCount = 22;
 constexpr int kPositions = kCardCount * 2;  // every card upright and reversed
 constexpr std::array<const char*, kLevelCount> kLevelNames{"とてもわるい", "わるい", "ふつう", "よい", "とてもよい"};
@@ -76,7 +78,7 @@ std::string refusal(std::chrono::system_clock::time_point now, std::string_view 
 ApiReply typeReading(const ReadingRequest& request, std::string_view mmdd) {
     auto birthday = parseBirthday(mmdd);
     if (!birthday) return refuse(request, 400, "誕生日は MMDD で指定してください");
-    if (!request.texts.usable()) return unusable(request);
+    if (!request.texts.usable({Part::Cards, Part::Types})) return unusable(request);
     const FortuneType* type = request.texts.typeOfBirthday(*birthday);
     if (!type) return unusable(request);
     return reply(Json{{"status", true},
@@ -102,7 +104,7 @@ ApiReply dayReading(const ReadingRequest& request, std::string_view typeText, st
     auto requested = Day::parse(dateText);
     if (!typeId || !teller || !requested)
         return refuse(request, 400, "タイプ、占い師、日付のいずれかが正しくありません");
-    if (!request.texts.usable()) return unusable(request);
+    if (!request.texts.usable({Part::Cards, Part::Types, Part::Items})) return unusable(request);
     const FortuneType* type = request.texts.type(*typeId);
     if (!type) return refuse(request, 400, "そのタイプはありません");
     Day day = tomorrow ? requested->next() : *requested;
@@ -154,7 +156,7 @@ ApiReply premiumReading(const ReadingRequest& request, std::string_view topicTex
     auto topicNumber = number(topicText, 1, 999);
     auto teller = number(tellerText, 1, kTellerCount);
     if (!topicNumber || !teller) return refuse(request, 400, "テーマまたは占い師が正しくありません");
-    if (!request.texts.usable()) return unusable(request);
+    if (!request.texts.usable({Part::Cards, Part::Topics})) return unusable(request);
     const PremiumTopic* topic = request.texts.topic(*topicNumber);
     if (!topic) return refuse(request, 400, "そのテーマはありません");
 
@@ -195,7 +197,7 @@ ApiReply premiumReading(const ReadingRequest& request, std::string_view topicTex
 ApiReply miniReading(const ReadingRequest& request, std::string_view tellerText) {
     auto teller = number(tellerText, 1, kTellerCount);
     if (!teller) return refuse(request, 400, "占い師が正しくありません");
-    if (!request.texts.usable()) return unusable(request);
+    if (!request.texts.usable({Part::Cards})) return unusable(request);
     int position = static_cast<int>(randombytes_uniform(kPositions));
     int cardId = position / 2 + 1;
     bool isReversed = position % 2 == 1;

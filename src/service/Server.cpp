@@ -154,8 +154,8 @@ bool Server::Impl::begin() {
     if (!database) return false;
 
     texts = std::make_unique<ReadingTexts>(ReadingTexts::load(settings.contentDir));
-    if (!texts->usable()) {
-        log("the readings cannot be answered: {} problems with the texts in {}", texts->problems().size(),
+    if (!texts->problems().empty()) {
+        log("some readings cannot be answered: {} problems with the texts in {}", texts->problems().size(),
             settings.contentDir.string());
         for (std::size_t i = 0; i < std::min<std::size_t>(texts->problems().size(), 10); ++i)
             log("  {}", texts->problems()[i]);

@@ -227,7 +227,12 @@ TEST_F(ReadingApiTest, VersionCheckLetsKnownSystemsFromTheMinimumOn) {
     EXPECT_EQ(post("/api/app/version", {{"os", "Android"}}).status, 400);
 }
 
-TEST_F(ReadingApiTest, WithoutTextsTheReadingsSayTheyCannotRead) {
+TEST_F(ReadingApiTest, WithoutTheirTextsTheReadingsSayTheyCannotRead) {
+    std::filesystem::remove(contentDir / "premium" / "07.toml");
+    startServer();
+    EXPECT_EQ(get("/api/supreme/1/1").status, 503);
+    EXPECT_EQ(get("/api/daily/1/1/20240514").status, 200);
+
     startServer(false);
     for (const char* path : {"/api/type/0101", "/api/daily/1/1/20240514", "/api/supreme/1/1", "/api/mini/1"}) {
         Reply reply = get(path);
