@@ -114,8 +114,11 @@ public:
 private:
     void take(const std::string& source) {
         std::string extension = extensionOf(source);
-        if (startsWith(source, "resources/")) {
-            std::string entry = source.substr(std::string_view("resources/").size());
+        // Built-in resources, by the path the app asks for; the scenes' text assets in data/ go with the tables.
+        bool data = startsWith(source, "data/");
+        if (data || startsWith(source, "resources/")) {
+            std::string entry = data ? "Json/" + source.substr(std::string_view("data/").size())
+                                     : source.substr(std::string_view("resources/").size());
             if (extension == ".toml") {
                 addJob({"resource:" + source,
                         std::string(kResources) + "/" + swapExtension(entry, ".json"),

@@ -101,6 +101,7 @@ each.face = [{ name = "", file = "face" }, { name = "happy_", file = "smile" }]
         "items/spoon.svg",
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><rect width="16" height="16" fill="#888"/></svg>)");
     write("resources/Json/Cat.toml", "[[talk]]\nline = \"にゃ\"\nwait = 1.5\n");
+    write("data/Names.json", R"({"names":["a"]})");
     write("art/README.md", "not a source");
 }
 

@@ -35,6 +35,7 @@ TEST_F(BakeTest, MakesEveryRuleOnceAndASecondRunDoesNothing) {
                               "Pictures/star.webp",
                               "items/spoon.webp",
                               "resources/Json/Cat.json",
+                              "resources/Json/Names.json",
                           }));
 
     auto pictures = bundle("pictures");
@@ -66,6 +67,7 @@ TEST_F(BakeTest, MakesEveryRuleOnceAndASecondRunDoesNothing) {
     EXPECT_EQ(empty->names(), std::vector<std::string>{"_sprites.json"});
     EXPECT_FALSE(read("items/spoon.webp").empty());
     EXPECT_EQ(Json::parse(read("resources/Json/Cat.json")), Json::parse(R"({"talk":[{"line":"にゃ","wait":1.5}]})"));
+    EXPECT_EQ(read("resources/Json/Names.json"), R"({"names":["a"]})");
     std::string stamped = stamp();
     EXPECT_FALSE(stamped.empty());
 
@@ -100,6 +102,7 @@ TEST_F(BakeTest, ARemovedSourceDisappearsFromWhatWasBaked) {
     remove("art/star.svg");
     remove("items/spoon.svg");
     remove("resources/Json/Cat.toml");
+    remove("data/Names.json");
     remove("art/portrait.layers.toml");
     Run run = bake();
     ASSERT_EQ(run.code, 0) << run.errors;
