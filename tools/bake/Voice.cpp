@@ -144,8 +144,15 @@ Sound speakLine(const std::string& line, double pitch, std::uint64_t seed) {
             double t = static_cast<double>(n) / kSampleRate;
             double vibrato = 1 + 0.01 * std::sin(2 * M_PI * 5.2 * t);
             phase += 2 * M_PI * f0 * vibrato / kSampleRate;
-            double value = 0;
-            for (int k = 0; k < 10; ++k) value += amplitude[k] * std::sin(phase * (k + 1));
+            // The harmonics by the angle-addition recurrence, one sine and one cosine a sample.
+            double s1 = std::sin(phase), c1 = std::cos(phase);
+            double previous = 0, current = s1, value = amplitude[0] * s1;
+            for (int k = 1; k < 10; ++k) {
+                double next = 2 * c1 * current - previous;
+                previous = current;
+                current = next;
+                value += amplitude[k] * current;
+            }
             double envelope = 1;
             if (n < attack) envelope = 0.5 - 0.5 * std::cos(M_PI * n / attack);
             if (count - n < release) envelope *= 0.5 - 0.5 * std::cos(M_PI * (count - n) / release);
@@ -155,10 +162,10 @@ Sound speakLine(const std::string& line, double pitch, std::uint64_t seed) {
     }
 
     // A gentle low-pass, then a soft level.
-    float previous = 0, peak = 0;
+    float smoothed = 0, peak = 0;
     for (float& v : sound.samples) {
-        previous += 0.35f * (v - previous);
-        v = previous;
+        smoothed += 0.35f * (v - smoothed);
+        v = smoothed;
         peak = std::max(peak, std::abs(v));
     }
     if (peak > 0)

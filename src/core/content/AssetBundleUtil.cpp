@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <fstream>
 
 #include "core/content/BundleSettings.h"
 #include "engine/audio/AudioSource.h"
@@ -54,6 +55,13 @@ int AssetBundleUtil::VersionOfStamp(std::string_view stamp) {
     if (error != std::errc() || digits.empty()) return 1;
     // Positive and never the plain 1 of a tree without a stamp.
     return static_cast<int>(value % 0x7FFFFFF0u) + 2;
+}
+
+int AssetBundleUtil::VersionOfStampFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string stamp;
+    std::getline(in, stamp);
+    return VersionOfStamp(stamp);
 }
 
 std::string AssetBundleUtil::addressOf(const std::string& rootPath) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -75,6 +76,8 @@ public:
     static void SetBundleVersion(int version) { _version = version > 0 ? version : 1; }
     // The version of a content stamp (hexadecimal digits, as the bake writes it); 1 for no stamp.
     static int VersionOfStamp(std::string_view stamp);
+    // The same read from the bake's stamp file; 1 when there is none.
+    static int VersionOfStampFile(const std::filesystem::path& file);
 
     // For tests: the address a bundle is fetched from.
     std::string addressOf(const std::string& rootPath) const;

@@ -30,6 +30,9 @@ TEST(BakedContent, TheSamplesLoadAndShow) {
     engine.provide(std::make_shared<engine::BundleCache>(engine, http, cache));
     BundleSettings::webBundleUrl() = baked.string();
     BundleSettings::webBundleProtocol() = 0;
+    int version = AssetBundleUtil::VersionOfStampFile(baked / "stamp");
+    EXPECT_GT(version, 1);
+    AssetBundleUtil::SetBundleVersion(version);
 
     AssetBundleUtil* util = nullptr;
     engine.scenes().define("Load", [&](engine::Scene& scene) {
