@@ -1,7 +1,7 @@
 #include "core/content/AssetBundleController.h"
 
 #include "core/content/BundleHandOff.h"
-#include "core/content/BundleSettings.h"
+#include "core/state/AppSetting.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -44,7 +44,7 @@ void AssetBundleController::BundleLoadCompleted() {
         engine::engineError("The bundles are loaded but no CanvasPanel takes over");
         return;
     }
-    if (BundleSettings::appFirstAccess())
+    if ((AppSetting::appData && AppSetting::appData->appFirstAccess))
         handOff->OnClickStart();
     else
         handOff->OnClickInit();

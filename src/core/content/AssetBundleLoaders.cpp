@@ -1,7 +1,7 @@
 #include "core/content/AssetBundleLoaders.h"
 
 #include "core/content/AssetBundleUtil.h"
-#include "core/content/BundleSettings.h"
+#include "core/state/AppSetting.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
@@ -19,7 +19,7 @@ void AssetBundleLoader::Start() {
                             bundleName);
         return;
     }
-    util->SetDomain(BundleSettings::webBundleUrl(), BundleSettings::webBundleProtocol());
+    util->SetDomain(AppSetting::webBundleUrl, AppSetting::webBundleProtocol);
     load(*util);
 }
 

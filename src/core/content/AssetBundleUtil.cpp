@@ -4,7 +4,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "core/content/BundleSettings.h"
+#include "core/state/AppSetting.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
@@ -71,7 +71,7 @@ std::string AssetBundleUtil::addressOf(const std::string& rootPath) const {
 }
 
 void AssetBundleUtil::Awake() {
-    SetDomain(BundleSettings::webBundleUrl(), BundleSettings::webBundleProtocol());
+    SetDomain(AppSetting::webBundleUrl, AppSetting::webBundleProtocol);
     for (const std::string& name : assetBundleRootPathArray) startRoutine(RequestAssetBundle(name));
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/content/BundleSettings.h"
+#include "core/state/AppSetting.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -64,16 +64,16 @@ void BundleClose::OnClick() {
 }
 
 void BundleRetry::Start() {
-    if (url) url->setText(BundleSettings::webBundleUrl());
-    if (protocol) protocol->setValueWithoutNotify(BundleSettings::webBundleProtocol() == 1 ? 1 : 0);
+    if (url) url->setText(AppSetting::webBundleUrl);
+    if (protocol) protocol->setValueWithoutNotify(AppSetting::webBundleProtocol == 1 ? 1 : 0);
 }
 
 void BundleRetry::OnClick() {
     startRoutine(fadeOutErrorPanel(*this, [this] {
         std::string address = url ? url->text() : std::string();
-        if (!address.empty()) BundleSettings::webBundleUrl() = address;
+        if (!address.empty()) AppSetting::webBundleUrl = address;
         // Only HTTPS and HTTP are offered here: a local folder is no place to retry from.
-        BundleSettings::webBundleProtocol() = protocol && protocol->value() == 1 ? 1 : 2;
+        AppSetting::webBundleProtocol = protocol && protocol->value() == 1 ? 1 : 2;
         if (address.empty()) {
             if (errorText) errorText->setActive(true);
             // Without an address nothing is loaded, so the panel stays the way on.

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/content/AssetBundleController.h"
-#include "core/content/BundleSettings.h"
+#include "core/state/AppSetting.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,7 +21,7 @@ void DownloadProgress::Update() {
 }
 
 void LoadAssetBundleProgress::Start() {
-    if (BundleSettings::webBundleProtocol() != 0) return;
+    if (AppSetting::webBundleProtocol != 0) return;
     auto* group = object().get<engine::CanvasGroup>();
     (group ? *group : object().add<engine::CanvasGroup>()).alpha = 0;
 }

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "core/content/AssetBundleUtil.h"
-#include "core/content/BundleSettings.h"
+#include "core/state/AppSetting.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/Renderer.h"
@@ -28,8 +28,8 @@ TEST(BakedContent, TheSamplesLoadAndShow) {
     auto http = std::make_shared<engine::HttpClient>(engine);
     engine.provide(http);
     engine.provide(std::make_shared<engine::BundleCache>(engine, http, cache));
-    BundleSettings::webBundleUrl() = baked.string();
-    BundleSettings::webBundleProtocol() = 0;
+    AppSetting::webBundleUrl = baked.string();
+    AppSetting::webBundleProtocol = 0;
     int version = AssetBundleUtil::VersionOfStampFile(baked / "stamp");
     EXPECT_GT(version, 1);
     AssetBundleUtil::SetBundleVersion(version);

@@ -10,7 +10,7 @@
 #include "core/content/AssetBundleUtil.h"
 #include "core/content/BundleErrorPanel.h"
 #include "core/content/BundleHandOff.h"
-#include "core/content/BundleSettings.h"
+#include "core/state/AppSetting.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/bundle/BundleWriter.h"
 #include "engine/net/HttpClient.h"
@@ -82,9 +82,10 @@ protected:
         http = std::make_shared<engine::HttpClient>(engine, engine::HttpSettings{.caFile = temp.path / "ca.pem"});
         engine.provide(http);
         engine.provide(std::make_shared<engine::BundleCache>(engine, http, temp.path / "cache"));
-        BundleSettings::webBundleUrl() = address();
-        BundleSettings::webBundleProtocol() = 1;
-        BundleSettings::setAppFirstAccess(false);
+        AppSetting::webBundleUrl = address();
+        AppSetting::webBundleProtocol = 1;
+        AppSetting::appData = std::make_unique<AppDataAsset::AppData>();
+        AppSetting::appData->appFirstAccess = false;
         AssetBundleUtil::SetBundleVersion(1);
         engine.scenes().define("TitleScene", [](engine::Scene&) {});
         engine.scenes().define("LoadAssetBundleScene", [this](engine::Scene& scene) {
@@ -205,7 +206,8 @@ TEST_F(BundleLoaderTest, TheFirstFailureStopsTheRestAndOpensTheErrorPanel) {
 }
 
 TEST_F(BundleLoaderTest, AnEmptyListIsCompleteAtOnce) {
-    BundleSettings::setAppFirstAccess(true);
+    AppSetting::appData = std::make_unique<AppDataAsset::AppData>();
+    AppSetting::appData->appFirstAccess = true;
     open();
     nettest::frames(engine, 2);
     ASSERT_TRUE(handOff());
@@ -256,7 +258,7 @@ TEST_F(BundleLoaderTest, ASecondManagerRemovesItself) {
 TEST_F(BundleLoaderTest, RetryLoadsFromTheEditedAddressAndAnEmptyOneKeepsThePanel) {
     list = {"Fortune"};
     serve(list);
-    BundleSettings::webBundleUrl() = "localhost:" + std::to_string(server.port()) + "/elsewhere";
+    AppSetting::webBundleUrl = "localhost:" + std::to_string(server.port()) + "/elsewhere";
     open();
     ASSERT_TRUE(settle());
     ASSERT_TRUE(errorShown());
@@ -264,7 +266,7 @@ TEST_F(BundleLoaderTest, RetryLoadsFromTheEditedAddressAndAnEmptyOneKeepsThePane
     auto* retry = engine.scenes().find("Retry")->get<BundleRetry>();
     auto* field = engine.scenes().find("Url")->get<engine::InputField>();
     auto* choice = engine.scenes().find("Protocol")->get<engine::Dropdown>();
-    EXPECT_EQ(field->text(), BundleSettings::webBundleUrl());
+    EXPECT_EQ(field->text(), AppSetting::webBundleUrl);
     EXPECT_EQ(choice->value(), 1);
 
     // Without an address: the error text, and the panel back in view.
@@ -279,15 +281,15 @@ TEST_F(BundleLoaderTest, RetryLoadsFromTheEditedAddressAndAnEmptyOneKeepsThePane
     field->setText(address());
     retry->OnClick();
     ASSERT_TRUE(nettest::pump(engine, [&] { return handedOver(); }));
-    EXPECT_EQ(BundleSettings::webBundleUrl(), address());
-    EXPECT_EQ(BundleSettings::webBundleProtocol(), 1);
+    EXPECT_EQ(AppSetting::webBundleUrl, address());
+    EXPECT_EQ(AppSetting::webBundleProtocol, 1);
     EXPECT_EQ(requests().back(), "fortune");
     EXPECT_FALSE(errorShown());
 }
 
 TEST_F(BundleLoaderTest, RetryOverHttpAndCloseBackToTheTitle) {
     list = {"Fortune"};
-    BundleSettings::webBundleUrl() = "localhost:" + std::to_string(server.port()) + "/elsewhere";
+    AppSetting::webBundleUrl = "localhost:" + std::to_string(server.port()) + "/elsewhere";
     open();
     ASSERT_TRUE(settle());
     engine.frame(1.0 / 30);
@@ -298,7 +300,7 @@ TEST_F(BundleLoaderTest, RetryOverHttpAndCloseBackToTheTitle) {
     auto again = [&] { return !failed && AssetBundleController::instance() && util().GetError() && errorShown(); };
     ASSERT_TRUE(nettest::pump(engine, again));
     engine.frame(1.0 / 30);
-    EXPECT_EQ(BundleSettings::webBundleProtocol(), 2);
+    EXPECT_EQ(AppSetting::webBundleProtocol, 2);
     EXPECT_EQ(util().addressOf("Fortune"), "http://localhost:1/app_assets/v1/Android/fortune");
 
     auto* close = engine.scenes().find("Close")->get<BundleClose>();
@@ -313,8 +315,8 @@ TEST_F(BundleLoaderTest, RetryOverHttpAndCloseBackToTheTitle) {
 TEST_F(BundleLoaderTest, AMissingLocalBundleIsAFailure) {
     fs::create_directories(temp.path / "local" / "Android");
     std::ofstream(temp.path / "local" / "Android" / "fortune", std::ios::binary) << bundleBytes(temp.path, "Fortune");
-    BundleSettings::webBundleUrl() = (temp.path / "local").string();
-    BundleSettings::webBundleProtocol() = 0;
+    AppSetting::webBundleUrl = (temp.path / "local").string();
+    AppSetting::webBundleProtocol = 0;
     list = {"Fortune", "Start"};
     open();
     ASSERT_TRUE(settle());
