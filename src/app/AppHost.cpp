@@ -3,8 +3,10 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "core/content/AssetBundleUtil.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
+#include "engine/bundle/BundleCache.h"
 #include "engine/net/CloudClient.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Engine.h"
@@ -103,6 +105,10 @@ AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
     }
     p.http = std::make_shared<engine::HttpClient>(e, http);
     e.provide(p.http);
+    e.provide(std::make_shared<engine::BundleCache>(e, p.http, options.dataFolder / "bundles"));
+    // Content baked anew is downloaded anew, whatever was cached.
+    BundleUtil::AssetBundleUtil::SetBundleVersion(
+        BundleUtil::AssetBundleUtil::VersionOfStampFile(std::filesystem::path(MIRANOWA_BAKED_DIR) / "stamp"));
     p.cloud = std::make_shared<engine::CloudClient>(
         e, p.http, engine::CloudSettings{.url = p.serviceBase, .identityFile = options.dataFolder / "identity.json"});
     e.provide(p.cloud);
