@@ -66,7 +66,31 @@ void collectVoices(const toml::table& row, const std::string& where, int charact
 
 }  // namespace
 
+namespace {
+
+// Sections that the scenes read under another asset name: the bible's id, name and job make the character list,
+// and the profile-book answers make the profile texts.
+struct Rename {
+    const char* section;
+    const char* asset;
+    const char* list;
+};
+constexpr Rename kRenames[] = {
+    {"character", "CharacterList", "charData"},
+    {"ProfileData", "ProfileList", "profileData"},
+};
+
+std::string assetOf(const std::string& section) {
+    for (auto& r : kRenames)
+        if (section == r.section) return r.asset;
+    return section;
+}
+
+}  // namespace
+
 std::string listKey(const std::string& table) {
+    for (auto& r : kRenames)
+        if (table == r.asset) return r.list;
     std::string base = table.substr(0, table.find('.'));
     if (endsWith(base, "TalkText")) return "talkText";
     if (!base.empty() && base[0] >= 'A' && base[0] <= 'Z') base[0] = static_cast<char>(base[0] + 32);
@@ -107,7 +131,7 @@ Cast readCast(const std::filesystem::path& root, const std::vector<std::string>&
                 for (auto [variant, inner] : *section)
                     addTable(name + "." + std::string(variant.str()), *inner.as_table());
             } else {
-                addTable(name, *section);
+                addTable(assetOf(name), *section);
             }
         }
     }
