@@ -1,6 +1,5 @@
 #include "core/media/CanvasFader.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -37,7 +36,9 @@ void CanvasFader::Update() {
     // A duration of no length reaches its end in the first frame.
     float step = _duration > 0 ? dt / _duration : 1.f;
     float alpha = _canvasGroup->alpha + (_fadeState == FadeState::FadeIn ? step : -step);
-    alpha = std::clamp(alpha, 0.f, 1.f);
+    // Steps of a frame's time rarely add up exactly: half a second in fifteen frames must end at 0, not just above.
+    constexpr float kEnd = 1e-5f;
+    alpha = alpha < kEnd ? 0.f : (alpha > 1 - kEnd ? 1.f : alpha);
     _canvasGroup->alpha = alpha;
     if (alpha > 0 && alpha < 1) return;
     if (_last) {
