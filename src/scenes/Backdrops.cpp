@@ -76,7 +76,6 @@ std::string night() {
 std::string nightBody() {
     return R"~(<rect width="1080" height="1920" fill="url(#sky)"/><rect width="1080" height="1920" fill="url(#glow)"/>)~" +
            windows() + stars(90, 20, 1250) +
-           R"~(<path d="M860 420 A70 70 0 1 0 930 520 A56 56 0 0 1 860 420 Z" fill="#FBEBB0" fill-opacity="0.9"/>)~"
            R"~(<rect y="1180" width="1080" height="740" fill="#0B0A26" fill-opacity="0.55"/>)~"
            R"~(<rect width="1080" height="1920" fill="url(#floor)"/>)~";
 }
@@ -116,7 +115,10 @@ std::string hallBody() {
     for (int i = 0; i < 6; ++i)
         swag += fmt::format(R"~(<path d="M{0} 40 Q{1} 150 {2} 40" fill="#A82A52" stroke="#5E0E2C" stroke-width="4"/>)~",
                             i * 180, i * 180 + 90, i * 180 + 180);
-    return nightBody() + drape(0, 210, true) + drape(1080, 210, false) + swag +
+    // The moon in the middle window, between the curtains.
+    const char* moon =
+        R"~(<path d="M600 380 A78 78 0 1 0 676 492 A62 62 0 0 1 600 380 Z" fill="#FBEBB0" fill-opacity="0.92"/>)~";
+    return nightBody() + moon + drape(0, 210, true) + drape(1080, 210, false) + swag +
            R"~(<rect y="26" width="1080" height="22" fill="url(#rod)"/>)~";
 }
 

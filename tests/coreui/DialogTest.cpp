@@ -68,13 +68,14 @@ TEST_F(DialogTest, TheRequestPushedLastOpensFirstAndTheOtherWhenTheFirstIsGone) 
 
     // The press fades the dialog a fifth a frame; the frame that finds nothing left destroys it.
     tap("OkButton");
-    auto* group = shown()->get<engine::CanvasGroup>();
+    engine::Ref<engine::CanvasGroup> group = shown()->get<engine::CanvasGroup>();
     for (float alpha : {0.8f, 0.6f, 0.4f, 0.2f, 0.f}) {
+        ASSERT_TRUE(group);
         EXPECT_NEAR(group->alpha, alpha, 1e-5);
         frames();
     }
+    EXPECT_FALSE(group);
     EXPECT_FALSE(DialogMain::dialogState);
-    EXPECT_FLOAT_EQ(group->alpha, 1);
     EXPECT_TRUE(DialogMain::openDialogName.empty());
     EXPECT_TRUE(canvas()->children().empty());
     frames();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "CoreUiTest.h"
+#include "FakeBundles.h"
 #include "core/media/CanvasFader.h"
 #include "core/media/SceneMain.h"
 #include "core/media/SoundFade.h"
@@ -9,9 +10,11 @@
 #include "core/media/TouchEffect.h"
 #include "core/media/Transision2.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/CutoutFade.h"
 #include "engine/motion/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
 
 namespace coreui {
@@ -21,6 +24,10 @@ namespace {
 engine::SharedAudioClip silence(double seconds) {
     auto frames = static_cast<std::size_t>(seconds * engine::AudioClip::kSampleRate);
     return std::make_shared<engine::AudioClip>("silence", std::vector<float>(frames, 0.f), 1);
+}
+
+engine::Sprite named(const std::string& name) {
+    return engine::Sprite::fromSvg(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
 }
 
 class FaderTest : public CoreUiTest {
@@ -207,6 +214,46 @@ TEST_F(CoreUiTest, AStepHandsOverAtOnceOrHidesItselfLater) {
     one->get<Step>()->ShowNextStep();
     EXPECT_TRUE(two->activeSelf());
     EXPECT_FALSE(one->activeSelf());
+}
+
+// The hub with its transition group, whose animation takes `seconds` and may be stopped part of the way.
+void hub(engine::Scene& scene) {
+    scene.root().addChild("Canvas");
+    scene.root().addChild("Sound").add<engine::AudioSource>(silence(30));
+    scene.root().addChild("Voice").add<engine::AudioSource>(silence(30));
+    auto& manager = scene.root().addChild("AssetBundleManager");
+    manager.setTag("AssetBundleManager");
+    manager.add<FakeBundles>().sprites = {{"bg", named("bg")}, {"uranai_today", named("uranai_today")}};
+    auto& transition = scene.root().addChild("TransitionCanvas_New");
+    auto& group = transition.addChild("Group1");
+    group.setActive(false);
+    group.add<engine::Animator>(engine::AnimatorController::single(std::make_shared<engine::AnimationClip>("Pass", 2)));
+    group.addChild("Bg").add<engine::Image>();
+    group.addChild("Card").add<engine::Image>();
+    scene.root().addChild("Main").add<Transision2>();
+}
+
+TEST_F(CoreUiTest, TheHubsPassageHidesItsCanvasPartWayAndLoadsTheReadingAtTheEnd) {
+    int loads = 0;
+    define("TopMenuScene", hub);
+    define("FortuneScene", [&](engine::Scene&) { ++loads; });
+    load("TopMenuScene");
+    auto* canvas = engine.scenes().active()->root().find("Canvas");
+    find("Main")->get<Transision2>()->OnClickToday();
+    EXPECT_EQ(find("Card")->get<engine::Image>()->sprite.name(), "uranai_today");
+    EXPECT_EQ(find("Bg")->get<engine::Image>()->sprite.name(), "bg");
+    seconds(0.55);
+    EXPECT_TRUE(canvas->activeSelf());
+    seconds(0.1);
+    EXPECT_FALSE(canvas->activeSelf());
+    EXPECT_EQ(loads, 0);
+    // Stopped part of the way, the hub stays without its canvas.
+    find("TransitionCanvas_New/Group1")->get<engine::Animator>()->speed = 0;
+    seconds(3);
+    EXPECT_EQ(loads, 0);
+    find("TransitionCanvas_New/Group1")->get<engine::Animator>()->speed = 1;
+    seconds(1.5);
+    EXPECT_EQ(loads, 1);
 }
 
 TEST(Transision2, TheMonthlyPicturesAreNamedByTheMonth) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CoreUiTest.h"
-#include "core/media/BundleAssets.h"
+#include "FakeBundles.h"
 #include "core/ui/TalkPanelPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/motion/Animator.h"
@@ -16,18 +16,6 @@
 
 namespace coreui {
 namespace {
-
-// The content bundles, holding a few named sprites.
-struct FakeBundles : engine::Component, BundleAssets {
-    engine::Sprite GetBundleSprite(std::string_view, std::string_view name) override {
-        auto it = sprites.find(std::string(name));
-        return it == sprites.end() ? engine::Sprite() : it->second;
-    }
-    void LoadSprite(std::string_view bundle, engine::Image& image, std::string_view name) override {
-        image.sprite = GetBundleSprite(bundle, name);
-    }
-    std::map<std::string, engine::Sprite> sprites;
-};
 
 engine::Sprite named(const std::string& name) {
     return engine::Sprite::fromSvg(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
