@@ -81,8 +81,9 @@ Node iconLine(Node body, Icon icon, const char* key, std::string shown, const ch
     return row;
 }
 
-Box bottom(const Window& w) {
-    return {.at = Vec2{0, -w.height / 2 + 110}, .size = {kWidth - 120, 116}};
+// Where the buttons go: a row of two across the window, or one alone a little narrower.
+Box bottom(const Window& w, bool single = false) {
+    return {.at = Vec2{0, -w.height / 2 + 110}, .size = {single ? 560.f : kWidth - 120, 116}};
 }
 
 // The corner button that closes a dialog shown at once.
@@ -113,9 +114,11 @@ void webError(Object& root) {
 }
 
 void info(Object& root) {
-    Window w = window(root, 580, "お知らせ", "Text1");
-    words(w.body, "Text2", "");
-    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w));
+    // The title sits on ivory: screens colour it red for errors, which the wine banner would swallow.
+    Window w = window(root, 600, "お知らせ");
+    words(w.body, "Text1", "", {.size = 44, .color = theme::color::headingText, .weight = 800}, 64);
+    words(w.body, "Text2", "", kBody, 150);
+    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));
 }
 
 void nameConfirm(Object& root) {
@@ -136,7 +139,7 @@ void getPoint(Object& root) {
     words(w.body, "Text4", "ポイント", kNote, 44);
     iconLine(w.body, Icon::Coin, "Text3", "", "pt");
     words(w.body, "Text5", "", kNote, 50);
-    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w));
+    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));
 }
 
 void login(Object& root) {
@@ -147,7 +150,7 @@ void login(Object& root) {
     iconLine(w.body, Icon::Coin, "Text3", "", "pt");
     iconLine(w.body, Icon::Ticket, "Text6", "");
     words(w.body, "Text5", "", kNote, 50);
-    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w));
+    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));
 }
 
 void loginStart(Object& root) {
@@ -157,28 +160,28 @@ void loginStart(Object& root) {
     words(w.body, "Text2", "", kLevel, 50);
     iconLine(w.body, Icon::Coin, "Text3", "", "pt");
     words(w.body, "Text5", "", kNote, 50);
-    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w));
+    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));
 }
 
 void monthGetPoint(Object& root) {
     Window w = window(root, 640, "チケット獲得");
     iconLine(w.body, Icon::Ticket, "Text1", "");
     words(w.body, "Text2", "", kLevel, 60);
-    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w));
+    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));
 }
 
 void museumGetPoint(Object& root) {
     Window w = window(root, 640, "ポイント獲得");
     iconLine(w.body, Icon::Coin, "Text1", "", "pt");
     words(w.body, "Text3", "", kNote, 60);
-    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w));
+    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));
 }
 
 void lounge(Object& root) {
     Window w = window(root, 620, "ラウンジ");
     words(w.body, "Text1", "", {.size = 48, .color = theme::color::headingText, .weight = 800}, 70);
     words(w.body, "Text0", "との親密度が最大になりました。\nラウンジで特別なひとときを。", kNote, 110);
-    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w));
+    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));
 }
 
 void loungeOpenLevel(Object& root) {
@@ -192,7 +195,7 @@ void loungeOpenLevel(Object& root) {
         ->setName("Text2");
     iconLine(w.body, Icon::Heart, "Text4", "");
     words(w.body, "Text5", "ハートを集めると解放されます", kNote, 48);
-    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w));
+    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));
 }
 
 void baseNoButton(Object& root) {

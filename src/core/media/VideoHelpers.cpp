@@ -7,12 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
 
-namespace {
-
-// The full-screen videos are made at 8:13; half their size keeps decoding light on a phone's processor.
-constexpr engine::PixelSize kRenderSize{720, 1170};
-
-}  // namespace
+std::shared_ptr<engine::LivePicture> InitVideoPlayer::RenderTexture() {
+    return Resources::LoadRenderTexture(kRenderTexture, kRenderSize).picture;
+}
 
 void InitVideoPlayer::Awake() {
     _videoPlayer = object().get<engine::VideoPlayer>();

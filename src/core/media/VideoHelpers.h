@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/Ref.h"
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Picture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -15,6 +19,11 @@ class VideoPlayer;
 class InitVideoPlayer : public engine::Component {
 public:
     static constexpr const char* kRenderTexture = "Fortune/VideoRender";
+    // The full-screen videos are made at 8:13; half their size keeps decoding light on a phone's processor.
+    static constexpr engine::PixelSize kRenderSize{720, 1170};
+
+    // The texture the players play into, for the images that show it.
+    static std::shared_ptr<engine::LivePicture> RenderTexture();
 
     engine::Ref<engine::VideoPlayer> _videoPlayer;
     engine::Ref<engine::AudioSource> _audioSource;
