@@ -13,6 +13,7 @@
 #include "engine/store/CredentialStore.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/video/VideoPlayer.h"
+#include "scenes/BuiltIns.h"
 #include "service/Server.h"
 
 namespace app {
@@ -131,6 +132,7 @@ const std::filesystem::path& AppHost::dataFolder() const {
 
 void AppHost::start(const std::optional<std::string>& scene) {
     auto& e = engine();
+    registerBuiltIns();
     auto& clock = e.scenes().persistent().root().addChild("Clock");
     clock.add<ClockMirror>(_parts->nowMicros);
     e.scenes().load(scene.value_or(kFirstScene));

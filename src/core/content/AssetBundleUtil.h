@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/content/LoadedBundle.h"
+#include "core/media/BundleAssets.h"
 #include "engine/base/Ref.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/scene/Component.h"
@@ -26,7 +27,7 @@ namespace BundleUtil {
 //
 // Addresses: protocol + "://" + domain + "/Android/" + the bundle's name in lower case, or with the file protocol
 // the local path domain + "/Android/" + that name.
-class AssetBundleUtil : public engine::Component {
+class AssetBundleUtil : public engine::Component, public BundleAssets {
 public:
     using Action = std::function<void()>;
 
@@ -56,6 +57,14 @@ public:
     // From bundles already loaded; none for an empty name, a bundle not loaded or a missing asset. The clip
     // look-ups log what they miss.
     engine::Sprite GetBundleSprite(const std::string& bundlePath, const std::string& fileName);
+
+    // As the talk panel and the hub's passage ask for pictures.
+    engine::Sprite BundleSprite(std::string_view bundle, std::string_view name) override {
+        return GetBundleSprite(std::string(bundle), std::string(name));
+    }
+    void LoadBundleSprite(std::string_view bundle, engine::Image& image, std::string_view name) override {
+        LoadSprite(std::string(bundle), &image, std::string(name));
+    }
     engine::SharedAudioClip GetBundleAudioClip(const std::string& bundlePath, const std::string& fileName);
     engine::SharedVideoClip GetBundleVideoClip(const std::string& bundlePath, const std::string& fileName);
 

@@ -17,9 +17,9 @@ public:
     virtual ~BundleAssets() = default;
 
     // The sprite of a loaded bundle; empty when the name is empty, the bundle is not loaded or lacks it.
-    virtual engine::Sprite GetBundleSprite(std::string_view bundle, std::string_view name) = 0;
+    virtual engine::Sprite BundleSprite(std::string_view bundle, std::string_view name) = 0;
     // Puts the sprite into the image once its bundle is ready, which may be frames later.
-    virtual void LoadSprite(std::string_view bundle, engine::Image& image, std::string_view name) = 0;
+    virtual void LoadBundleSprite(std::string_view bundle, engine::Image& image, std::string_view name) = 0;
 
     // The bundle manager of the run; null while there is none.
     static BundleAssets* Find();

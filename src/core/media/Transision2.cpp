@@ -31,7 +31,7 @@ void loadInto(const char* objectName, const char* bundle, const std::string& spr
         engine::engineError("transition: no image \"{}\" or no bundle manager", objectName);
         return;
     }
-    bundles->LoadSprite(bundle, *image, sprite);
+    bundles->LoadBundleSprite(bundle, *image, sprite);
 }
 
 }  // namespace

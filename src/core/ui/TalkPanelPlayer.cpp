@@ -63,7 +63,7 @@ void TalkPlayerBase::TalkDataAllClear() {
 
 engine::Sprite TalkPlayerBase::lookUp(std::string_view name) const {
     auto* bundles = BundleAssets::Find();
-    return bundles ? bundles->GetBundleSprite(bundle(), name) : engine::Sprite();
+    return bundles ? bundles->BundleSprite(bundle(), name) : engine::Sprite();
 }
 
 bool TalkPlayerBase::startVoice(TalkPanelData& line) {
