@@ -14,6 +14,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/video/VideoPlayer.h"
 #include "scenes/BuiltIns.h"
+#include "scenes/Scenes.h"
 #include "service/Server.h"
 
 namespace app {
@@ -133,6 +134,7 @@ const std::filesystem::path& AppHost::dataFolder() const {
 void AppHost::start(const std::optional<std::string>& scene) {
     auto& e = engine();
     registerBuiltIns();
+    defineScenes(e.scenes());
     auto& clock = e.scenes().persistent().root().addChild("Clock");
     clock.add<ClockMirror>(_parts->nowMicros);
     e.scenes().load(scene.value_or(kFirstScene));
