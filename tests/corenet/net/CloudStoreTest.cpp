@@ -1,4 +1,5 @@
 #include "core/net/CloudStore.h"
+#include "core/state/AppSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include "engine/json/Json.h"
 #include "engine/net/TestServer.h"
 #include "engine/scene/Engine.h"
+#include "engine/store/CredentialStore.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/store/LogCapture.h"
 
 using namespace engine;
@@ -24,6 +27,7 @@ protected:
         engine.provide(http);
     }
     void TearDown() override {
+        AppSetting::ResetProcessState();
         cloud.close();
         EXPECT_EQ(Log::errorCount(), 0) << log.all();
     }
@@ -110,11 +114,14 @@ TEST_F(CloudStoreTest, SignsInOnceAndLaterStoresAdoptTheUserAtOnce) {
     EXPECT_TRUE(cloud.takeWrites().empty());
 }
 
-TEST_F(CloudStoreTest, ASaveSendsBothRecordsWithThePassword) {
-    auto store = signedInStore();
-    auto data = someSave();
-    auto list = allCharacters();
-    store->Save(data, list);
+TEST_F(CloudStoreTest, ASaveSendsWhatTheLocalKeysHoldWithThePassword) {
+    engine.provide(std::make_shared<KeyValueStore>(temp.path / "data"));
+    engine.provide(std::make_shared<CredentialStore>(temp.path / "data", CredentialBackend::File));
+    AppSetting::store = std::shared_ptr<CloudStore>(signedInStore());
+    AppSetting::appData = std::make_unique<AppDataAsset::AppData>(someSave());
+    AppSetting::charList = std::make_unique<CharListAsset::CharList>(allCharacters());
+    AppSetting::SaveAppData(true);
+
     std::vector<std::string> writes;
     ASSERT_TRUE(nettest::pump(engine, [&] {
         for (auto& w : cloud.takeWrites()) writes.push_back(w);
@@ -125,13 +132,16 @@ TEST_F(CloudStoreTest, ASaveSendsBothRecordsWithThePassword) {
     ASSERT_TRUE(writes[0].starts_with(prefix)) << writes[0];
     Json sent = Json::parse(writes[0].substr(prefix.size()));
 
-    // The same objects that the local keys hold, written by the same writer, but with the password in.
+    auto* local = engine.service<KeyValueStore>();
+    Json localData = Json::parse(local->getString("appData"));
+    Json localList = Json::parse(local->getString("charData"));
+    EXPECT_EQ(localData["password"], "");
+    localData["password"] = "s3cret";
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent.begin().key(), "appData");
-    EXPECT_EQ(sent["appData"], Json::parse(engine::toJson(data)));
-    EXPECT_EQ(sent["appData"]["password"], "s3cret");
+    EXPECT_EQ(sent["appData"], localData);
     EXPECT_EQ(sent["appData"]["FortuneResult"]["result"]["levelId"], 4);
-    EXPECT_EQ(sent["charList"], Json::parse(engine::toJson(list)));
+    EXPECT_EQ(sent["charList"], localList);
     EXPECT_EQ(sent["charList"]["charData"].size(), 22u);
     EXPECT_EQ(sent["charList"]["charData"][21]["name"], "name21");
 }

@@ -61,7 +61,10 @@ protected:
         engine.provide(std::make_shared<HttpClient>(engine, HttpSettings{.caFile = temp.path / "ca.pem"}));
         AppSetting::appData = std::make_unique<AppDataAsset::AppData>();
     }
-    void TearDown() override { EXPECT_EQ(Log::errorCount(), 0) << log.all(); }
+    void TearDown() override {
+        AppSetting::ResetProcessState();
+        EXPECT_EQ(Log::errorCount(), 0) << log.all();
+    }
 
     FortuneWebRequestUtil& client() {
         auto& web = engine.scenes().persistent().root().addChild("Web").add<FortuneWebRequestUtil>();
