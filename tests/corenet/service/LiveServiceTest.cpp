@@ -8,12 +8,17 @@
 #include "core/net/VersionCheckResult.h"
 #include "core/state/AppSetting.h"
 #include "core/state/DateUtility.h"
+#include "core/ui/share/ServiceWebView.h"
 #include "corenet/Await.h"
+#include "engine/gfx/Painter.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/json/Json.h"
 #include "engine/net/CloudClient.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/WebView.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/LogCapture.h"
@@ -167,6 +172,33 @@ TEST_F(LiveServiceTest, ASavedBackupIsRestoredOnAnotherPhone) {
     EXPECT_EQ(restored["result"]["appData"]["userNickName"], "ケン");
     EXPECT_EQ(restored["result"]["appData"]["userPoint"], 777);
     EXPECT_EQ(restored["result"]["charList"]["charData"][9]["favorite"], true);
+}
+
+TEST_F(LiveServiceTest, TheSettingsPageShowsTheAccountInTheApp) {
+    auto store = device->signedInStore();
+    store->LoadAccount([](const std::string& account) { AppSetting::Account = account; });
+    auto& e = device->engine;
+    ASSERT_TRUE(nettest::pump(e, [] { return !AppSetting::Account.empty(); }));
+
+    e.scenes().define("ControlScene", [](Scene& scene) { scene.root().addChild("Help").add<HelpWebView>(); });
+    e.scenes().load("ControlScene");
+    e.frame(1.0 / 30);
+    auto* help = e.scenes().active()->find("Help")->get<HelpWebView>();
+    ASSERT_TRUE(help && help->webViewObject);
+    std::string page = "https://miranowa.localhost/settings/?account=" + AppSetting::Account;
+    ASSERT_TRUE(nettest::pump(e, [&] { return log.all().find("CallOnLoaded[" + page + "]") != std::string::npos; }))
+        << log.all();
+    EXPECT_FALSE(help->webViewObject->title().empty());
+
+    // With MIRANOWA_SHOTS naming a folder, the screen is kept there to be looked at.
+    if (const char* folder = std::getenv("MIRANOWA_SHOTS")) {
+        nettest::frames(e, 10);
+        auto renderer = Renderer::offscreen({540, 960});
+        Painter painter;
+        e.draw(painter);
+        renderer->render(painter, e.canvasSize());
+        writePng(renderer->capture(), std::string(folder) + "/settings-page.png");
+    }
 }
 
 }  // namespace
