@@ -4,12 +4,17 @@
 #include <cstdlib>
 
 #include "core/content/AssetBundleUtil.h"
+#include "core/net/CloudStore.h"
+#include "core/net/ServiceHosts.h"
+#include "core/state/AppSetting.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/net/CloudClient.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/RewardedAd.h"
+#include "engine/services/ShareSheet.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/video/VideoPlayer.h"
@@ -114,6 +119,14 @@ AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
     p.cloud = std::make_shared<engine::CloudClient>(
         e, p.http, engine::CloudSettings{.url = p.serviceBase, .identityFile = options.dataFolder / "identity.json"});
     e.provide(p.cloud);
+    e.provide<CloudStoreFactory>(std::make_shared<CloudStore::Factory>(e));
+    e.provide(std::make_shared<engine::ShareSheet>(e));
+    e.provide(std::make_shared<engine::RewardedAds>(e));
+
+    // Every role of the service under one host: the app's own fixed name, or the stand-alone service's address.
+    std::string host = options.service.empty() ? std::string(service::kEmbeddedHost) : options.service;
+    ServiceHosts::active = {.api = host, .statics = host, .site = host, .cloud = host};
+    AppSetting::webBundleUrl = host + "/app_assets/v1";
 }
 
 AppHost::~AppHost() {

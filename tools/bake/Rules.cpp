@@ -85,8 +85,9 @@ public:
                 continue;
             }
             if (it->is_directory()) {
-                // Parts are drawn only through the pictures that take them in; reading texts are the service's.
-                if (file == "parts" || name == "text") it.disable_recursion_pending();
+                // Parts are drawn only through the pictures that take them in; the reading texts and the site's pages
+                // are the service's.
+                if (file == "parts" || name == "text" || name == "site") it.disable_recursion_pending();
                 continue;
             }
             if (!it->is_regular_file() || endsWith(lowerCase(file), ".md") || name == "bundles.toml") continue;
