@@ -56,7 +56,7 @@ struct TestSound {
 // An engine in virtual time with the app's character scenes, a local store, and content bundles holding only the
 // pictures and sounds a test gives. The character list is the app's own, every character at 0 heart points.
 class CharsTest : public ::testing::Test {
-protected:
+public:
     static constexpr double kFrame = 1.0 / 30;
 
     CharsTest() {
@@ -109,7 +109,8 @@ protected:
                  const std::vector<TestSprite>& small = {}) {
         writePictures("characterdata", sprites);
         writePictures("characterdatasd", small);
-        std::vector<engine::BundleEntry> audio;
+        // An archive of nothing cannot be written: each bundle holds a line of its own.
+        std::vector<engine::BundleEntry> audio{{"_contents.txt", "sounds"}};
         for (const auto& sound : sounds) audio.push_back({sound.name + ".wav", tone(sound.seconds), false});
         ASSERT_TRUE(engine::writeBundle(folder / "Android" / "audio", audio));
 
@@ -201,7 +202,7 @@ protected:
 
 private:
     void writePictures(const std::string& bundle, const std::vector<TestSprite>& sprites) {
-        std::vector<engine::BundleEntry> entries;
+        std::vector<engine::BundleEntry> entries{{"_contents.txt", "pictures"}};
         std::string table = R"({"sprites":[)";
         for (std::size_t i = 0; i < sprites.size(); ++i) {
             const auto& s = sprites[i];
