@@ -30,7 +30,7 @@ struct Stand {
     float scale = 1;
 };
 // The partner on the home hub and on the screens that open the select overlay, as they place him.
-constexpr Stand kHubStand{{-160, 430}, 1.0f};
+constexpr Stand kHubStand{{-190, 440}, 1.0f};
 // The viewed character in the profile overlays' carousel.
 constexpr Stand kProfileStand{{0, 560}, 0.62f};
 
