@@ -25,6 +25,18 @@ std::string starData(Point c, double outer, double inner, int points, double spi
     return d + "Z";
 }
 
+std::string rosetteData(Point c, double radius, int petals, double inner, double spin) {
+    petals = std::max(2, petals);
+    double half = 180.0 / petals;
+    std::string d = "M" + pointText(polar(c, radius * inner, spin - half));
+    for (int i = 0; i < petals; ++i) {
+        double a = spin + 360.0 * i / petals;
+        d += "C" + pointText(polar(c, radius * 1.18, a - half * 0.95)) + " " +
+             pointText(polar(c, radius * 1.18, a + half * 0.95)) + " " + pointText(polar(c, radius * inner, a + half));
+    }
+    return d + "Z";
+}
+
 std::string raysData(Point c, double inner, double outer, int count) {
     std::string d;
     for (int i = 0; i < count; ++i) {

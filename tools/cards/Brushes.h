@@ -13,6 +13,8 @@ namespace cards {
 std::string sparkleData(Point centre, double radius);
 // Path data of a star polygon with `points` points, the first straight up unless spun by `spin` degrees.
 std::string starData(Point centre, double outer, double inner, int points, double spin = 0);
+// Path data of a flower of round petals seen from the front.
+std::string rosetteData(Point centre, double radius, int petals, double inner, double spin = 0);
 // Path data of `count` lines out from a centre; every other line stops a little past halfway.
 std::string raysData(Point centre, double inner, double outer, int count);
 // Path data of rows of wave lines.

@@ -12,7 +12,7 @@ int lineOf(const toml::node& node) {
 }
 
 // The kinds of shape, each named by the key that holds its main values.
-constexpr std::string_view kKinds[] = {"path", "taper", "circle", "ellipse", "rect",    "star", "sparkle", "facet",
+constexpr std::string_view kKinds[] = {"path", "taper", "circle", "ellipse", "rect",    "star", "sparkle", "facet", "rosette",
                                        "rays", "glow",  "dust",   "waves",   "pattern", "text", "motif"};
 
 // Keys a shape may carry besides its kind's own.
@@ -184,6 +184,10 @@ std::optional<Shape> Reader::shape(const toml::table& table) {
         auto v = numbers("facet", {3});
         s.form = FacetForm{{v[0], v[1]}, v[2], number("ratio", 0.66)};
         own = {"ratio"};
+    } else if (kind == "rosette") {
+        auto v = numbers("rosette", {4});
+        s.form = RosetteForm{{v[0], v[1]}, v[2], int(v[3]), number("inner", 0.45), number("spin", 0)};
+        own = {"inner", "spin"};
     } else if (kind == "rays") {
         auto v = numbers("rays", {5});
         s.form = RaysForm{{v[0], v[1]}, v[2], v[3], int(v[4])};

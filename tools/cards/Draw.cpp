@@ -142,6 +142,10 @@ private:
         drawFacet(_canvas, f.centre, f.radius, f.ratio, paint(_shape.style.fill, "gold-light"),
                   paint(_shape.style.line, "gold-shade"));
     }
+    void draw(const RosetteForm& f) {
+        element(fmt::format(R"(<path {} d="{}"/>)", attributes("foil", "", 1),
+                            rosetteData(f.centre, f.radius, f.petals, f.inner, f.spin)));
+    }
     void draw(const RaysForm& f) {
         element(fmt::format(R"(<path {} d="{}"/>)", attributes("none", "gold", 1.2),
                             raysData(f.centre, f.inner, f.outer, f.count)));

@@ -31,7 +31,7 @@ Palette Palette::house() {
         {"skin-shade", "#EDBDB2"}, {"skin-line", "#8E5350"},  {"blush", "#F2707E"},       {"lash", "#291C36"},
         {"ink", "#1B1732"},        {"lilac", "#C3C0DC"},      {"white", "#FFFFFF"},       {"cream", "#FFF6D2"},
         {"flame", "#B8384A"},      {"ember", "#E8643C"},      {"water", "#BFE4FF"},       {"sky-blue", "#6F86E0"},
-        {"brown", "#5A4014"},      {"leaf", "#2E6B5E"},       {"leaf-light", "#5FA38A"},  {"rose", "#D2486A"},
+        {"brown", "#5A4014"},      {"leaf", "#2E6B5E"},       {"leaf-light", "#5FA38A"},  {"rose", "#D2486A"},       {"rose-dark", "#8E1E44"},  {"rose-light", "#F39AB0"},
         {"silver", "#E6E7F7"},     {"silver-mid", "#C8CBEA"}, {"silver-dark", "#8E90C8"}, {"black", "#000000"},
     };
     for (auto& [name, value] : colours) p.setColour(name, value);

@@ -71,6 +71,13 @@ struct FacetForm {  // an eight-pointed star of lit and shaded facets
     double radius = 0;
     double ratio = 0.66;  // length of the diagonal points to the upright ones
 };
+struct RosetteForm {  // a flower seen from the front: round petals about a centre
+    Point centre;
+    double radius = 0;
+    int petals = 5;
+    double inner = 0.45;  // how far in the petals part, as a share of the radius
+    double spin = 0;
+};
 struct RaysForm {  // lines out from a centre, long and short by turns
     Point centre;
     double inner = 0, outer = 0;
@@ -109,7 +116,7 @@ struct MotifForm {
 };
 
 using Form = std::variant<PathForm, TaperForm, CircleForm, EllipseForm, RectForm, StarForm, SparkleForm, FacetForm,
-                          RaysForm, GlowForm, DustForm, WavesForm, PatternForm, TextForm, MotifForm>;
+                          RosetteForm, RaysForm, GlowForm, DustForm, WavesForm, PatternForm, TextForm, MotifForm>;
 
 struct Shape {
     Form form;

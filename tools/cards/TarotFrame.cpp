@@ -104,11 +104,20 @@ void drawArch(Canvas& canvas, const std::function<void(Canvas&)>& scene) {
 
 void drawNumeral(Canvas& canvas, const std::string& numeral) {
     const double size = 58, spacing = 5;
-    double width = textWidth(numeral, kLatin, size, spacing);
-    canvas.add(fmt::format(
-        R"(<text class="{}" x="{}" y="100" font-family="{}" font-size="{}" letter-spacing="{}" text-anchor="middle">{}</text>)",
-        canvas.paintClasses("gold-light", ""), numberText(kMiddle + spacing / 2), kLatin, numberText(size),
-        numberText(spacing), escapeText(numeral)));
+    double width;
+    if (numeral == "0") {
+        // The face's figures are old style, and its zero would stand no taller than a small letter: this one
+        // stands as tall as the capitals of the other numerals, thick at the sides and thin at top and foot.
+        width = 33;
+        path(canvas, "M300 60.5A16.5 20 0 1 1 300 100.5A16.5 20 0 1 1 300 60.5ZM300 63A9.5 17.5 0 1 0 300 98A9.5 17.5 0 1 0 300 63Z",
+             "gold-light", "", 0, R"(fill-rule="evenodd")");
+    } else {
+        width = textWidth(numeral, kLatin, size, spacing);
+        canvas.add(fmt::format(
+            R"(<text class="{}" x="{}" y="100" font-family="{}" font-size="{}" letter-spacing="{}" text-anchor="middle">{}</text>)",
+            canvas.paintClasses("gold-light", ""), numberText(kMiddle + spacing / 2), kLatin, numberText(size),
+            numberText(spacing), escapeText(numeral)));
+    }
     double reach = std::max(40.0, width / 2 + 30);
     path(canvas, sparkleData({kMiddle - reach, 80}, 11) + sparkleData({kMiddle + reach, 80}, 11), "gold-light", "", 0);
 }
@@ -120,7 +129,7 @@ void drawNameBand(Canvas& canvas, const std::string& name) {
     path(canvas, "M104 880H496L516 908L496 936H104L84 908Z", "none", "gold", 1, R"(stroke-opacity=".5")");
     path(canvas, sparkleData({100, 908}, 9) + sparkleData({500, 908}, 9), "gold-light", "", 0);
     double spacing = 6, size = 44;
-    const double room = 372;
+    const double room = 340;
     double width = textWidth(name, kLatin, size, spacing);
     if (width > room) {
         double k = room / width;
