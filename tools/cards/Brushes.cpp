@@ -37,6 +37,31 @@ std::string rosetteData(Point c, double radius, int petals, double inner, double
     return d + "Z";
 }
 
+std::string wreathData(Point c, double rx, double ry, int count, double leaf) {
+    std::string d;
+    auto on = [&](double a) { return Point{c.x + rx * std::cos(a), c.y + ry * std::sin(a)}; };
+    for (int i = 0; i < count; ++i) {
+        double a = 2 * kPi * i / count;
+        Point p = on(a);
+        Point ahead = on(a + 0.01) - on(a - 0.01);
+        double l = cards::length(ahead);
+        Point t = ahead * (1 / l);
+        Point n{t.y, -t.x};  // outward for a clockwise walk round
+        for (int side : {1, -1}) {
+            // Each leaf leans forward and out (or in) from its stem on the ellipse.
+            Point dir = t * 0.8 + n * (0.6 * side);
+            double k = cards::length(dir);
+            dir = dir * (1 / k);
+            Point tip = p + dir * leaf;
+            Point across{dir.y * leaf * 0.28, -dir.x * leaf * 0.28};
+            Point mid = p + dir * (leaf * 0.5);
+            d += "M" + pointText(p) + "Q" + pointText(mid + across) + " " + pointText(tip) + "Q" +
+                 pointText(mid - across) + " " + pointText(p) + "Z";
+        }
+    }
+    return d;
+}
+
 std::string raysData(Point c, double inner, double outer, int count) {
     std::string d;
     for (int i = 0; i < count; ++i) {
@@ -174,6 +199,14 @@ bool drawPattern(Canvas& canvas, const PatternForm& pattern, std::string_view fi
             }
             filled += sparkleData({p.x + s / 2, p.y + s / 2}, s * 0.12);
         });
+    } else if (kind == "bricks") {
+        // Courses `step` long and half as high, every other one set over by half a brick.
+        int row = 0;
+        for (double y = y0; y <= y1; y += s / 2, ++row) {
+            stroked += fmt::format("M{} {}H{}", numberText(x0), numberText(y), numberText(x1));
+            for (double x = x0 + (row % 2 ? s / 2 : 0); x <= x1; x += s)
+                stroked += fmt::format("M{} {}v{}", numberText(x), numberText(y), numberText(s / 2));
+        }
     } else if (kind == "chevrons") {
         int row = 0;
         for (double y = y0 - s; y <= y1 + s; y += s / 2, ++row) {

@@ -12,13 +12,14 @@ int lineOf(const toml::node& node) {
 }
 
 // The kinds of shape, each named by the key that holds its main values.
-constexpr std::string_view kKinds[] = {"path", "taper", "circle", "ellipse", "rect",    "star", "sparkle", "facet", "rosette",
-                                       "rays", "glow",  "dust",   "waves",   "pattern", "text", "motif"};
+constexpr std::string_view kKinds[] = {"path",    "taper", "circle",  "ellipse", "rect", "star",
+                                       "sparkle", "facet", "rosette", "wreath",  "rays", "glow",
+                                       "dust",    "waves", "pattern", "text",    "motif"};
 
 // Keys a shape may carry besides its kind's own.
 constexpr std::string_view kCommonKeys[] = {"fill",         "line", "width", "opacity", "fill-opacity",
                                             "line-opacity", "dash", "at",    "scale",   "rotate",
-                                            "mirror",       "turn", "ring"};
+                                            "mirror",       "turn", "ring",  "clip"};
 
 }  // namespace
 
@@ -159,10 +160,10 @@ std::optional<Shape> Reader::shape(const toml::table& table) {
         s.form = PathForm{text("path")};
     } else if (kind == "taper") {
         TaperForm f{.data = text("taper")};
-        f.width = number("width", 6);
+        f.width = number("breadth", 6);
         f.profile = {number("peak", 0.5), number("root", 0), number("tip", 0)};
         s.form = f;
-        own = {"peak", "root", "tip"};
+        own = {"breadth", "peak", "root", "tip"};
     } else if (kind == "circle") {
         auto v = numbers("circle", {3});
         s.form = CircleForm{{v[0], v[1]}, v[2]};
@@ -188,6 +189,10 @@ std::optional<Shape> Reader::shape(const toml::table& table) {
         auto v = numbers("rosette", {4});
         s.form = RosetteForm{{v[0], v[1]}, v[2], int(v[3]), number("inner", 0.45), number("spin", 0)};
         own = {"inner", "spin"};
+    } else if (kind == "wreath") {
+        auto v = numbers("wreath", {5});
+        s.form = WreathForm{{v[0], v[1]}, v[2], v[3], int(v[4]), number("leaf", 24)};
+        own = {"leaf"};
     } else if (kind == "rays") {
         auto v = numbers("rays", {5});
         s.form = RaysForm{{v[0], v[1]}, v[2], v[3], int(v[4])};
@@ -229,7 +234,7 @@ std::optional<Shape> Reader::shape(const toml::table& table) {
     // Style.
     if (auto v = table["fill"].value<std::string>()) s.style.fill = *v;
     if (auto v = table["line"].value<std::string>()) s.style.line = *v;
-    if (auto v = table["width"].value<double>(); v && kind != "taper") s.style.width = *v;
+    if (auto v = table["width"].value<double>()) s.style.width = *v;
     s.style.opacity = number("opacity", 1);
     s.style.fillOpacity = number("fill-opacity", 1);
     s.style.lineOpacity = number("line-opacity", 1);
@@ -267,6 +272,7 @@ std::optional<Shape> Reader::shape(const toml::table& table) {
         }
     }
     s.place.rotate = number("rotate", 0);
+    s.clip = table["clip"].value_or(std::string());
     s.place.mirror = table["mirror"].value_or(false);
     s.place.turn = table["turn"].value_or(false);
     if (table.contains("ring")) {
@@ -281,7 +287,6 @@ std::optional<Shape> Reader::shape(const toml::table& table) {
         bool known = k == kind;
         for (std::string_view c : kCommonKeys) known = known || k == c;
         for (std::string_view o : own) known = known || k == o;
-        if (kind == "taper" && k == "width") known = true;
         if (!known) fault(lineOf(node), fmt::format("a {} shape has no key \"{}\"", kind, k));
     }
     return s;

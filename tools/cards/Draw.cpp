@@ -53,7 +53,10 @@ public:
             for (const std::string& local : copies) {
                 std::string transform = o.empty() ? local : local.empty() ? o : o + " " + local;
                 if (!transform.empty()) _canvas.open(fmt::format(R"(transform="{}")", transform));
+                if (!_shape.clip.empty())
+                    _canvas.open(fmt::format(R"x(clip-path="url(#{})")x", _canvas.defineClip(_shape.clip)));
                 std::visit([this](const auto& form) { draw(form); }, _shape.form);
+                if (!_shape.clip.empty()) _canvas.close();
                 if (!transform.empty()) _canvas.close();
             }
         }
@@ -145,6 +148,10 @@ private:
     void draw(const RosetteForm& f) {
         element(fmt::format(R"(<path {} d="{}"/>)", attributes("foil", "", 1),
                             rosetteData(f.centre, f.radius, f.petals, f.inner, f.spin)));
+    }
+    void draw(const WreathForm& f) {
+        element(fmt::format(R"(<path {} d="{}"/>)", attributes("leaf", "gold", 1.2),
+                            wreathData(f.centre, f.rx, f.ry, f.count, f.leaf)));
     }
     void draw(const RaysForm& f) {
         element(fmt::format(R"(<path {} d="{}"/>)", attributes("none", "gold", 1.2),

@@ -23,16 +23,17 @@ std::string idFor(std::string_view name) {
 Palette Palette::house() {
     Palette p;
     const std::pair<const char*, const char*> colours[] = {
-        {"night", "#0B0A26"},      {"navy", "#0E1238"},       {"navy2", "#1D2766"},       {"navy3", "#2B3480"},
-        {"navy4", "#3A45A0"},      {"wine", "#A82A52"},       {"wine-dark", "#5E0E2C"},   {"wine-deep", "#3E0820"},
-        {"felt", "#257A74"},       {"felt-dark", "#0B3340"},  {"gold-light", "#FBEBB0"},  {"gold", "#D9B45A"},
-        {"gold-dark", "#8A6424"},  {"gold-shade", "#B58A36"}, {"ivory", "#FFFCF3"},       {"ivory-dark", "#F7ECD4"},
-        {"parchment", "#EADDC0"},  {"heading", "#740019"},    {"body", "#7F4444"},        {"skin", "#FFEBDD"},
-        {"skin-shade", "#EDBDB2"}, {"skin-line", "#8E5350"},  {"blush", "#F2707E"},       {"lash", "#291C36"},
-        {"ink", "#1B1732"},        {"lilac", "#C3C0DC"},      {"white", "#FFFFFF"},       {"cream", "#FFF6D2"},
-        {"flame", "#B8384A"},      {"ember", "#E8643C"},      {"water", "#BFE4FF"},       {"sky-blue", "#6F86E0"},
-        {"brown", "#5A4014"},      {"leaf", "#2E6B5E"},       {"leaf-light", "#5FA38A"},  {"rose", "#D2486A"},       {"rose-dark", "#8E1E44"},  {"rose-light", "#F39AB0"},
-        {"silver", "#E6E7F7"},     {"silver-mid", "#C8CBEA"}, {"silver-dark", "#8E90C8"}, {"black", "#000000"},
+        {"night", "#0B0A26"},       {"navy", "#0E1238"},       {"navy2", "#1D2766"},      {"navy3", "#2B3480"},
+        {"navy4", "#3A45A0"},       {"wine", "#A82A52"},       {"wine-dark", "#5E0E2C"},  {"wine-deep", "#3E0820"},
+        {"felt", "#257A74"},        {"felt-dark", "#0B3340"},  {"gold-light", "#FBEBB0"}, {"gold", "#D9B45A"},
+        {"gold-dark", "#8A6424"},   {"gold-shade", "#B58A36"}, {"ivory", "#FFFCF3"},      {"ivory-dark", "#F7ECD4"},
+        {"parchment", "#EADDC0"},   {"heading", "#740019"},    {"body", "#7F4444"},       {"skin", "#FFEBDD"},
+        {"skin-shade", "#EDBDB2"},  {"skin-line", "#8E5350"},  {"blush", "#F2707E"},      {"lash", "#291C36"},
+        {"ink", "#1B1732"},         {"lilac", "#C3C0DC"},      {"white", "#FFFFFF"},      {"cream", "#FFF6D2"},
+        {"flame", "#B8384A"},       {"ember", "#E8643C"},      {"water", "#BFE4FF"},      {"sky-blue", "#6F86E0"},
+        {"brown", "#5A4014"},       {"leaf", "#2E6B5E"},       {"leaf-light", "#5FA38A"}, {"rose", "#D2486A"},
+        {"rose-dark", "#8E1E44"},   {"rose-light", "#F39AB0"}, {"silver", "#E6E7F7"},     {"silver-mid", "#C8CBEA"},
+        {"silver-dark", "#8E90C8"}, {"black", "#000000"},
     };
     for (auto& [name, value] : colours) p.setColour(name, value);
     p.setLinear("foil", {"gold-light", "gold", "#F2DA90", "#A87C2E"}, "0 0 .6 1");

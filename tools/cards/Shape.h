@@ -42,7 +42,7 @@ struct PathForm {
 };
 struct TaperForm {
     std::string data;
-    double width = 6;
+    double width = 6;  // at its widest; "breadth" in the data, as "width" is the line's
     TaperProfile profile;
 };
 struct CircleForm {
@@ -77,6 +77,12 @@ struct RosetteForm {  // a flower seen from the front: round petals about a cent
     int petals = 5;
     double inner = 0.45;  // how far in the petals part, as a share of the radius
     double spin = 0;
+};
+struct WreathForm {  // leaves laid along an ellipse in pairs, pointing the way round
+    Point centre;
+    double rx = 0, ry = 0;
+    int count = 24;
+    double leaf = 24;  // length of a leaf
 };
 struct RaysForm {  // lines out from a centre, long and short by turns
     Point centre;
@@ -115,14 +121,16 @@ struct MotifForm {
     std::map<std::string, std::string> recolour;  // paint names in the motif to the paints to use instead
 };
 
-using Form = std::variant<PathForm, TaperForm, CircleForm, EllipseForm, RectForm, StarForm, SparkleForm, FacetForm,
-                          RosetteForm, RaysForm, GlowForm, DustForm, WavesForm, PatternForm, TextForm, MotifForm>;
+using Form =
+    std::variant<PathForm, TaperForm, CircleForm, EllipseForm, RectForm, StarForm, SparkleForm, FacetForm, RosetteForm,
+                 WreathForm, RaysForm, GlowForm, DustForm, WavesForm, PatternForm, TextForm, MotifForm>;
 
 struct Shape {
     Form form;
     Style style;
     Placement place;
-    int line = 0;  // in its source, for faults
+    std::string clip;  // path data, in the shape's own coordinates, outside which nothing of it shows
+    int line = 0;      // in its source, for faults
 };
 
 using Shapes = std::vector<Shape>;

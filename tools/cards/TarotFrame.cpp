@@ -109,7 +109,9 @@ void drawNumeral(Canvas& canvas, const std::string& numeral) {
         // The face's figures are old style, and its zero would stand no taller than a small letter: this one
         // stands as tall as the capitals of the other numerals, thick at the sides and thin at top and foot.
         width = 33;
-        path(canvas, "M300 60.5A16.5 20 0 1 1 300 100.5A16.5 20 0 1 1 300 60.5ZM300 63A9.5 17.5 0 1 0 300 98A9.5 17.5 0 1 0 300 63Z",
+        path(canvas,
+             "M300 60.5A16.5 20 0 1 1 300 100.5A16.5 20 0 1 1 300 60.5ZM300 63A9.5 17.5 0 1 0 300 98A9.5 17.5 0 1 0 "
+             "300 63Z",
              "gold-light", "", 0, R"(fill-rule="evenodd")");
     } else {
         width = textWidth(numeral, kLatin, size, spacing);
