@@ -137,11 +137,20 @@ bool drawPattern(Canvas& canvas, const PatternForm& pattern, std::string_view fi
                  double width) {
     const double s = pattern.step;
     const double x0 = pattern.x, y0 = pattern.y, x1 = pattern.x + pattern.width, y1 = pattern.y + pattern.height;
+    // Every grid is laid from the middle of its area, so that an area centred on the card turns onto itself.
+    const Point mid{(x0 + x1) / 2, (y0 + y1) / 2};
+    const int across = int(std::ceil(pattern.width / 2 / s)) + 2;
     std::string filled, stroked;
     auto cells = [&](double dy, bool stagger, auto&& each) {
-        int row = 0;
-        for (double y = y0 - dy; y <= y1 + dy; y += dy, ++row)
-            for (double x = x0 - s + (stagger && row % 2 ? s / 2 : 0); x <= x1 + s; x += s) each(Point{x, y}, row);
+        int rows = int(std::ceil(pattern.height / 2 / dy)) + 2;
+        for (int r = -rows; r <= rows; ++r)
+            for (int k = -across; k <= across; ++k)
+                each(Point{mid.x + k * s + (stagger && std::abs(r) % 2 ? s / 2 : 0), mid.y + r * dy}, r);
+    };
+    auto circle = [](Point p, double r) {
+        return fmt::format("M{} {}a{} {} 0 1 0 {} 0a{} {} 0 1 0 -{} 0", numberText(p.x - r), numberText(p.y),
+                           numberText(r), numberText(r), numberText(2 * r), numberText(r), numberText(r),
+                           numberText(2 * r));
     };
     const std::string& kind = pattern.kind;
     if (kind == "scales") {
@@ -157,38 +166,25 @@ bool drawPattern(Canvas& canvas, const PatternForm& pattern, std::string_view fi
                                    numberText(p.x + r * .5), numberText(p.y - r * .84));
         });
     } else if (kind == "lattice") {
-        for (double k = x0 - (y1 - y0) - s; k <= x1 + s; k += s) {
+        // Lines x - y and x + y at whole steps from the middle's values, crossing where the dots lie.
+        double h = y1 - y0, w = x1 - x0;
+        int lines = int(std::ceil((w + h) / s)) + 2;
+        for (int k = -lines; k <= lines; ++k) {
+            double a = (mid.x - mid.y) + k * s;  // x - y = a
             stroked +=
-                fmt::format("M{} {}L{} {}", numberText(k), numberText(y0), numberText(k + (y1 - y0)), numberText(y1));
+                fmt::format("M{} {}L{} {}", numberText(y0 + a), numberText(y0), numberText(y1 + a), numberText(y1));
+            double b = (mid.x + mid.y) + k * s;  // x + y = b
             stroked +=
-                fmt::format("M{} {}L{} {}", numberText(k + (y1 - y0)), numberText(y0), numberText(k), numberText(y1));
+                fmt::format("M{} {}L{} {}", numberText(b - y0), numberText(y0), numberText(b - y1), numberText(y1));
         }
-        cells(s / 2, true, [&](Point p, int) {
-            filled += fmt::format("M{} {}m-{} 0a{} {} 0 1 0 {} 0a{} {} 0 1 0 -{} 0", numberText(p.x), numberText(p.y),
-                                  numberText(s * .06), numberText(s * .06), numberText(s * .06), numberText(s * .12),
-                                  numberText(s * .06), numberText(s * .06), numberText(s * .12));
-        });
+        cells(s / 2, true, [&](Point p, int) { filled += circle(p, s * 0.06); });
     } else if (kind == "dots") {
-        cells(s * 0.5, true, [&](Point p, int) {
-            double r = s * 0.08;
-            filled += fmt::format("M{} {}a{} {} 0 1 0 {} 0a{} {} 0 1 0 -{} 0", numberText(p.x - r), numberText(p.y),
-                                  numberText(r), numberText(r), numberText(2 * r), numberText(r), numberText(r),
-                                  numberText(2 * r));
-        });
+        cells(s * 0.5, true, [&](Point p, int) { filled += circle(p, s * 0.08); });
     } else if (kind == "stars") {
-        cells(s * 0.5, true, [&](Point p, int row) {
-            if (row % 2)
-                filled += sparkleData(p, s * 0.16);
-            else
-                filled += sparkleData(p, s * 0.09);
-        });
+        cells(s * 0.5, true,
+              [&](Point p, int row) { filled += sparkleData(p, std::abs(row) % 2 ? s * 0.16 : s * 0.09); });
     } else if (kind == "rings") {
-        cells(s * 0.5, true, [&](Point p, int) {
-            double r = s * 0.36;
-            stroked += fmt::format("M{} {}a{} {} 0 1 0 {} 0a{} {} 0 1 0 -{} 0", numberText(p.x - r), numberText(p.y),
-                                   numberText(r), numberText(r), numberText(2 * r), numberText(r), numberText(r),
-                                   numberText(2 * r));
-        });
+        cells(s * 0.5, true, [&](Point p, int) { stroked += circle(p, s * 0.36); });
     } else if (kind == "petals") {
         cells(s, false, [&](Point p, int) {
             for (int a = 0; a < 4; ++a) {
@@ -208,11 +204,17 @@ bool drawPattern(Canvas& canvas, const PatternForm& pattern, std::string_view fi
                 stroked += fmt::format("M{} {}v{}", numberText(x), numberText(y), numberText(s / 2));
         }
     } else if (kind == "chevrons") {
-        int row = 0;
-        for (double y = y0 - s; y <= y1 + s; y += s / 2, ++row) {
-            stroked += "M" + pointText({x0 - s, y});
-            for (double x = x0 - s; x <= x1 + s; x += s)
-                stroked += "L" + pointText({x + s / 2, y + (row % 2 ? -s : s) * 0.25}) + "L" + pointText({x + s, y});
+        // Rows lie half a step off the middle and point the other way from their mirror row, so that the whole
+        // turns onto itself.
+        int rows = int(std::ceil(pattern.height / s)) + 2;
+        for (int r = -rows; r < rows; ++r) {
+            double y = mid.y + (r + 0.5) * s / 2;
+            double lift = (std::abs(r) % 2 ? -s : s) * 0.25 * (r < 0 ? -1 : 1);
+            stroked += "M" + pointText({mid.x - across * s, y});
+            for (int k = -across; k < across; ++k) {
+                double x = mid.x + k * s;
+                stroked += "L" + pointText({x + s / 2, y + lift}) + "L" + pointText({x + s, y});
+            }
         }
     } else {
         return false;

@@ -93,6 +93,7 @@ std::optional<Curve> Curve::parse(std::string_view data, std::string* fault) {
         }
         bool relative = std::islower(static_cast<unsigned char>(command));
         char upper = char(std::toupper(static_cast<unsigned char>(command)));
+        if (raw.empty() && upper != 'M') return fail("path data must begin with a move");
         int count = upper == 'H' || upper == 'V'                   ? 1
                     : upper == 'M' || upper == 'L' || upper == 'T' ? 2
                     : upper == 'Q' || upper == 'S'                 ? 4
@@ -165,7 +166,6 @@ std::optional<Curve> Curve::parse(std::string_view data, std::string* fault) {
                 break;
             }
         }
-        if (raw.empty()) return fail("path data must begin with a move");
         previous = upper;
     }
     if (raw.size() < 2) return fail("a tapered line needs at least two points");

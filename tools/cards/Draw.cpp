@@ -5,6 +5,9 @@
 #include "cards/Brushes.h"
 #include "cards/Curve.h"
 
+#include <cmath>
+#include <sstream>
+
 namespace cards {
 namespace {
 
@@ -75,12 +78,18 @@ private:
         return t;
     }
 
+    // The paint to use for a value (or the kind's fallback), after the motif's swaps; an unknown one is a fault
+    // at the shape's line and is drawn as none.
     std::string paint(const std::optional<std::string>& value, std::string_view fallback) const {
         std::string p = value.value_or(std::string(fallback));
         for (int hops = 0; hops < 4; ++hops) {
             auto swap = _context.recolour.find(p);
             if (swap == _context.recolour.end()) break;
             p = swap->second;
+        }
+        if (!p.empty() && !_canvas.palette().css(p)) {
+            fault(fmt::format("unknown paint \"{}\"", p));
+            return "none";
         }
         return p;
     }
@@ -101,7 +110,31 @@ private:
         if (!l.empty() && l != "none") out += fmt::format(R"( stroke-width="{}")", numberText(s.width.value_or(width)));
         if (s.fillOpacity < 1) out += fmt::format(R"( fill-opacity="{}")", numberText(s.fillOpacity));
         if (s.lineOpacity < 1) out += fmt::format(R"( stroke-opacity="{}")", numberText(s.lineOpacity));
-        if (!s.dash.empty()) out += fmt::format(R"( stroke-dasharray="{}")", s.dash);
+        if (!s.dash.empty()) out += fmt::format(R"( stroke-dasharray="{}")", evenDash(s.dash));
+        return out;
+    }
+
+    // On a closed ring, the dashes stretched a little so that a whole, even number of them goes round: no seam
+    // where the last meets the first, and the ring turned half round looks the same.
+    std::string evenDash(const std::string& dash) const {
+        double round = 0;
+        if (auto* c = std::get_if<CircleForm>(&_shape.form)) {
+            round = 2 * kPi * c->radius;
+        } else if (auto* e = std::get_if<EllipseForm>(&_shape.form)) {
+            double h = std::pow(e->rx - e->ry, 2) / std::pow(e->rx + e->ry, 2);
+            round = kPi * (e->rx + e->ry) * (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)));
+        }
+        std::vector<double> parts;
+        std::istringstream in(dash);
+        for (double v; in >> v;) parts.push_back(v);
+        double period = 0;
+        for (double v : parts) period += v;
+        if (round <= 0 || period <= 0) return dash;
+        if (parts.size() % 2) parts.insert(parts.end(), parts.begin(), parts.end()), period *= 2;
+        double count = std::max(2.0, 2 * std::round(round / period / 2));
+        double k = round / (count * period);
+        std::string out;
+        for (double v : parts) out += (out.empty() ? "" : " ") + numberText(v * k);
         return out;
     }
 

@@ -54,6 +54,10 @@ Palette Palette::house() {
     return p;
 }
 
+void Palette::lightFoilFromTheMiddle() {
+    setLinear("foil", {"gold", "gold-light", "#F2DA90", "gold-light", "gold"});
+}
+
 void Palette::setColour(std::string name, std::string value) {
     _gradients.erase(name);
     _aliases.erase(name);

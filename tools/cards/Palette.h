@@ -19,6 +19,9 @@ public:
     void setLinear(std::string name, std::vector<std::string> stops, std::string direction = "0 0 0 1");
     // A soft round glow that fades out from `colour` at `strength` in its middle.
     void setGlow(std::string name, std::string colour, double strength);
+    // Gold foil lit from the middle rather than from the upper left, for designs that must look the same both
+    // ways up.
+    void lightFoilFromTheMiddle();
     // A named colour or "#rrggbb" as itself; another name for a gradient's colour.
     void setAlias(std::string name, std::string target);
 

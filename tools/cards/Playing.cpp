@@ -301,6 +301,7 @@ Picture drawBack(const Back& back, const Motifs& motifs, const Library& library,
     applyPaints(palette, library.paints);
     palette.setColour("field", "#1D2766");
     palette.setColour("field-dark", "#0E1238");
+    palette.lightFoilFromTheMiddle();
     applyPaints(palette, back.paints);
     Canvas canvas(kPlayingWidth, kPlayingHeight, palette);
     drawBackBody(canvas);

@@ -108,6 +108,7 @@ Picture drawArcanum(const Arcanum& a, const Library& library, Faults& faults) {
 Picture drawTarotBack(const Design& back, const Library& library, Faults& faults) {
     Palette palette = Palette::house();
     applyPaints(palette, library.paints);
+    palette.lightFoilFromTheMiddle();
     applyPaints(palette, back.paints);
     Canvas canvas(kTarotWidth, kTarotHeight, palette);
     DrawContext context{.own = &back.motifs,
