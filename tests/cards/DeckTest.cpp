@@ -49,6 +49,11 @@ TEST(CardDeck, ShippedDataDrawsEveryPictureTheAppAsksForWithoutFaults) {
         EXPECT_NE(p->second->svg.find("<svg"), std::string::npos) << name;
     }
     EXPECT_EQ(drawing.pictures.size(), 22u + 1u + 54u + 7u);
+
+    // What the baker watches for changes: every file the drawing read.
+    auto sources = cards::cardSources(CARDS_DATA_DIR);
+    EXPECT_EQ(sources.size(), 1u + 22u + 1u + 3u);
+    EXPECT_TRUE(std::is_sorted(sources.begin(), sources.end()));
 }
 
 // Every picture is read by the same SVG reader the baker uses, at its own size, and is not left blank.

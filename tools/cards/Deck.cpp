@@ -42,4 +42,14 @@ Drawing drawCards(const std::filesystem::path& folder) {
     return out;
 }
 
+std::vector<std::filesystem::path> cardSources(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> out;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == ".toml") out.push_back(it->path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 }  // namespace cards

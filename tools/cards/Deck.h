@@ -25,4 +25,7 @@ struct Drawing {
 // and the back of each of the seven games.
 Drawing drawCards(const std::filesystem::path& folder);
 
+// Every data file the drawing reads from `folder`, sorted: a change to any of them may change any card.
+std::vector<std::filesystem::path> cardSources(const std::filesystem::path& folder);
+
 }  // namespace cards
