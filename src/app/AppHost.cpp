@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/content/AssetBundleUtil.h"
+#include "core/media/Resources.h"
 #include "core/net/CloudStore.h"
 #include "core/net/ServiceHosts.h"
 #include "core/state/AppSetting.h"
@@ -127,6 +128,7 @@ AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
     std::string host = options.service.empty() ? std::string(service::kEmbeddedHost) : options.service;
     ServiceHosts::active = {.api = host, .statics = host, .site = host, .cloud = host};
     AppSetting::webBundleUrl = host + "/app_assets/v1";
+    Resources::SetFolder(std::filesystem::path(MIRANOWA_BAKED_DIR) / "resources");
 }
 
 AppHost::~AppHost() {
