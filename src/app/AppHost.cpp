@@ -156,7 +156,10 @@ void AppHost::start(const std::optional<std::string>& scene) {
     e.frame(1.0 / e.targetFrameRate());
 }
 
-void AppHost::saveOnExit() {}
+void AppHost::saveOnExit() {
+    // Rewards that wait for the next save are not lost when the window closes or the app goes to the background.
+    if (_parts->engine) AppSetting::SaveOnExit();
+}
 
 void AppHost::setNetwork(bool on) {
     _parts->http->setNetworkEnabled(on);
