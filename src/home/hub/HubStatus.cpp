@@ -60,6 +60,7 @@ void HubStatus::Update() {
     int level = table.Point2Level(partner.heartPoint);
     bool top = level >= table.GetMaxLevel();
     int from = levelStart(table, level), to = top ? table.GetMaxPoint() : levelStart(table, level + 1);
+    if (levelText) levelText->setText(fmt::format("Lv.{}", level));
     if (heartText)
         heartText->setText(top ? fmt::format("{} MAX", partner.heartPoint)
                                : fmt::format("{}<size=24> / {}</size>", partner.heartPoint, to));

@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::Text> tagText;
     engine::Ref<engine::Object> nameTag;
     engine::Ref<engine::Text> heartText;
+    // The partner's level, kept up with the hearts that the visit's bonus brings.
+    engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Image> heartBar;  // filled by the share of the level reached
 
 protected:

@@ -39,7 +39,7 @@ engine::Sprite fill(std::vector<engine::Color> colors, float radius = 0) {
 
 // A small lock on a wine knob, at a locked tab's corner.
 void lockMark(Node tab, SceneEntry& entry) {
-    Node mark = kit::place(tab, "Lock", {44, 44}, Vec2{50, 42});
+    Node mark = kit::place(tab, "Lock", {44, 44}, Vec2{62, 50});
     auto& knob = mark.add<engine::Image>(kit::shapeSprite(engine::looks::knob(kit::Tone::Wine), {44, 44}));
     knob.raycastTarget = false;
     kit::image(mark, iconSprite(Icon::Lock), {.at = Vec2{0, 2}, .size = {24, 24}});

@@ -134,6 +134,7 @@ Node header(Node step, TopMenuMain& main, HubStatus& status) {
         label(badge, "Lv.1", {.size = 32, .color = theme::color::goldLight, .weight = 800, .font = theme::font::latin},
               {.at = Vec2{0, -2}, .size = {104, 50}});
     main.charLevelText = level.get<engine::Text>();
+    status.levelText = main.charLevelText;
     auto& gate = badge.add<SceneEntry>();
     gate.sceneName = "ProfileScene";
     gate.title = "マイページ";
@@ -173,7 +174,7 @@ void partnerButtons(Node step, TopMenuMain& main, TalkPanelPlayer& talk) {
     face.raycastTarget = false;
     icon.add<BundlePicture>().standIn = &standIn.object();
     main.charIconImage = &face;
-    tag(change, "Caption", "パートナー", Tone::Wine, {.at = Vec2{0, -84}, .size = {176, 46}}, 24);
+    tag(change, "Caption", "パートナー", Tone::Wine, {.at = Vec2{0, -84}, .size = {196, 46}}, 22);
     auto& press = change.add<engine::Button>();
     press.targetGraphic = change.get<engine::Image>();
     auto& gate = change.add<SceneEntry>();
@@ -194,20 +195,38 @@ void partnerButtons(Node step, TopMenuMain& main, TalkPanelPlayer& talk) {
     clothes.add<engine::Button>().onClick.add(bind(costume, &ChangeClothesButton::OnClick));
 }
 
+// One leaf of the door: the content's picture, or the kit's drawing until it is there.
+Node doorPicture(Node door, const char* name, bool open, Vec2 size) {
+    Node made = place(door, name, size, Vec2{});
+    Node drawn = image(made, hubart::door(open), {.at = Vec2{}, .size = {size.x, size.y * 0.8f}});
+    drawn->transform.position = {0, size.y * 0.1f};
+    // The content's door carries its plate; the drawing gets one of the kit's.
+    tag(drawn, "Plate", "プレミアム占い", Tone::Navy, {.at = Vec2{0, -size.y * 0.5f}, .size = {300, 70}}, 30);
+    Node picture = place(made, "Picture", size, Vec2{});
+    auto& face = picture.add<engine::Image>();
+    face.preserveAspect = true;
+    face.raycastTarget = false;
+    auto& loader = picture.add<BundlePicture>();
+    loader.bundle = "TopMenu";
+    loader.name = open ? "premium_door_open" : "premium_door_closed";
+    loader.standIn = &drawn.object();
+    // The whole door takes the press.
+    made.add<engine::Image>().color = engine::kClear;
+    return made;
+}
+
 void premiumDoor(Node step, TopMenuMain& main) {
-    Vec2 size{250, 346};
-    Node door = place(step, "SupremeDoor", size, Vec2{268, 20});
+    Vec2 size{260, 377};
+    Node door = place(step, "SupremeDoor", size, Vec2{268, 24});
     auto& check = door.add<SupremePointCheck>();
     check.catPref = main.catPref;
 
-    Node closed = place(door, "DoorClose", size, Vec2{});
-    closed.add<engine::Image>(hubart::door(false)).preserveAspect = true;
+    Node closed = doorPicture(door, "DoorClose", false, size);
     auto& note = closed.add<SupremeDoorNote>();
     closed.add<engine::Button>().onClick.add(bind(note, &SupremeDoorNote::OnClick));
     check.closeDoorImage = &closed.object();
 
-    Node open = place(door, "DoorOpen", size, Vec2{});
-    open.add<engine::Image>(hubart::door(true)).preserveAspect = true;
+    Node open = doorPicture(door, "DoorOpen", true, size);
     auto& gate = open.add<SceneEntry>();
     gate.sceneName = "FortuneSupremeScene";
     gate.title = "シュプレムタロット";
@@ -219,8 +238,6 @@ void premiumDoor(Node step, TopMenuMain& main) {
     open.add<engine::Button>().onClick.add(bind(gate, &SceneEntry::OnClick));
     open.hidden();
     check.openDoorImage = &open.object();
-
-    tag(step, "DoorLabel", "プレミアム占い", Tone::Navy, {.at = Vec2{268, -184}, .size = {330, 76}}, 32);
 }
 
 void readings(Node step, engine::Scene& scene) {
