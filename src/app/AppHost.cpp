@@ -111,6 +111,7 @@ AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
         http.caFile = options.serviceCertificate;
         p.serviceBase = "https://" + options.service;
     }
+    Resources::SetFolder(std::filesystem::path(MIRANOWA_BAKED_DIR) / "resources");
     p.http = std::make_shared<engine::HttpClient>(e, http);
     e.provide(p.http);
     e.provide(std::make_shared<engine::BundleCache>(e, p.http, options.dataFolder / "bundles"));
@@ -128,7 +129,6 @@ AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
     std::string host = options.service.empty() ? std::string(service::kEmbeddedHost) : options.service;
     ServiceHosts::active = {.api = host, .statics = host, .site = host, .cloud = host};
     AppSetting::webBundleUrl = host + "/app_assets/v1";
-    Resources::SetFolder(std::filesystem::path(MIRANOWA_BAKED_DIR) / "resources");
 }
 
 AppHost::~AppHost() {

@@ -112,7 +112,7 @@ std::string Script::engineErrors() {
 }
 
 void Script::frame() {
-    // The network takes no virtual time: the clock waits for the answers under way.
+    // The network takes no virtual time: the clock waits for what is under way on other threads.
     _engine->outsideWork().waitIdle(kOutsideWorkLimit);
     _engine->frame(1.0 / _engine->targetFrameRate());
 }

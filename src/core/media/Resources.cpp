@@ -1,10 +1,13 @@
 #include "core/media/Resources.h"
 
 #include <fstream>
-#include <iterator>
+#include <initializer_list>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <utility>
+
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -22,23 +25,35 @@ const T* lookUp(std::string_view path) {
 }
 
 std::filesystem::path& folder() {
-    static std::filesystem::path where;
-    return where;
+    static std::filesystem::path path;
+    return path;
 }
 
-// The bytes of the first file of the resource folder that has the path with one of the extensions.
-std::optional<std::string> readFile(std::string_view path, std::initializer_list<const char*> extensions) {
-    // A path is a name inside the folder, never a way out of it.
-    if (folder().empty() || path.empty() || path.find("..") != std::string_view::npos || path.front() == '/')
-        return std::nullopt;
+// The file of a resource path with the first extension that exists; empty when none does. Paths that climb out of
+// the folder are not resources.
+std::filesystem::path resourceFile(std::string_view path, std::initializer_list<const char*> extensions) {
+    if (folder().empty() || path.empty() || path.find("..") != std::string_view::npos) return {};
+    std::error_code error;
     for (const char* extension : extensions) {
-        std::ifstream in(folder() / (std::string(path) + extension), std::ios::binary);
-        if (in) return std::string(std::istreambuf_iterator<char>(in), {});
+        std::filesystem::path file = folder() / (std::string(path) + extension);
+        if (std::filesystem::is_regular_file(file, error)) return file;
     }
-    return std::nullopt;
+    return {};
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 }  // namespace
+
+void Resources::SetFolder(std::filesystem::path path) {
+    folder() = std::move(path);
+}
 
 void Resources::AddTemplate(std::string path, engine::Template pattern) {
     table<engine::Template>().insert_or_assign(std::move(path), std::move(pattern));
@@ -52,14 +67,6 @@ void Resources::AddAudioClip(std::string path, engine::SharedAudioClip clip) {
     table<engine::SharedAudioClip>().insert_or_assign(std::move(path), std::move(clip));
 }
 
-void Resources::AddText(std::string path, std::string text) {
-    table<std::string>().insert_or_assign(std::move(path), std::move(text));
-}
-
-void Resources::SetFolder(std::filesystem::path where) {
-    folder() = std::move(where);
-}
-
 const engine::Template* Resources::LoadTemplate(std::string_view path) {
     auto* found = lookUp<engine::Template>(path);
     return found && *found ? found : nullptr;
@@ -67,14 +74,13 @@ const engine::Template* Resources::LoadTemplate(std::string_view path) {
 
 engine::Sprite Resources::LoadSprite(std::string_view path) {
     if (auto* found = lookUp<engine::Sprite>(path)) return *found;
-    // Decoded once; a picture that is not there is remembered as missing too.
-    engine::Sprite sprite;
-    if (auto bytes = readFile(path, {".webp", ".png"})) {
-        auto slash = path.rfind('/');
-        sprite = engine::Sprite::decode(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)),
-                                        std::move(*bytes));
-    }
-    if (!folder().empty()) table<engine::Sprite>().emplace(std::string(path), sprite);
+    auto file = resourceFile(path, {".webp", ".png"});
+    if (file.empty()) return {};
+    auto bytes = readFile(file);
+    engine::Sprite sprite = bytes ? engine::Sprite::decode(std::string(path), std::move(*bytes)) : engine::Sprite();
+    if (!sprite) engine::logWarning("Resources: {} is no picture", file.string());
+    // Kept, so that every screen shares one decoded picture.
+    table<engine::Sprite>().insert_or_assign(std::string(path), sprite);
     return sprite;
 }
 
@@ -84,8 +90,9 @@ engine::SharedAudioClip Resources::LoadAudioClip(std::string_view path) {
 }
 
 std::string Resources::LoadText(std::string_view path) {
-    if (auto* found = lookUp<std::string>(path)) return *found;
-    return readFile(path, {".json", ".txt", ""}).value_or(std::string());
+    auto file = resourceFile(path, {".json", ".txt", ""});
+    if (file.empty()) return {};
+    return readFile(file).value_or(std::string());
 }
 
 Resources::RenderTexture Resources::LoadRenderTexture(std::string_view path, engine::PixelSize size) {
