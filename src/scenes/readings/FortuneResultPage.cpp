@@ -301,29 +301,28 @@ Node resultPage(Node reading, const ResultPageLook& look) {
     luckyBlock(content, detail);
 
     Node consolation = badStep(page, look);
-    Node buttons = kit::place(content, "Buttons", {1080, 300});
-    auto& column = buttons.add<engine::StackLayout>(engine::StackLayout::Direction::Vertical, 36.f);
-    column.sizeToContent = true;
+    // Under the hearts, where the worst result is seen.
     auto* step = consolation.get<FortuneBadStep>();
     engine::Ref<TalkPanelPlayer> verdict(&talk);
-    Node comfort = kit::button(buttons,
-                               kit::secondary("なぐさめてもらう",
-                                              [step = engine::Ref<FortuneBadStep>(step), verdict] {
-                                                  if (verdict) verdict->TalkDataAllClear();
-                                                  if (step) step->OnClick();
-                                              })
-                                   .named("ComfortButton"),
-                               {.size = theme::size::wideButton});
+    kit::ButtonSpec comfortSpec =
+        kit::secondary("なぐさめてもらう", [step = engine::Ref<FortuneBadStep>(step), verdict] {
+            if (verdict) verdict->TalkDataAllClear();
+            if (step) step->OnClick();
+        });
+    comfortSpec.tone = kit::Tone::Wine;
+    Node comfort =
+        kit::button(content.child("CardBlock/Names"), comfortSpec.named("ComfortButton"), {.size = {480, 112}});
     comfort.add<FortuneBadButtonOff>();
+
+    Node buttons = kit::place(content, "Buttons", {1080, 160});
     auto share = std::make_shared<engine::Ref<ShareButton>>();
-    Node row = kit::buttonRow(buttons,
-                              {kit::secondary("ホームへ").named("HomeButton"), kit::primary("シェアする",
-                                                                                            [share] {
-                                                                                                if (*share)
-                                                                                                    (*share)->OnClick();
-                                                                                            })
-                                                                                   .named("ShareButton")},
-                              {.size = {960, 124}});
+    auto shareAction = [share] {
+        if (*share) (*share)->OnClick();
+    };
+    Node row = kit::buttonRow(
+        buttons,
+        {kit::secondary("ホームへ").named("HomeButton"), kit::primary("シェアする", shareAction).named("ShareButton")},
+        {.at = Vec2{0, 0}, .size = {960, 124}});
     *share = &row.child("ShareButton").add<ShareButton>();
     auto& home = row.child("HomeButton").add<BackButton>();
     home.sceneName = "TopMenuScene";
