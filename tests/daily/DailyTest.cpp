@@ -1,12 +1,18 @@
 #include "DailyTest.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 
+#include "core/content/AssetBundleController.h"
+#include "core/content/AssetBundleUtil.h"
+#include "core/content/BundleHandOff.h"
 #include "core/media/Resources.h"
 #include "core/state/AppSetting.h"
 #include "core/ui/DialogMain.h"
 #include "engine/base/Log.h"
+#include "engine/gfx/Painter.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/KeyValueStore.h"
@@ -32,7 +38,29 @@ std::chrono::system_clock::time_point LocalTime(int year, int month, int day, in
 
 }  // namespace
 
-DailyTest::DailyTest() {
+namespace {
+
+// Takes over from the bundle loader as the app's loading screen would, going to the reading.
+class ToTheReading : public engine::Component, public BundleUtil::BundleHandOff {
+public:
+    void OnClickStart() override { engine().scenes().load("FortuneScene"); }
+    void OnClickInit() override { OnClickStart(); }
+};
+
+void DefineBundleLoad(engine::SceneManager& scenes) {
+    scenes.define("DailyBundleLoad", [](engine::Scene& scene) {
+        auto& manager = scene.root().addChild("AssetBundleManager");
+        manager.setTag(std::string(BundleAssets::kManagerTag));
+        manager.add<BundleUtil::AssetBundleUtil>().assetBundleRootPathArray = {
+            "Audio", "CharacterData", "CharacterDataSd", "Fortune", "FortuneCard", "Video"};
+        manager.add<BundleUtil::AssetBundleController>();
+        scene.root().addChild("CanvasPanel").add<ToTheReading>();
+    });
+}
+
+}  // namespace
+
+DailyTest::DailyTest(bool pictures) : decodePictures(pictures) {
     engine::Log::resetErrorCount();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     folder = std::filesystem::temp_directory_path() /
@@ -53,7 +81,7 @@ void DailyTest::MakeHost() {
                                                           .seed = 7,
                                                           .startTime = LocalTime(2027, 1, 4, 9),
                                                           .audioDevice = false,
-                                                          .decodeVideoPictures = false});
+                                                          .decodeVideoPictures = decodePictures});
 }
 
 DailyTest::~DailyTest() {
@@ -112,13 +140,23 @@ void DailyTest::Store(const AppDataAsset::AppData& data, const CharListAsset::Ch
     store->setString("charData", engine::toJson(characters));
 }
 
-void DailyTest::Start(bool bundles) {
-    if (bundles) {
+void DailyTest::Start(Bundles bundles) {
+    if (bundles == Bundles::Named) {
         auto& manager = host->engine().scenes().persistent().root().addChild("Bundles");
         manager.setTag(std::string(BundleAssets::kManagerTag));
         manager.add<NamedPictures>();
     }
-    host->start("FortuneScene");
+    if (bundles == Bundles::Content) {
+        DefineBundleLoad(host->engine().scenes());
+        host->start("DailyBundleLoad");
+        for (int i = 0; i < 3000; ++i) {
+            auto* active = host->engine().scenes().active();
+            if (active && active->name() == "FortuneScene") break;
+            Frames();
+        }
+    } else {
+        host->start("FortuneScene");
+    }
     // The screen's fade lets taps through once it has gone.
     Seconds(0.7);
 }
@@ -151,11 +189,26 @@ bool DailyTest::Shown(std::string_view path) {
 void DailyTest::Tap(std::string_view name) {
     auto* target = Find(name);
     ASSERT_NE(target, nullptr) << name;
+    TapAt(target->canvasPosition());
+}
+
+void DailyTest::TapAt(engine::Vec2 canvas) {
     auto& input = host->engine().input();
-    input.push({.kind = engine::InputEvent::PointerDown, .position = target->canvasPosition()});
+    input.push({.kind = engine::InputEvent::PointerDown, .position = canvas});
     Frames();
-    input.push({.kind = engine::InputEvent::PointerUp, .position = target->canvasPosition()});
+    input.push({.kind = engine::InputEvent::PointerUp, .position = canvas});
     Frames();
+}
+
+void DailyTest::Shot(const std::string& file) {
+    const char* dir = std::getenv("MIRANOWA_SHOTS");
+    if (!dir) return;
+    engine::Painter painter;
+    host->engine().draw(painter);
+    auto renderer = engine::Renderer::offscreen({540, 960});
+    renderer->render(painter, host->engine().canvasSize());
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(engine::writePng(renderer->capture(), (std::filesystem::path(dir) / file).string()));
 }
 
 void DailyTest::Network(bool on) {

@@ -31,9 +31,11 @@ protected:
     static constexpr double kFrame = 1.0 / 30;
     static constexpr int kPartner = 17;
 
-    DailyTest();
+    explicit DailyTest(bool pictures = false);
     ~DailyTest() override;
     void MakeHost();
+    // Writes a 540 x 960 picture of the screen where MIRANOWA_SHOTS says, when it says.
+    void Shot(const std::string& file);
 
     // A user of partner level 3 (14 heart points) with 1240 points and a fortune type, who has seen every
     // message of the cat.
@@ -43,12 +45,15 @@ protected:
     static FortuneWebRequestDataAsset::FortuneWebRequestData Reading(int level, int teller, int tarotId = 11);
 
     void Store(const AppDataAsset::AppData& data, const CharListAsset::CharList& characters);
-    // Loads the screen, with bundles that answer every picture unless told otherwise.
-    void Start(bool bundles = true);
+    // Loads the screen, with bundles that answer every picture by its name, without bundles, or after loading the
+    // content's own bundles from the service, as the app does at start-up.
+    enum class Bundles { Named, None, Content };
+    void Start(Bundles bundles = Bundles::Named);
     void Frames(int count = 1);
     void Seconds(double seconds);
     // Taps the middle of an active object, as a finger would.
     void Tap(std::string_view name);
+    void TapAt(engine::Vec2 canvas);
     // An active object by name, or by a path that starts with an object's name anywhere in the scenes.
     engine::Object* Find(std::string_view name);
     // Active in the scene, whatever its parents.
@@ -58,6 +63,7 @@ protected:
     void TearDownHost();
 
     std::filesystem::path folder;
+    bool decodePictures = false;
     std::unique_ptr<app::AppHost> host;
 };
 

@@ -16,15 +16,10 @@ TEST(ItemAddressTest, OnlyHttpAndHttpsAddressesAreFetched) {
         bool fetched;
     };
     for (Case c : {Case{"https://miranowa.localhost/fortune_items/key.webp", true},
-                   Case{"HTTP://example.test/a.png", true},
-                   Case{"file:///etc/passwd", false},
-                   Case{"javascript:alert(1)", false},
-                   Case{"ftp://example.test/a.png", false},
-                   Case{"https://", false},
-                   Case{"https:///a.png", false},
-                   Case{"https://example.test/a.png\r\nHost: elsewhere", false},
-                   Case{"https://example.test/a b.png", false},
-                   Case{"", false}}) {
+                   Case{"HTTP://example.test/a.png", true}, Case{"file:///etc/passwd", false},
+                   Case{"javascript:alert(1)", false}, Case{"ftp://example.test/a.png", false}, Case{"https://", false},
+                   Case{"https:///a.png", false}, Case{"https://example.test/a.png\r\nHost: elsewhere", false},
+                   Case{"https://example.test/a b.png", false}, Case{"", false}}) {
         EXPECT_EQ(SetFortuneItemImage::FetchableAddress(c.url), c.fetched) << c.url;
     }
 }
@@ -36,8 +31,8 @@ std::string Bytes(std::initializer_list<int> values) {
 }
 
 TEST(PictureHeaderTest, TheDeclaredSizeIsReadWithoutDecoding) {
-    std::string png = Bytes({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                             0, 0, 0x40, 0, 0, 0, 0x40, 0});  // 16384 x 16384
+    std::string png = Bytes({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0,    13,
+                             'I',  'H', 'D', 'R', 0,    0,    0x40, 0,    0, 0, 0x40, 0});  // 16384 x 16384
     auto size = PictureHeaderSize(png);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 16384);

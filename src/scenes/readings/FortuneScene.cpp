@@ -51,13 +51,12 @@ void deck(Node parent) {
     constexpr int kCards = 7;
     for (int i = 0; i < kCards; ++i) {
         float t = static_cast<float>(i - kCards / 2);
-        Node card = reading::bundleImage(table, "Card" + std::to_string(i), "FortuneCard", "Card_back",
-                                         {.at = Vec2{t * 92, -std::abs(t) * 14}, .size = {170, 298}});
+        // The drawn back shows until the bundle's own arrives over it.
+        Node card =
+            kit::image(table, reading::cardBackSprite(), {.at = Vec2{t * 92, -std::abs(t) * 14}, .size = {170, 298}});
+        card->setName("Card" + std::to_string(i));
         card->transform.rotation = -t * 7;
-        // The drawn back shows until the bundle's own arrives.
-        Node drawn = kit::image(card, reading::cardBackSprite(), {.at = Vec2{}, .size = {170, 298}});
-        drawn->setName("Drawn");
-        drawn->setSiblingIndex(0);
+        reading::bundleImage(card, "Back", "FortuneCard", "Card_back", {.at = Vec2{}, .size = {170, 298}});
     }
 }
 
@@ -127,7 +126,8 @@ void videoAndCard(Node page, engine::Scene& scene, FortuneScript& script) {
     card->setName("Card");
     card.add<BundleImage>("FortuneCard", "Card_back");
     kit::banner(panel, "あなたのカード", {.at = Vec2{0, -520}});
-    kit::label(panel, "星があなたに選んだ一枚です", theme::look::caption, {.at = Vec2{0, -620}, .size = {900, 56}});
+    kit::label(panel, "星があなたのために選んだカードです", theme::look::caption,
+               {.at = Vec2{0, -620}, .size = {900, 56}});
     panel.hidden();
 }
 
