@@ -1,0 +1,269 @@
+#include "portraits/Catalogue.h"
+
+#include <fmt/format.h>
+
+#include "portraits/Figure.h"
+
+namespace portraits {
+
+namespace {
+
+constexpr Size kStanding{1400, 2560};
+constexpr Size kFaceBox{600, 600};    // the face centre in the middle
+constexpr Size kHeadBox{1000, 1400};  // the face centre at (500, 420): room for hats above and long hair below
+constexpr Point kHeadCentre{500, 420};
+constexpr Size kMouthPatch{220, 150};
+constexpr Size kBlinkPatch{360, 190};
+// Where a standing picture fades out, below the face centre.
+constexpr double kSolidTo = 1540, kGoneAt = 1680;
+
+std::string faceKey(const std::string& mood) {
+    return mood == "normal" ? std::string() : mood + "_";
+}
+
+std::string manFolder(int id) {
+    return fmt::format("drawn/{:02}", id);
+}
+
+std::string viewBox(Size s) {
+    return fmt::format("0 0 {} {}", num(s.width), num(s.height));
+}
+
+// A soft-edged window: opaque over most of each ellipse, fading at its rim.
+std::string softMask(const std::string& id, const std::vector<std::pair<Point, Point>>& ellipses) {
+    std::string out = fmt::format(
+        "<radialGradient id=\"g-{0}\"><stop offset=\"0\" class=\"shine\"/><stop offset=\"0.72\" class=\"shine\"/>"
+        "<stop offset=\"1\" class=\"shine\" stop-opacity=\"0\"/></radialGradient>\n<mask id=\"{0}\">",
+        id);
+    for (const auto& [centre, radii] : ellipses)
+        out += fmt::format("<ellipse cx=\"{}\" cy=\"{}\" rx=\"{}\" ry=\"{}\" fill=\"url(#g-{})\"/>", num(centre.x),
+                           num(centre.y), num(radii.x), num(radii.y), id);
+    return out + "</mask>\n";
+}
+
+std::string masked(const std::string& content, const std::string& mask) {
+    return group(content, fmt::format("mask=\"url(#{})\"", mask));
+}
+
+Mood shutEyes(Mood mood) {
+    if (mood.eyes.kind == EyeMood::Kind::Open) mood.eyes.kind = EyeMood::Kind::Shut;
+    return mood;
+}
+
+}  // namespace
+
+Catalogue::Catalogue(const Atelier& atelier) : _atelier(atelier) {
+    for (int id = 0; id < kMen; ++id)
+        if (const Man* man = atelier.man(id); man && man->normal) addMan(*man);
+}
+
+const Part* Catalogue::part(const std::string& name) const {
+    auto found = _partIndex.find(name);
+    return found == _partIndex.end() ? nullptr : &_parts[found->second];
+}
+
+const Sprite* Catalogue::sprite(const std::string& name) const {
+    auto found = _spriteIndex.find(name);
+    return found == _spriteIndex.end() ? nullptr : &_sprites[found->second];
+}
+
+void Catalogue::addPart(Part part) {
+    if (_partIndex.count(part.name)) return;
+    _partIndex[part.name] = _parts.size();
+    _parts.push_back(std::move(part));
+}
+
+void Catalogue::addMan(const Man& man) {
+    const Atelier& atelier = _atelier;
+    const Man* m = &man;
+    std::string folder = manFolder(man.id);
+    const Costume* normal = &*man.normal;
+
+    // Layers that do not change with the costume are drawn in the normal one: the head, face and hair follow the
+    // man, not his clothes.
+    auto inBox = [&atelier, m, normal](Size box, Point face, Layer from, Layer to, std::string mood,
+                                       bool shut = false) {
+        return [&atelier, m, normal, box, face, from, to, mood, shut](Faults& faults) {
+            Figure figure(atelier, *m, *normal);
+            Canvas canvas;
+            Mood look = atelier.mood(mood, *m, faults);
+            if (shut) look = shutEyes(look);
+            std::string body =
+                group(figure.drawRange(canvas, from, to, look, faults), figure.placement(face).attribute());
+            return svgDocument(figure, canvas, body, box.width, box.height, viewBox(box));
+        };
+    };
+
+    Point faceMiddle{kFaceBox.width / 2, kFaceBox.height / 2};
+    addPart(
+        {folder + "/hair.svg", kHeadBox, inBox(kHeadBox, kHeadCentre, Layer::HairFront, Layer::HairFront, "normal")});
+    addPart({folder + "/accessory.svg", kHeadBox,
+             inBox(kHeadBox, kHeadCentre, Layer::Accessory, Layer::Accessory, "normal")});
+    for (const std::string& mood : atelier.moodNames()) {
+        addPart({fmt::format("{}/face-{}.svg", folder, mood), kFaceBox,
+                 inBox(kFaceBox, faceMiddle, Layer::Blush, Layer::Brows, mood)});
+        addPart({fmt::format("{}/brows-{}.svg", folder, mood), kFaceBox,
+                 inBox(kFaceBox, faceMiddle, Layer::BrowsOverHair, Layer::BrowsOverHair, mood)});
+    }
+
+    // The patches cover the mouth and the eyes with everything that lies over them, so that laid over any face of
+    // the man they change only the mouth or the eyes.
+    Figure reference(atelier, man, *normal);
+    Affine atFace = reference.placement({0, 0});
+    Point mouth = atFace.apply(reference.mouthCentre());
+    Point mouthCorner{mouth.x - kMouthPatch.width / 2, mouth.y - kMouthPatch.height / 2};
+    Point nearEye = atFace.apply(reference.eyeCentre(false)), farEye = atFace.apply(reference.eyeCentre(true));
+    Point eyes = lerp(nearEye, farEye, 0.5);
+    Point eyesCorner{eyes.x - kBlinkPatch.width / 2, eyes.y - kBlinkPatch.height / 2 - 10};
+    for (const std::string& mood : atelier.moodNames()) {
+        addPart({fmt::format("{}/mouth-{}.svg", folder, mood), kMouthPatch,
+                 [&atelier, m, normal, mood, mouthCorner](Faults& faults) {
+                     Figure figure(atelier, *m, *normal);
+                     Canvas canvas;
+                     Mood look = atelier.mood(mood, *m, faults);
+                     Mood talking = look;
+                     talking.mouth = look.talk;
+                     Point face{-mouthCorner.x, -mouthCorner.y};
+                     std::string content = figure.draw(canvas, Layer::Head, look, faults) +
+                                           figure.draw(canvas, Layer::Blush, look, faults) +
+                                           figure.draw(canvas, Layer::Mouth, talking, faults) +
+                                           figure.drawRange(canvas, Layer::HairFront, Layer::Accessory, look, faults);
+                     Point middle{kMouthPatch.width / 2, kMouthPatch.height / 2};
+                     std::string mask = softMask("patch", {{middle, {middle.x, middle.y}}});
+                     return svgDocument(figure, canvas,
+                                        masked(group(content, figure.placement(face).attribute()), "patch"),
+                                        kMouthPatch.width, kMouthPatch.height, viewBox(kMouthPatch), mask);
+                 }});
+        addPart(
+            {fmt::format("{}/blink-{}.svg", folder, mood), kBlinkPatch,
+             [&atelier, m, normal, mood, eyesCorner, nearEye, farEye](Faults& faults) {
+                 Figure figure(atelier, *m, *normal);
+                 Canvas canvas;
+                 Mood look = atelier.mood(mood, *m, faults);
+                 Point face{-eyesCorner.x, -eyesCorner.y};
+                 std::string content = figure.draw(canvas, Layer::Head, look, faults) +
+                                       figure.draw(canvas, Layer::Blush, look, faults) +
+                                       figure.draw(canvas, Layer::Eyes, shutEyes(look), faults) +
+                                       figure.drawRange(canvas, Layer::Brows, Layer::Accessory, look, faults);
+                 Point radii{78, 52};
+                 std::string mask = softMask("patch", {{nearEye - eyesCorner, radii}, {farEye - eyesCorner, radii}});
+                 return svgDocument(figure, canvas, masked(group(content, figure.placement(face).attribute()), "patch"),
+                                    kBlinkPatch.width, kBlinkPatch.height, viewBox(kBlinkPatch), mask);
+             }});
+    }
+
+    for (const std::string& costumeName : atelier.costumeNames()) {
+        const Costume* costume = atelier.costume(costumeName, man.id);
+        if (!costume) continue;
+        Point face = atelier.faceInSprite(costumeName, man.id);
+        std::string body = fmt::format("{}/body-{}.svg", folder, costumeName);
+        addPart(
+            {body, kStanding, [&atelier, m, costume, face](Faults& faults) {
+                 Figure figure(atelier, *m, *costume);
+                 Canvas canvas;
+                 Mood look = atelier.mood("normal", *m, faults);
+                 std::string content = group(figure.drawRange(canvas, Layer::CostumeBack, Layer::Head, look, faults),
+                                             figure.placement(face).attribute());
+                 std::string fade = fmt::format(
+                     "<linearGradient id=\"g-fade\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"{0}\" x2=\"0\" "
+                     "y2=\"{1}\"><stop offset=\"0\" class=\"shine\"/><stop offset=\"1\" class=\"shine\" "
+                     "stop-opacity=\"0\"/></linearGradient>\n<mask id=\"fade\" maskUnits=\"userSpaceOnUse\" x=\"0\" "
+                     "y=\"0\" width=\"{2}\" height=\"{3}\"><rect width=\"{2}\" height=\"{3}\" "
+                     "fill=\"url(#g-fade)\"/></mask>\n",
+                     num(face.y + kSolidTo), num(face.y + kGoneAt), num(kStanding.width), num(kStanding.height));
+                 return svgDocument(figure, canvas, masked(content, "fade"), kStanding.width, kStanding.height,
+                                    viewBox(kStanding), fade);
+             }});
+        std::string over;
+        if (costume->over) {
+            over = fmt::format("{}/over-{}.svg", folder, costumeName);
+            addPart({over, kHeadBox, [&atelier, m, costume](Faults& faults) {
+                         Figure figure(atelier, *m, *costume);
+                         Canvas canvas;
+                         Mood look = atelier.mood("normal", *m, faults);
+                         std::string content = group(figure.draw(canvas, Layer::Over, look, faults),
+                                                     figure.placement(kHeadCentre).attribute());
+                         return svgDocument(figure, canvas, content, kHeadBox.width, kHeadBox.height,
+                                            viewBox(kHeadBox));
+                     }});
+        }
+        std::string accessory = folder + "/accessory.svg";
+        if (costume->hatless && man.headwear) {
+            accessory = folder + "/accessory-bare.svg";
+            addPart({accessory, kHeadBox, [&atelier, m, costume](Faults& faults) {
+                         Figure figure(atelier, *m, *costume);
+                         Canvas canvas;
+                         Mood look = atelier.mood("normal", *m, faults);
+                         std::string content = group(figure.draw(canvas, Layer::Accessory, look, faults),
+                                                     figure.placement(kHeadCentre).attribute());
+                         return svgDocument(figure, canvas, content, kHeadBox.width, kHeadBox.height,
+                                            viewBox(kHeadBox));
+                     }});
+        }
+
+        Point faceBoxAt{face.x - kFaceBox.width / 2, face.y - kFaceBox.height / 2};
+        Point headBoxAt{face.x - kHeadCentre.x, face.y - kHeadCentre.y};
+        Entry picture{fmt::format("{}{{face.name}}{}", costume->prefix, man.id),
+                      {{body, {0, 0}, kStanding},
+                       {folder + "/face-{face.file}.svg", faceBoxAt, kFaceBox},
+                       {folder + "/hair.svg", headBoxAt, kHeadBox},
+                       {folder + "/brows-{face.file}.svg", faceBoxAt, kFaceBox},
+                       {accessory, headBoxAt, kHeadBox}}};
+        if (!over.empty()) picture.layers.push_back({over, headBoxAt, kHeadBox});
+        Entry talking{fmt::format("{}{{face.name}}{}_mouth", costume->prefix, man.id),
+                      {{folder + "/mouth-{face.file}.svg", face + mouthCorner, kMouthPatch}}};
+        Entry blinking{fmt::format("{}{{face.name}}{}_blink", costume->prefix, man.id),
+                       {{folder + "/blink-{face.file}.svg", face + eyesCorner, kBlinkPatch}}};
+        for (const Entry& entry : {picture, talking, blinking}) {
+            _entries.push_back(entry);
+            for (const std::string& mood : atelier.moodNames()) {
+                Sprite sprite;
+                auto fill = [&](std::string text) {
+                    for (auto [key, value] :
+                         {std::pair<std::string, std::string>{"{face.name}", faceKey(mood)}, {"{face.file}", mood}}) {
+                        for (std::size_t at; (at = text.find(key)) != std::string::npos;)
+                            text.replace(at, key.size(), value);
+                    }
+                    return text;
+                };
+                sprite.name = fill(entry.pattern);
+                sprite.size = kStanding;
+                for (const Placed& layer : entry.layers)
+                    sprite.layers.push_back({fill(layer.part), layer.at, layer.size});
+                _spriteIndex[sprite.name] = _sprites.size();
+                _sprites.push_back(std::move(sprite));
+            }
+        }
+    }
+}
+
+std::string Catalogue::layersFile() const {
+    std::string out =
+        "# Made by build/portraits --layers from the men, the costumes and placement.toml; change those, not this.\n"
+        "# Each entry lays one costume of one man in every face: a body shared by the faces, the face, the front\n"
+        "# hair, the brows seen through it and what he wears on his head.\n"
+        "size = [1400, 2560]\n";
+    std::string faces = "each.face = [";
+    bool first = true;
+    for (const std::string& mood : _atelier.moodNames()) {
+        faces += fmt::format("{}{{ name = \"{}\", file = \"{}\" }}", first ? "" : ", ", faceKey(mood), mood);
+        first = false;
+    }
+    faces += "]\n";
+    for (const Entry& entry : _entries) {
+        out += fmt::format("\n[[sprite]]\nname = \"{}\"\nlayers = [\n", entry.pattern);
+        for (const Placed& layer : entry.layers) {
+            bool whole = layer.at.x == 0 && layer.at.y == 0 && layer.size.width == kStanding.width &&
+                         layer.size.height == kStanding.height;
+            if (whole)
+                out += fmt::format("    \"{}\",\n", layer.part);
+            else
+                out += fmt::format("    {{ part = \"{}\", at = [{}, {}], size = [{}, {}] }},\n", layer.part,
+                                   num(layer.at.x), num(layer.at.y), num(layer.size.width), num(layer.size.height));
+        }
+        out += "]\n" + faces;
+    }
+    return out;
+}
+
+}  // namespace portraits
