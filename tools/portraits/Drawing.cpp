@@ -15,9 +15,9 @@ const toml::array* Library::find(const std::string& name) const {
 
 namespace {
 
-constexpr const char* kBrushes[] = {"piece", "shape", "clip",    "taper",  "fold",   "folds",        "trim", "stroke",
-                                    "cord",  "chain", "vine",    "fringe", "button", "gem",          "star", "ellipse",
-                                    "hair",  "braid", "stripes", "use",    "group",  "fringe-shadow"};
+constexpr const char* kBrushes[] = {"piece", "shape", "clip",    "taper",  "fold",   "folds",         "trim", "stroke",
+                                    "cord",  "chain", "vine",    "fringe", "button", "gem",           "star", "ellipse",
+                                    "hair",  "braid", "stripes", "use",    "group",  "fringe-shadow", "fur",  "waves"};
 
 std::string brushOf(const toml::table& item) {
     for (const char* brush : kBrushes)
@@ -114,6 +114,23 @@ std::string drawOne(Canvas& canvas, const toml::table& item, const std::string& 
         if (brush == "vine") return drawVine(canvas, *c, number(item, "scale", 1));
         HairStyle style{canvas.uniqueId("braid"), {}, false, 0.4, static_cast<unsigned>(number(item, "seed", 7)), {}};
         return drawHair(canvas, braidLocks(*c, number(item, "width", 30)), style);
+    }
+    if (brush == "fur") {
+        auto c = curve(main);
+        if (!c) return {};
+        return drawFur(canvas, *c,
+                       {static_cast<int>(number(item, "side", 1)), static_cast<unsigned>(number(item, "seed", 1)),
+                        fill.empty() ? "fur" : fill, text(item, "shade", "fur-shade")});
+    }
+    if (brush == "waves") {
+        const toml::array* box = main->as_array();
+        if (!box || box->size() != 4) {
+            context.faults.add(fault(context, *main, "waves fill a box [left, top, right, bottom]"));
+            return {};
+        }
+        auto v = [&](int i) { return (*box)[i].value<double>().value_or(0); };
+        return drawWaves(canvas, {v(0), v(1), v(2), v(3), number(item, "step", 68), number(item, "row", 22),
+                                  fill.empty() ? "coat" : fill, text(item, "edge", "gold")});
     }
     if (brush == "chain") return drawChain(canvas, pathData(main));
     if (brush == "button" || brush == "gem" || brush == "star" || brush == "ellipse") {

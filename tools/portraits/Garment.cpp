@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "portraits/Band.h"
+#include "portraits/Random.h"
+#include "portraits/Swell.h"
 
 namespace portraits {
 
@@ -48,6 +50,38 @@ std::string drawFringe(Canvas& canvas, const Curve& edge, const Fringe& fringe) 
                                                     num(p.x + lean), num(p.y + fringe.length + (i % 2) * 4))),
                         fringe.width);
     }
+    return out;
+}
+
+std::string drawFur(Canvas& canvas, const Curve& along, const Fur& fur) {
+    Random random(fur.seed);
+    std::string out = canvas.path(taper(along, 110, {0.4, 0.5, 0.2}), fur.shade);
+    constexpr int kRows = 27;
+    for (int i = kRows - 1; i >= 0; --i) {
+        double t = double(i) / kRows, k = 0.55 + 0.6 * swell(t, {0.35});
+        for (double offset : {fur.side * 30.0, -fur.side * 24.0, 2.0}) {
+            Point p = along.at(t, offset * k);
+            double a = (along.angle(t) - offset * 1.5 + random.uniform(-18, 18)) * M_PI / 180;
+            double l = random.uniform(56, 84) * k, bend = a - fur.side * 0.4;
+            Curve tuft = Curve::fromPath(fmt::format(
+                "M{}Q{} {} {} {}", pointText(p), num(p.x + std::cos(bend) * l * 0.6),
+                num(p.y + std::sin(bend) * l * 0.6), num(p.x + std::cos(a) * l), num(p.y + std::sin(a) * l)));
+            out +=
+                group(canvas.path(taper(tuft, 26 * k, {0.4}), fur.shade, opacity(0.6)), "transform=\"translate(0 7)\"");
+            out += canvas.path(taper(tuft, 30 * k, {0.3, 0.6}), fur.fill);
+        }
+    }
+    return out;
+}
+
+std::string drawWaves(Canvas& canvas, const Waves& w) {
+    std::string out;
+    int row = 0;
+    for (double y = w.top; y < w.bottom; y += w.row, ++row)
+        for (double x = w.left; x < w.right; x += w.step)
+            for (double r : {33.0, 23.0, 13.0})
+                out += canvas.ellipse({x + (row % 2) * w.step / 2, y}, r, r, w.fill + " s-" + w.edge,
+                                      "stroke-width=\"1.4\" stroke-opacity=\"0.6\"");
     return out;
 }
 

@@ -46,6 +46,27 @@ struct Fringe {
 
 std::string drawFringe(Canvas& canvas, const Curve& edge, const Fringe& fringe);
 
+// A fur collar along a curve: a soft shade under rows of tufts, thickest a third of the way along, each tuft a
+// tapered stroke with its own shadow. `side` (+1 or -1) is the side the tufts lean to.
+struct Fur {
+    int side = 1;
+    unsigned seed = 1;
+    std::string fill = "fur";
+    std::string shade = "fur-shade";
+};
+
+std::string drawFur(Canvas& canvas, const Curve& along, const Fur& fur);
+
+// Wave crests (rows of nested half rings, each row set off by half a step), filling a box; cut them to a piece.
+struct Waves {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double step = 68, row = 22;
+    std::string fill = "coat";
+    std::string edge = "gold";
+};
+
+std::string drawWaves(Canvas& canvas, const Waves& waves);
+
 // A fine chain: a dark line under light dashes.
 std::string drawChain(Canvas& canvas, std::string_view path);
 
