@@ -85,6 +85,7 @@ std::string Figure::fringeShape(Canvas& canvas) const {
 std::string Figure::hairFront(Canvas& canvas) const {
     HairStyle style{"hf", _man.front.mass, false, _man.front.root, _man.front.seed, std::nullopt};
     if (_man.front.light) style.light = LightRing{*_man.front.light};
+    style.rootShadow = _man.front.rootShadow;
     return drawHair(canvas, _man.front.locks, style) + drawStrays(canvas, _man.strays);
 }
 

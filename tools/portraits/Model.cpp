@@ -85,6 +85,7 @@ HairData readHair(const toml::table* table, std::string_view locksKey, std::stri
     hair.root = number(*table, "root", hair.root);
     hair.seed = static_cast<unsigned>(number(*table, "seed", hair.seed));
     if (table->contains("light")) hair.light = number(*table, "light", 208);
+    hair.rootShadow = flag(*table, "root-shadow", true);
     if (const toml::array* locks = (*table)[locksKey].as_array()) {
         for (const toml::node& node : *locks) {
             const toml::table* lock = node.as_table();

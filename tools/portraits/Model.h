@@ -51,6 +51,7 @@ struct HairData {
     double root = 0.3;
     unsigned seed = 1;
     std::optional<double> light;
+    bool rootShadow = true;
 };
 
 struct Costume {

@@ -6,6 +6,7 @@
 //   portraits [--content DIR] part NAME OUT.svg
 //   portraits [--content DIR] draw DIR        every part as an SVG file, in the folder layout the sprites name
 //   portraits [--content DIR] layers FILE     the layers file of every standing sprite
+//   portraits render IN.svg OUT.png [--scale S] [--crop x,y,w,h]   one document as it stands
 //   portraits [--content DIR] check           draws every part and reports what is wrong
 
 #include <fmt/format.h>
@@ -199,6 +200,32 @@ int drawAll(const Options& options, const Catalogue& catalogue, bool write) {
 
 }  // namespace
 
+int renderFile(const Options& options) {
+    std::ifstream in(options.arguments.at(0));
+    std::stringstream text;
+    text << in.rdbuf();
+    double scale = std::stod(options.get("scale", "1"));
+    std::vector<double> crop;
+    std::stringstream list(options.get("crop", ""));
+    for (std::string item; std::getline(list, item, ',');) crop.push_back(std::stod(item));
+    Raster probe(1, 1, "");
+    std::string svg = text.str();
+    auto number = [&](const std::string& key) {
+        auto at = svg.find(key + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(svg.substr(at + key.size() + 2));
+    };
+    double width = number("width"), height = number("height");
+    if (crop.size() != 4) crop = {0, 0, width, height};
+    Raster raster(static_cast<int>(crop[2] * scale), static_cast<int>(crop[3] * scale), "#24285C");
+    std::string error;
+    if (!raster.drawSvg(svg, -crop[0] * scale, -crop[1] * scale, width * scale, height * scale, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    raster.writePng(options.arguments.at(1));
+    return 0;
+}
+
 int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -214,6 +241,7 @@ int main(int argc, char** argv) {
             options.arguments.push_back(a);
         }
     }
+    if (options.command == "render") return options.arguments.size() >= 2 ? renderFile(options) : 2;
     Faults faults;
     std::optional<Atelier> atelier = Atelier::read(options.content, faults);
     if (!report(faults) || !atelier) return 1;
