@@ -47,12 +47,27 @@ std::string Canvas::rename(const std::string& name) const {
 std::string Canvas::classes(std::string_view names) const {
     std::istringstream words{std::string(names)};
     std::string word, out;
-    while (words >> word) out += (out.empty() ? "" : " ") + rename(word);
+    while (words >> word)
+        if (word != "none") out += (out.empty() ? "" : " ") + rename(word);
     return out;
 }
 
+namespace {
+
+// "none" among the classes leaves the shape unfilled.
+std::string unfilled(std::string_view classes) {
+    std::istringstream words{std::string(classes)};
+    std::string word;
+    while (words >> word)
+        if (word == "none") return " fill=\"none\"";
+    return {};
+}
+
+}  // namespace
+
 std::string Canvas::path(std::string_view d, std::string_view classes_, std::string_view extra) const {
-    return fmt::format("<path class=\"{}\" d=\"{}\"{}{}/>\n", classes(classes_), d, extra.empty() ? "" : " ", extra);
+    return fmt::format("<path class=\"{}\" d=\"{}\"{}{}{}/>\n", classes(classes_), d, unfilled(classes_),
+                       extra.empty() ? "" : " ", extra);
 }
 
 std::string Canvas::stroke(std::string_view d, std::string_view colour, double width, std::string_view extra) const {
@@ -61,8 +76,8 @@ std::string Canvas::stroke(std::string_view d, std::string_view colour, double w
 }
 
 std::string Canvas::ellipse(Point c, double rx, double ry, std::string_view classes_, std::string_view extra) const {
-    return fmt::format("<ellipse class=\"{}\" cx=\"{}\" cy=\"{}\" rx=\"{}\" ry=\"{}\"{}{}/>\n", classes(classes_),
-                       num(c.x), num(c.y), num(rx), num(ry), extra.empty() ? "" : " ", extra);
+    return fmt::format("<ellipse class=\"{}\" cx=\"{}\" cy=\"{}\" rx=\"{}\" ry=\"{}\"{}{}{}/>\n", classes(classes_),
+                       num(c.x), num(c.y), num(rx), num(ry), unfilled(classes_), extra.empty() ? "" : " ", extra);
 }
 
 std::string Canvas::use(std::string_view id, std::string_view classes_, std::string_view extra) const {
