@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "portraits/Figure.h"
 
 namespace portraits {
@@ -69,12 +71,18 @@ const Sprite* Catalogue::sprite(const std::string& name) const {
 
 void Catalogue::addPart(Part part) {
     if (_partIndex.count(part.name)) return;
+    // Every part reads the shared parts; a man's parts read his file, a costume's its file too.
+    part.sources = {"parts/palette.toml", "parts/head.toml", "parts/eyes.toml", "parts/brows.toml",
+                    "parts/mouths.toml", "parts/moods.toml", "parts/body.toml", "parts/garments.toml",
+                    "placement.toml"};
+    for (const std::string& extra : _sourcesOfNext) part.sources.push_back(extra);
     _partIndex[part.name] = _parts.size();
     _parts.push_back(std::move(part));
 }
 
 void Catalogue::addMan(const Man& man) {
     const Atelier& atelier = _atelier;
+    _sourcesOfNext = {man.where};
     const Man* m = &man;
     std::string folder = manFolder(man.id);
     const Costume* normal = &*man.normal;
@@ -111,10 +119,11 @@ void Catalogue::addMan(const Man& man) {
     Figure reference(atelier, man, *normal);
     Affine atFace = reference.placement({0, 0});
     Point mouth = atFace.apply(reference.mouthCentre());
-    Point mouthCorner{mouth.x - kMouthPatch.width / 2, mouth.y - kMouthPatch.height / 2};
+    // Whole units, so that a patch lands on the picture's own pixels.
+    Point mouthCorner{std::round(mouth.x - kMouthPatch.width / 2), std::round(mouth.y - kMouthPatch.height / 2)};
     Point nearEye = atFace.apply(reference.eyeCentre(false)), farEye = atFace.apply(reference.eyeCentre(true));
     Point eyes = lerp(nearEye, farEye, 0.5);
-    Point eyesCorner{eyes.x - kBlinkPatch.width / 2, eyes.y - kBlinkPatch.height / 2 - 10};
+    Point eyesCorner{std::round(eyes.x - kBlinkPatch.width / 2), std::round(eyes.y - kBlinkPatch.height / 2 - 10)};
     for (const std::string& mood : atelier.moodNames()) {
         addPart({fmt::format("{}/mouth-{}.svg", folder, mood), kMouthPatch,
                  [&atelier, m, normal, mood, mouthCorner](Faults& faults) {
@@ -156,6 +165,8 @@ void Catalogue::addMan(const Man& man) {
         const Costume* costume = atelier.costume(costumeName, man.id);
         if (!costume) continue;
         Point face = atelier.faceInSprite(costumeName, man.id);
+        _sourcesOfNext = {man.where};
+        if (costume->where != man.where) _sourcesOfNext.push_back(costume->where);
         std::string body = fmt::format("{}/body-{}.svg", folder, costumeName);
         addPart(
             {body, kStanding, [&atelier, m, costume, face](Faults& faults) {

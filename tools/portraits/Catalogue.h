@@ -13,11 +13,13 @@ struct Size {
     double width = 0, height = 0;
 };
 
-// One document to draw, named from the portraits folder ("drawn/17/hair.svg").
+// One document to draw, named from the portraits folder ("drawn/17/hair.svg"), with the data files it is drawn
+// from (from the same folder), so that a change to one of them says which parts to draw again.
 struct Part {
     std::string name;
     Size size;
     std::function<std::string(Faults&)> draw;
+    std::vector<std::string> sources;
 };
 
 // A part laid into a sprite: its top left, from the sprite's top left with y down, and its size.
@@ -62,6 +64,7 @@ private:
     std::vector<Sprite> _sprites;
     std::map<std::string, std::size_t> _spriteIndex;
     std::vector<Entry> _entries;
+    std::vector<std::string> _sourcesOfNext;  // the man's and costume's files, for the parts being added
 };
 
 }  // namespace portraits
