@@ -22,6 +22,7 @@ using engine::Vec2;
 namespace {
 
 constexpr double kUntilLimit = 120;
+constexpr std::chrono::seconds kOutsideWorkLimit{10};
 
 bool parseNumber(const std::string& s, double& out) {
     try {
@@ -119,7 +120,7 @@ void Script::step(double seconds) {
     double passed = 0;
     while (passed + 1e-9 < seconds) {
         double dt = 1.0 / _engine->targetFrameRate();
-        _engine->frame(dt);
+        frame();
         passed += dt;
     }
 }

@@ -55,9 +55,14 @@ struct BundleCacheCore {
     }
 
     void background(std::function<void()> job) {
+        // The job posts its result before it ends, so the clock may move on once it has.
+        auto hold = engine.outsideWork().hold();
         {
             std::lock_guard lock(mutex);
-            jobs.push_back(std::move(job));
+            jobs.push_back([job = std::move(job), hold] {
+                job();
+                hold->release();
+            });
         }
         wake.notify_one();
     }

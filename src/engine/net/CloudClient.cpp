@@ -326,7 +326,10 @@ Routine CloudClient::watch(std::shared_ptr<Observer> observer) {
             HttpRequest::Method::Get, observer->path,
             known ? fmt::format("since={}&wait={}", observer->latest->version, static_cast<long>(_settings.observeWait))
                   : std::string());
-        if (known) request.timeout = _settings.observeWait + _settings.requestTimeout;
+        if (known) {
+            request.timeout = _settings.observeWait + _settings.requestTimeout;
+            request.background = true;
+        }
         observer->call = _http->send(std::move(request));
         HttpReply reply = co_await observer->call.task();
         if (!observer->active) co_return;

@@ -25,6 +25,7 @@ struct HttpExchange {
     std::atomic<std::uint64_t> received{0};
     std::atomic<std::uint64_t> total{0};
     std::atomic<bool> abortWanted{false};
+    std::shared_ptr<OutsideWork::Hold> clockHold;  // released once the reply is on its way to the app thread
 };
 
 }  // namespace detail
@@ -217,6 +218,7 @@ struct HttpWorker {
 
     static void dropContinuations(HttpExchange& exchange) {
         if (!exchange.source.done()) exchange.source.task().state()->continuations.clear();
+        if (exchange.clockHold) exchange.clockHold->release();
     }
 
     void wake() {
@@ -233,6 +235,7 @@ struct HttpWorker {
 
     void deliver(const std::shared_ptr<HttpExchange>& exchange, HttpReply reply) {
         engine.post([exchange, reply = std::move(reply)]() mutable { exchange->source.complete(std::move(reply)); });
+        if (exchange->clockHold) exchange->clockHold->release();
     }
 
     void run() {
@@ -246,7 +249,10 @@ struct HttpWorker {
             bool online = client.networkEnabled();
             if (!online) dropActive(kNetworkOff);
             for (auto& exchange : fresh) {
-                if (exchange->abortWanted) continue;
+                if (exchange->abortWanted) {
+                    if (exchange->clockHold) exchange->clockHold->release();
+                    continue;
+                }
                 if (!online)
                     deliver(exchange, failure(kNetworkOff));
                 else
@@ -390,6 +396,7 @@ void HttpCall::abort() {
     if (!_exchange || _exchange->source.done()) return;
     _exchange->abortWanted = true;
     _exchange->source.complete(failure("aborted"));
+    if (_exchange->clockHold) _exchange->clockHold->release();
     if (auto worker = _exchange->worker.lock()) worker->wake();
 }
 
@@ -416,6 +423,7 @@ HttpCall HttpClient::send(HttpRequest request) {
         exchange->source.complete(failure(std::move(problem)));
         return HttpCall(std::move(exchange));
     }
+    if (!request.background) exchange->clockHold = _engine.outsideWork().hold();
     exchange->request = std::move(request);
     exchange->settings = settings();
     exchange->worker = _worker;

@@ -48,6 +48,8 @@ struct HttpRequest {
     // When set, the body is written to this file (replacing it) instead of `HttpReply::body`; a failed request
     // leaves no file.
     std::filesystem::path saveTo;
+    // A long wait for news, such as a cloud observation: a run in virtual time does not hold its clock for it.
+    bool background = false;
 };
 
 // Sends the requests for one host name to another address, certificates still being checked against the name in

@@ -13,6 +13,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/OutsideWork.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -85,6 +86,9 @@ public:
         });
     }
 
+    // Work on other threads that a run in virtual time waits for before its clock moves on.
+    OutsideWork& outsideWork() { return _outsideWork; }
+
     // Routines owned by a lifeline: they are destroyed, not resumed, once it is cut.
     RoutineId startRoutine(Routine routine, std::shared_ptr<Lifeline> owner);
     void stopRoutine(RoutineId id);
@@ -154,6 +158,7 @@ private:
     bool _drawing = false;
     double _fixedAccumulator = 0;
     Input _input;
+    OutsideWork _outsideWork;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<EventSystem> _events;

@@ -16,7 +16,7 @@
 #include "engine/store/TempFolder.h"
 
 inline std::string contentText(const std::string& name) {
-    std::ifstream in(std::string(MIRANOWA_CONTENT_DIR) + "/data/" + name, std::ios::binary);
+    std::ifstream in(std::string(MIRANOWA_ASSETS_DIR) + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 

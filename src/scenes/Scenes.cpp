@@ -1,0 +1,8 @@
+#include "scenes/Scenes.h"
+
+void defineScenes(engine::SceneManager& scenes) {
+    defineStartupScenes(scenes);
+    defineHomeScenes(scenes);
+    defineReadingScenes(scenes);
+    defineCharacterScenes(scenes);
+}

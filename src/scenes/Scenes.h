@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class SceneManager;
+}
+
+// Every scene of the app, by name.
+void defineScenes(engine::SceneManager& scenes);
+
+// Each area's scenes.
+void defineStartupScenes(engine::SceneManager& scenes);
+void defineHomeScenes(engine::SceneManager& scenes);
+void defineReadingScenes(engine::SceneManager& scenes);
+void defineCharacterScenes(engine::SceneManager& scenes);

@@ -1,0 +1,19 @@
+#include "scenes/Theme.h"
+
+namespace theme {
+
+engine::TextStyle textStyle(const Look& look) {
+    engine::TextStyle style;
+    style.font = look.font;
+    style.size = look.size;
+    style.color = look.color;
+    style.weight = look.weight;
+    style.align = look.align;
+    style.verticalAlign = engine::VAlign::Middle;
+    style.letterSpacing = look.letterSpacing;
+    style.outline = look.outline;
+    style.breakAtWords = true;
+    return style;
+}
+
+}  // namespace theme

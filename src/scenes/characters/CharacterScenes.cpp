@@ -1,0 +1,3 @@
+#include "scenes/Scenes.h"
+
+void defineCharacterScenes(engine::SceneManager&) {}
