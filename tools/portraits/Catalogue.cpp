@@ -24,7 +24,7 @@ std::string faceKey(const std::string& mood) {
 }
 
 std::string manFolder(int id) {
-    return fmt::format("drawn/{:02}", id);
+    return fmt::format("parts/drawn/{:02}", id);
 }
 
 std::string viewBox(Size s) {
@@ -74,7 +74,7 @@ void Catalogue::addPart(Part part) {
     // Every part reads the shared parts; a man's parts read his file, a costume's its file too.
     part.sources = {"parts/palette.toml", "parts/head.toml", "parts/eyes.toml", "parts/brows.toml",
                     "parts/mouths.toml", "parts/moods.toml", "parts/body.toml", "parts/garments.toml",
-                    "placement.toml"};
+                    "parts/placement.toml"};
     for (const std::string& extra : _sourcesOfNext) part.sources.push_back(extra);
     _partIndex[part.name] = _parts.size();
     _parts.push_back(std::move(part));
@@ -250,7 +250,8 @@ void Catalogue::addMan(const Man& man) {
 
 std::string Catalogue::layersFile() const {
     std::string out =
-        "# Made by build/portraits --layers from the men, the costumes and placement.toml; change those, not this.\n"
+        "# Made by build/portraits layers from parts/: the men, the costumes and placement.toml. Change those, not\n"
+        "# this. The parts it lays are drawn into parts/drawn/ by build/portraits draw.\n"
         "# Each entry lays one costume of one man in every face: a body shared by the faces, the face, the front\n"
         "# hair, the brows seen through it and what he wears on his head.\n"
         "size = [1400, 2560]\n";

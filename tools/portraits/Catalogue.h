@@ -13,7 +13,7 @@ struct Size {
     double width = 0, height = 0;
 };
 
-// One document to draw, named from the portraits folder ("drawn/17/hair.svg"), with the data files it is drawn
+// One document to draw, named from the portraits folder ("parts/drawn/17/hair.svg"), with the data files it is drawn
 // from (from the same folder), so that a change to one of them says which parts to draw again.
 struct Part {
     std::string name;

@@ -190,12 +190,12 @@ std::optional<Atelier> Atelier::read(const fs::path& folder, Faults& faults) {
         (void)name;
     }
 
-    if (const toml::table* placement = loadPart("placement.toml")) {
+    if (const toml::table* placement = loadPart("parts/placement.toml")) {
         const toml::table* offsets = (*placement)["face-offset"].as_table();
         for (const char* costume : kCostumes) {
             const toml::array* list = offsets ? (*offsets)[costume].as_array() : nullptr;
             if (!list || list->size() != kMen) {
-                faults.add(fmt::format("placement.toml: face-offset.{} needs {} offsets", costume, kMen));
+                faults.add(fmt::format("parts/placement.toml: face-offset.{} needs {} offsets", costume, kMen));
                 continue;
             }
             for (int i = 0; i < kMen; ++i) atelier._offsets[costume][i] = point(list->get(i)).value_or(Point{});
@@ -205,14 +205,14 @@ std::optional<Atelier> Atelier::read(const fs::path& folder, Faults& faults) {
     for (const char* name : kCostumes) {
         atelier._costumeOrder.push_back(name);
         if (std::string(name) == "normal") continue;
-        fs::path file = folder / "costumes" / (std::string(name) + ".toml");
+        fs::path file = folder / "parts" / "costumes" / (std::string(name) + ".toml");
         if (!fs::exists(file)) continue;  // not drawn yet
         if (const toml::table* t = atelier.load(file, faults))
             atelier._costumes[name] = readCostume(*t, name, fs::relative(file, folder).generic_string());
     }
 
     for (int id = 0; id < kMen; ++id) {
-        fs::path file = folder / "men" / fmt::format("{:02}.toml", id);
+        fs::path file = folder / "parts" / "men" / fmt::format("{:02}.toml", id);
         if (!fs::exists(file)) continue;
         const toml::table* t = atelier.load(file, faults);
         if (!t) continue;

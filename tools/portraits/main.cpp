@@ -4,7 +4,8 @@
 //   portraits [--content DIR] faces OUT.png [--men 17,4] [--costume C]   every face, talking and blinking
 //   portraits [--content DIR] sprite NAME OUT.png [--scale S]
 //   portraits [--content DIR] part NAME OUT.svg
-//   portraits [--content DIR] draw DIR        every part as an SVG file, in the folder layout the sprites name
+//   portraits [--content DIR] draw [DIR]      every part as an SVG file where the sprites look for it (the content
+//                                             folder itself when no DIR is given)
 //   portraits [--content DIR] layers FILE     the layers file of every standing sprite
 //   portraits render IN.svg OUT.png [--scale S] [--crop x,y,w,h]   one document as it stands
 //   portraits [--content DIR] check           draws every part and reports what is wrong
@@ -255,10 +256,14 @@ int main(int argc, char** argv) {
     if (options.command == "faces" && need(1)) return faces(options, *atelier, catalogue);
     if (options.command == "sprite" && need(2)) return oneSprite(options, catalogue);
     if (options.command == "part" && need(2)) return onePart(options, catalogue);
-    if (options.command == "draw" && need(1)) return drawAll(options, catalogue, true);
+    if (options.command == "draw") {
+        if (options.arguments.empty()) options.arguments.push_back(options.content.string());
+        return drawAll(options, catalogue, true);
+    }
     if (options.command == "check") return drawAll(options, catalogue, false);
-    if (options.command == "layers" && need(1)) {
-        std::ofstream(options.arguments.at(0)) << catalogue.layersFile();
+    if (options.command == "layers") {
+        fs::path file = options.arguments.empty() ? options.content / "portraits.layers.toml" : fs::path(options.arguments[0]);
+        std::ofstream(file) << catalogue.layersFile();
         return 0;
     }
     std::cerr << "portraits: sheet, faces, sprite, part, draw, layers or check\n";
