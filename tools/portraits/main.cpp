@@ -4,8 +4,8 @@
 //   portraits [--content DIR] faces OUT.png [--men 17,4] [--costume C]   every face, talking and blinking
 //   portraits [--content DIR] sprite NAME OUT.png [--scale S]
 //   portraits [--content DIR] part NAME OUT.svg
-//   portraits [--content DIR] draw [DIR]      every part as an SVG file where the sprites look for it (the content
-//                                             folder itself when no DIR is given)
+//   portraits [--content DIR] draw [DIR]      every part as an SVG file where the sprites look for it; with no DIR,
+//                                             into the content folder itself, and the layers file with them
 //   portraits [--content DIR] layers FILE     the layers file of every standing sprite
 //   portraits render IN.svg OUT.png [--scale S] [--crop x,y,w,h]   one document as it stands
 //   portraits [--content DIR] check           draws every part and reports what is wrong
@@ -257,7 +257,11 @@ int main(int argc, char** argv) {
     if (options.command == "sprite" && need(2)) return oneSprite(options, catalogue);
     if (options.command == "part" && need(2)) return onePart(options, catalogue);
     if (options.command == "draw") {
-        if (options.arguments.empty()) options.arguments.push_back(options.content.string());
+        // Into the content folder itself, the layers file with them, unless another folder is given.
+        if (options.arguments.empty()) {
+            options.arguments.push_back(options.content.string());
+            std::ofstream(options.content / "portraits.layers.toml") << catalogue.layersFile();
+        }
         return drawAll(options, catalogue, true);
     }
     if (options.command == "check") return drawAll(options, catalogue, false);
