@@ -72,9 +72,9 @@ const Sprite* Catalogue::sprite(const std::string& name) const {
 void Catalogue::addPart(Part part) {
     if (_partIndex.count(part.name)) return;
     // Every part reads the shared parts; a man's parts read his file, a costume's its file too.
-    part.sources = {"parts/palette.toml", "parts/head.toml", "parts/eyes.toml", "parts/brows.toml",
-                    "parts/mouths.toml", "parts/moods.toml", "parts/body.toml", "parts/garments.toml",
-                    "parts/placement.toml"};
+    part.sources = {"parts/palette.toml", "parts/head.toml",     "parts/eyes.toml",
+                    "parts/brows.toml",   "parts/mouths.toml",   "parts/moods.toml",
+                    "parts/body.toml",    "parts/garments.toml", "parts/placement.toml"};
     for (const std::string& extra : _sourcesOfNext) part.sources.push_back(extra);
     _partIndex[part.name] = _parts.size();
     _parts.push_back(std::move(part));

@@ -33,7 +33,7 @@ struct HairStyle {
     double root = 0.3;  // width at the root, as a share of the full width
     unsigned seed = 1;
     std::optional<LightRing> light;
-    bool rootShadow = true;    // dark where the locks leave the scalp; off for hair combed back from the brow
+    bool rootShadow = true;  // dark where the locks leave the scalp; off for hair combed back from the brow
 };
 
 // Defines the hair's silhouette (every lock and the mass) as `<id>-shape` without drawing it, so that another

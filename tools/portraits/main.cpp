@@ -266,7 +266,8 @@ int main(int argc, char** argv) {
     }
     if (options.command == "check") return drawAll(options, catalogue, false);
     if (options.command == "layers") {
-        fs::path file = options.arguments.empty() ? options.content / "portraits.layers.toml" : fs::path(options.arguments[0]);
+        fs::path file =
+            options.arguments.empty() ? options.content / "portraits.layers.toml" : fs::path(options.arguments[0]);
         std::ofstream(file) << catalogue.layersFile();
         return 0;
     }
