@@ -225,26 +225,118 @@ void Catalogue::addMan(const Man& man) {
                       {{folder + "/mouth-{face.file}.svg", face + mouthCorner, kMouthPatch}}};
         Entry blinking{fmt::format("{}{{face.name}}{}_blink", costume->prefix, man.id),
                        {{folder + "/blink-{face.file}.svg", face + eyesCorner, kBlinkPatch}}};
-        for (const Entry& entry : {picture, talking, blinking}) {
-            _entries.push_back(entry);
-            for (const std::string& mood : atelier.moodNames()) {
-                Sprite sprite;
-                auto fill = [&](std::string text) {
-                    for (auto [key, value] :
-                         {std::pair<std::string, std::string>{"{face.name}", faceKey(mood)}, {"{face.file}", mood}}) {
-                        for (std::size_t at; (at = text.find(key)) != std::string::npos;)
-                            text.replace(at, key.size(), value);
-                    }
-                    return text;
-                };
-                sprite.name = fill(entry.pattern);
-                sprite.size = kStanding;
-                for (const Placed& layer : entry.layers)
-                    sprite.layers.push_back({fill(layer.part), layer.at, layer.size});
-                _spriteIndex[sprite.name] = _sprites.size();
-                _sprites.push_back(std::move(sprite));
-            }
+        for (const Entry& entry : {picture, talking, blinking}) addEntry(entry);
+    }
+    addIcons(man);
+}
+
+namespace {
+
+// The small pictures of a man: each a crop of his whole figure in the normal dress, framed.
+struct Icon {
+    const char* prefix;  // of the sprite's name, before the id
+    const char* file;
+    Size size;
+    Point face;  // where his face centre goes
+    double scale;
+    const char* mood;
+    enum class Frame { Tile, Ring, Bare } frame;
+    double fade = 0;  // the lowest this many units fade out
+};
+
+constexpr Icon kIcons[] = {
+    {"CharacterSelectIcon_", "icon-select", {240, 240}, {120, 134}, 0.5, "normal", Icon::Frame::Tile},
+    {"prof_char_icon_", "icon-profile", {240, 240}, {120, 132}, 0.46, "normal", Icon::Frame::Ring},
+    {"change_icon_", "icon-change", {160, 160}, {80, 88}, 0.3, "happy", Icon::Frame::Ring},
+    {"game_main_", "bust", {720, 760}, {360, 290}, 0.72, "normal", Icon::Frame::Bare, 60},
+    {"game_main_reverse_", "bust-reverse", {720, 760}, {360, 290}, 0.72, "reverse", Icon::Frame::Bare, 60},
+    {"game_sub_", "table", {220, 220}, {110, 120}, 0.42, "normal", Icon::Frame::Ring},
+    {"game_sub_reverse_", "table-reverse", {220, 220}, {110, 120}, 0.42, "reverse", Icon::Frame::Ring},
+};
+
+std::string iconDocument(const Atelier& atelier, const Man& man, const Costume& costume, const Icon& icon,
+                         Faults& faults) {
+    Figure figure(atelier, man, costume);
+    Canvas canvas;
+    Mood mood = atelier.mood(icon.mood, man, faults);
+    std::string content = group(figure.drawRange(canvas, Layer::CostumeBack, Layer::Over, mood, faults),
+                                figure.placement(icon.face, icon.scale).attribute());
+    double w = icon.size.width, h = icon.size.height;
+    std::string defs, body;
+    // His colour behind him, darkened so that pale hair still stands out, lighter round the face.
+    defs += fmt::format(
+        "<radialGradient id=\"g-tile\" gradientUnits=\"userSpaceOnUse\" cx=\"{}\" cy=\"{}\" r=\"{}\">"
+        "<stop offset=\"0\" class=\"tile-light\"/><stop offset=\"1\" class=\"tile-dark\"/></radialGradient>\n",
+        num(icon.face.x), num(icon.face.y), num(w * 0.7));
+    switch (icon.frame) {
+        case Icon::Frame::Tile: {
+            std::string inner = fmt::format("M4 4H{0}V{1}H4Z", num(w - 4), num(h - 4));
+            body += fmt::format("<rect width=\"{}\" height=\"{}\" fill=\"url(#g-tile)\"/>\n", num(w), num(h));
+            body += canvas.clipped(inner, content);
+            body += canvas.stroke(inner, "gold-dark", 4) + canvas.stroke(inner, "gold", 2.2);
+            body += canvas.stroke(fmt::format("M8 8H{0}V{1}H8Z", num(w - 8), num(h - 8)), "gold-light", 0.8,
+                                  "stroke-opacity=\"0.7\"");
+            break;
         }
+        case Icon::Frame::Ring: {
+            double r = w / 2 - 5;
+            std::string circle = fmt::format("M{0} {1}A{2} {2} 0 1 1 {0} {3}A{2} {2} 0 1 1 {0} {1}Z", num(w / 2),
+                                             num(h / 2 - r), num(r), num(h / 2 + r));
+            body += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"url(#g-tile)\"/>\n", num(w / 2),
+                                num(h / 2), num(r));
+            body += canvas.clipped(circle, content);
+            body += canvas.stroke(circle, "gold-dark", 6.4) + canvas.stroke(circle, "gold", 4);
+            body += canvas.stroke(circle, "gold-light", 1, "transform=\"translate(-0.6 -0.6)\"");
+            break;
+        }
+        case Icon::Frame::Bare: {
+            defs += fmt::format(
+                "<linearGradient id=\"g-icon-fade\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"{0}\" x2=\"0\" "
+                "y2=\"{1}\"><stop offset=\"0\" class=\"shine\"/><stop offset=\"1\" class=\"shine\" "
+                "stop-opacity=\"0\"/></linearGradient>\n<mask id=\"icon-fade\" maskUnits=\"userSpaceOnUse\" x=\"0\" "
+                "y=\"0\" width=\"{2}\" height=\"{1}\"><rect width=\"{2}\" height=\"{1}\" fill=\"url(#g-icon-fade)\"/>"
+                "</mask>\n",
+                num(h - icon.fade), num(h), num(w));
+            body += masked(content, "icon-fade");
+            break;
+        }
+    }
+    return svgDocument(figure, canvas, body, w, h, viewBox(icon.size), defs);
+}
+
+}  // namespace
+
+void Catalogue::addIcons(const Man& man) {
+    const Atelier& atelier = _atelier;
+    const Man* m = &man;
+    const Costume* normal = &*man.normal;
+    _sourcesOfNext = {man.where};
+    for (const Icon& icon : kIcons) {
+        std::string part = fmt::format("{}/{}.svg", manFolder(man.id), icon.file);
+        addPart({part, icon.size, [&atelier, m, normal, &icon](Faults& faults) {
+                     return iconDocument(atelier, *m, *normal, icon, faults);
+                 }});
+        Entry entry{fmt::format("{}{}", icon.prefix, man.id), {{part, {0, 0}, icon.size}}, false, icon.size};
+        addEntry(entry);
+    }
+}
+
+void Catalogue::addEntry(const Entry& entry) {
+    _entries.push_back(entry);
+    std::vector<std::string> moods = entry.eachFace ? _atelier.moodNames() : std::vector<std::string>{"normal"};
+    for (const std::string& mood : moods) {
+        auto fill = [&](std::string text) {
+            for (auto [key, value] :
+                 {std::pair<std::string, std::string>{"{face.name}", faceKey(mood)}, {"{face.file}", mood}})
+                for (std::size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, key.size(), value);
+            return text;
+        };
+        Sprite sprite;
+        sprite.name = fill(entry.pattern);
+        sprite.size = entry.size;
+        for (const Placed& layer : entry.layers) sprite.layers.push_back({fill(layer.part), layer.at, layer.size});
+        _spriteIndex[sprite.name] = _sprites.size();
+        _sprites.push_back(std::move(sprite));
     }
 }
 
@@ -263,17 +355,21 @@ std::string Catalogue::layersFile() const {
     }
     faces += "]\n";
     for (const Entry& entry : _entries) {
-        out += fmt::format("\n[[sprite]]\nname = \"{}\"\nlayers = [\n", entry.pattern);
+        out += fmt::format("\n[[sprite]]\nname = \"{}\"\n", entry.pattern);
+        if (entry.size.width != kStanding.width || entry.size.height != kStanding.height)
+            out += fmt::format("size = [{}, {}]\n", num(entry.size.width), num(entry.size.height));
+        out += "layers = [\n";
         for (const Placed& layer : entry.layers) {
-            bool whole = layer.at.x == 0 && layer.at.y == 0 && layer.size.width == kStanding.width &&
-                         layer.size.height == kStanding.height;
+            bool whole = layer.at.x == 0 && layer.at.y == 0 && layer.size.width == entry.size.width &&
+                         layer.size.height == entry.size.height;
             if (whole)
                 out += fmt::format("    \"{}\",\n", layer.part);
             else
                 out += fmt::format("    {{ part = \"{}\", at = [{}, {}], size = [{}, {}] }},\n", layer.part,
                                    num(layer.at.x), num(layer.at.y), num(layer.size.width), num(layer.size.height));
         }
-        out += "]\n" + faces;
+        out += "]\n";
+        if (entry.eachFace) out += faces;
     }
     return out;
 }

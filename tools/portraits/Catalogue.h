@@ -56,7 +56,11 @@ private:
         std::string pattern;
         std::vector<Placed> layers;  // parts with "{face.file}" where the face goes
         bool eachFace = true;
+        Size size{1400, 2560};
     };
+
+    void addIcons(const Man& man);
+    void addEntry(const Entry& entry);
 
     const Atelier& _atelier;
     std::vector<Part> _parts;

@@ -255,6 +255,8 @@ std::optional<Atelier> Atelier::read(const fs::path& folder, Faults& faults) {
             }
             readBrow(*brow, man.brow);
         }
+        // The shared costumes and the tiles behind his face take his own colour.
+        if (!man.palette.has("main")) faults.add(fmt::format("{}: the palette needs his colour, `main`", man.where));
         if (man.eyes.upper.size() < 4) faults.add(fmt::format("{}: the eyes need an upper lid", man.where));
         if (man.brow.nearBrow.size() < 2) faults.add(fmt::format("{}: the brows need a shape", man.where));
 

@@ -2,6 +2,7 @@
 //
 //   portraits [--content DIR] sheet OUT.png [--costume C] [--face F] [--men 0,4,9] [--crop full|bust|head]
 //   portraits [--content DIR] faces OUT.png [--men 17,4] [--costume C]   every face, talking and blinking
+//   portraits [--content DIR] icons OUT.png [--men 17,4]   the tiles, rings and busts of each man
 //   portraits [--content DIR] sprite NAME OUT.png [--scale S]
 //   portraits [--content DIR] part NAME OUT.svg
 //   portraits [--content DIR] draw [DIR]      every part as an SVG file where the sprites look for it; with no DIR,
@@ -150,6 +151,43 @@ int faces(const Options& options, const Atelier& atelier, const Catalogue& catal
     return report(faults) ? 0 : 1;
 }
 
+// Each man's small pictures at their own size (the busts at half), one row a man.
+int icons(const Options& options, const Atelier& atelier, const Catalogue& catalogue) {
+    std::vector<int> men = menOf(options, atelier);
+    const std::vector<std::pair<std::string, double>> kinds = {
+        {"CharacterSelectIcon_", 1}, {"prof_char_icon_", 1}, {"change_icon_", 1},        {"game_sub_", 1},
+        {"game_sub_reverse_", 1},    {"game_main_", 0.5},    {"game_main_reverse_", 0.5}};
+    int perColumns = 4;
+    double rowHeight = 400, rowWidth = 8;
+    for (const auto& [prefix, scale] : kinds) {
+        const Sprite* s = catalogue.sprite(prefix + std::to_string(men.empty() ? 0 : men[0]));
+        if (s) rowWidth += s->size.width * scale + 8;
+    }
+    int rows = static_cast<int>((men.size() + perColumns - 1) / perColumns);
+    (void)rows;
+    Raster raster(static_cast<int>(rowWidth), static_cast<int>(men.size() * rowHeight + 8), "#3A3550");
+    std::mutex lock;
+    Faults faults;
+    inParallel(men.size(), kThreads, [&](std::size_t i) {
+        double x = 8, y = 8 + i * rowHeight;
+        Faults mine;
+        for (const auto& [prefix, scale] : kinds) {
+            const Sprite* sprite = catalogue.sprite(prefix + std::to_string(men[i]));
+            if (!sprite) continue;
+            Raster image(static_cast<int>(sprite->size.width * scale), static_cast<int>(sprite->size.height * scale),
+                         "#3A3550");
+            drawSprite(image, catalogue, *sprite, {0, 0, sprite->size.width, sprite->size.height}, 0, 0, scale, mine);
+            std::lock_guard guard(lock);
+            raster.paste(image, x, y);
+            x += sprite->size.width * scale + 8;
+        }
+        std::lock_guard guard(lock);
+        for (auto& f : mine.list) faults.add(f);
+    });
+    raster.writePng(options.arguments.at(0));
+    return report(faults) ? 0 : 1;
+}
+
 int oneSprite(const Options& options, const Catalogue& catalogue) {
     const Sprite* sprite = catalogue.sprite(options.arguments.at(0));
     if (!sprite) {
@@ -254,6 +292,7 @@ int main(int argc, char** argv) {
     };
     if (options.command == "sheet" && need(1)) return sheet(options, *atelier, catalogue);
     if (options.command == "faces" && need(1)) return faces(options, *atelier, catalogue);
+    if (options.command == "icons" && need(1)) return icons(options, *atelier, catalogue);
     if (options.command == "sprite" && need(2)) return oneSprite(options, catalogue);
     if (options.command == "part" && need(2)) return onePart(options, catalogue);
     if (options.command == "draw") {
