@@ -228,6 +228,7 @@ void Catalogue::addMan(const Man& man) {
         for (const Entry& entry : {picture, talking, blinking}) addEntry(entry);
     }
     addIcons(man);
+    addSmall(man);
 }
 
 namespace {
@@ -321,6 +322,117 @@ void Catalogue::addIcons(const Man& man) {
     }
 }
 
+namespace {
+
+constexpr Size kSmall{480, 640};
+constexpr Size kRing{200, 200};
+constexpr Point kSmallFace{240, 226};
+constexpr double kSmallHead = 0.64;
+constexpr const char* kSmallMoods[] = {"normal", "happy", "surprise", "shy", "sad", "pokerface"};
+
+// The small figure's colours and what it carries come from the man's [small] table, drawn in its own frame.
+std::string smallBody(const Atelier& atelier, const Man& man, Canvas& canvas, Faults& faults) {
+    Canvas::Renames colours{{"sd-top", "coat"},        {"sd-top-shade", "coat-shade"},        {"sd-inner", "shirt"},
+                            {"sd-bottom", "trousers"}, {"sd-bottom-shade", "trousers-shade"}, {"sd-shoe", "ink"}};
+    std::string items, back;
+    if (man.small) {
+        if (const toml::table* given = (*man.small)["colours"].as_table())
+            for (auto [from, to] : *given) colours[std::string(from.str())] = to.value<std::string>().value_or("");
+    }
+    DrawContext context{atelier.library(), faults, man.where, {}};
+    canvas.pushRenames(colours);
+    std::string out;
+    if (man.small)
+        if (const toml::array* list = (*man.small)["back"].as_array()) out += drawItems(canvas, *list, context);
+    if (const toml::array* body = atelier.drawing("small-body")) out += drawItems(canvas, *body, context);
+    if (man.small)
+        if (const toml::array* list = (*man.small)["items"].as_array()) out += drawItems(canvas, *list, context);
+    canvas.popRenames();
+    return out;
+}
+
+// The small figure, or a part of it: its body and head, its face, or what lies over the face.
+enum class SmallPart { Body, Face, Hair, Brows, Accessory, Whole };
+
+std::string smallFigure(const Atelier& atelier, const Man& man, const Costume& normal, SmallPart part,
+                        const std::string& mood, Canvas& canvas, Faults& faults) {
+    Figure figure(atelier, man, normal, Figure::Proportions::Small);
+    Mood look = atelier.mood(mood, man, faults);
+    std::string head = figure.placement(kSmallFace, kSmallHead).attribute();
+    auto layers = [&](Layer from, Layer to) { return group(figure.drawRange(canvas, from, to, look, faults), head); };
+    switch (part) {
+        case SmallPart::Body:
+            return layers(Layer::HairBack, Layer::HairBack) + smallBody(atelier, man, canvas, faults) +
+                   layers(Layer::Head, Layer::Head);
+        case SmallPart::Face: return layers(Layer::Blush, Layer::Brows);
+        case SmallPart::Hair: return layers(Layer::HairFront, Layer::HairFront);
+        case SmallPart::Brows: return layers(Layer::BrowsOverHair, Layer::BrowsOverHair);
+        case SmallPart::Accessory: return layers(Layer::Accessory, Layer::Accessory);
+        case SmallPart::Whole:
+            return layers(Layer::HairBack, Layer::HairBack) + smallBody(atelier, man, canvas, faults) +
+                   layers(Layer::Head, Layer::Accessory);
+    }
+    return {};
+}
+
+}  // namespace
+
+void Catalogue::addSmall(const Man& man) {
+    const Atelier& atelier = _atelier;
+    const Man* m = &man;
+    const Costume* normal = &*man.normal;
+    _sourcesOfNext = {man.where};
+    std::string folder = manFolder(man.id);
+    auto part = [&atelier, m, normal](SmallPart which, std::string mood) {
+        return [&atelier, m, normal, which, mood](Faults& faults) {
+            Figure figure(atelier, *m, *normal, Figure::Proportions::Small);
+            Canvas canvas;
+            std::string body = smallFigure(atelier, *m, *normal, which, mood, canvas, faults);
+            return svgDocument(figure, canvas, body, kSmall.width, kSmall.height, viewBox(kSmall));
+        };
+    };
+    addPart({folder + "/small-body.svg", kSmall, part(SmallPart::Body, "normal")});
+    addPart({folder + "/small-hair.svg", kSmall, part(SmallPart::Hair, "normal")});
+    addPart({folder + "/small-accessory.svg", kSmall, part(SmallPart::Accessory, "normal")});
+    for (const char* mood : kSmallMoods) {
+        addPart({fmt::format("{}/small-face-{}.svg", folder, mood), kSmall, part(SmallPart::Face, mood)});
+        addPart({fmt::format("{}/small-brows-{}.svg", folder, mood), kSmall, part(SmallPart::Brows, mood)});
+        Entry entry{fmt::format("SD_Char_{}{}", faceKey(mood), man.id),
+                    {{folder + "/small-body.svg", {0, 0}, kSmall},
+                     {fmt::format("{}/small-face-{}.svg", folder, mood), {0, 0}, kSmall},
+                     {folder + "/small-hair.svg", {0, 0}, kSmall},
+                     {fmt::format("{}/small-brows-{}.svg", folder, mood), {0, 0}, kSmall},
+                     {folder + "/small-accessory.svg", {0, 0}, kSmall}},
+                    false,
+                    kSmall};
+        entry.file = Entry::File::Small;
+        addEntry(entry);
+    }
+
+    // His small face in a gold ring.
+    std::string ring = folder + "/icon-small.svg";
+    addPart(
+        {ring, kRing, [&atelier, m, normal](Faults& faults) {
+             Figure figure(atelier, *m, *normal, Figure::Proportions::Small);
+             Canvas canvas;
+             std::string content = group(smallFigure(atelier, *m, *normal, SmallPart::Whole, "normal", canvas, faults),
+                                         "transform=\"translate(100 118) scale(0.6) translate(-240 -226)\"");
+             double r = kRing.width / 2 - 5;
+             std::string circle = fmt::format("M100 {0}A{1} {1} 0 1 1 100 {2}A{1} {1} 0 1 1 100 {0}Z", num(100 - r),
+                                              num(r), num(100 + r));
+             std::string defs =
+                 "<radialGradient id=\"g-tile\" gradientUnits=\"userSpaceOnUse\" cx=\"100\" cy=\"110\" r=\"140\">"
+                 "<stop offset=\"0\" class=\"tile-light\"/><stop offset=\"1\" class=\"tile-dark\"/></radialGradient>\n";
+             std::string body =
+                 fmt::format("<circle cx=\"100\" cy=\"100\" r=\"{}\" fill=\"url(#g-tile)\"/>\n", num(r)) +
+                 canvas.clipped(circle, content) + canvas.stroke(circle, "gold-dark", 6.4) +
+                 canvas.stroke(circle, "gold", 4) +
+                 canvas.stroke(circle, "gold-light", 1, "transform=\"translate(-0.6 -0.6)\"");
+             return svgDocument(figure, canvas, body, kRing.width, kRing.height, viewBox(kRing), defs);
+         }});
+    addEntry({fmt::format("iconB_{}", man.id), {{ring, {0, 0}, kRing}}, false, kRing});
+}
+
 void Catalogue::addEntry(const Entry& entry) {
     _entries.push_back(entry);
     std::vector<std::string> moods = entry.eachFace ? _atelier.moodNames() : std::vector<std::string>{"normal"};
@@ -340,7 +452,7 @@ void Catalogue::addEntry(const Entry& entry) {
     }
 }
 
-std::string Catalogue::layersFile() const {
+std::string Catalogue::layersFile(Entry::File file) const {
     std::string out =
         "# Made by build/portraits layers from parts/: the men, the costumes and placement.toml. Change those, not\n"
         "# this. The parts it lays are drawn into parts/drawn/ by build/portraits draw.\n"
@@ -354,7 +466,12 @@ std::string Catalogue::layersFile() const {
         first = false;
     }
     faces += "]\n";
+    if (file == Entry::File::Small)
+        out =
+            "# Made by build/portraits layers from ../parts/: the small figures, in their own bundle.\n"
+            "size = [480, 640]\n";
     for (const Entry& entry : _entries) {
+        if (entry.file != file) continue;
         out += fmt::format("\n[[sprite]]\nname = \"{}\"\n", entry.pattern);
         if (entry.size.width != kStanding.width || entry.size.height != kStanding.height)
             out += fmt::format("size = [{}, {}]\n", num(entry.size.width), num(entry.size.height));
@@ -362,11 +479,12 @@ std::string Catalogue::layersFile() const {
         for (const Placed& layer : entry.layers) {
             bool whole = layer.at.x == 0 && layer.at.y == 0 && layer.size.width == entry.size.width &&
                          layer.size.height == entry.size.height;
+            std::string part = file == Entry::File::Small ? "../" + layer.part : layer.part;
             if (whole)
-                out += fmt::format("    \"{}\",\n", layer.part);
+                out += fmt::format("    \"{}\",\n", part);
             else
-                out += fmt::format("    {{ part = \"{}\", at = [{}, {}], size = [{}, {}] }},\n", layer.part,
-                                   num(layer.at.x), num(layer.at.y), num(layer.size.width), num(layer.size.height));
+                out += fmt::format("    {{ part = \"{}\", at = [{}, {}], size = [{}, {}] }},\n", part, num(layer.at.x),
+                                   num(layer.at.y), num(layer.size.width), num(layer.size.height));
         }
         out += "]\n";
         if (entry.eachFace) out += faces;

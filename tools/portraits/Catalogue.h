@@ -45,8 +45,10 @@ public:
     const std::vector<Sprite>& sprites() const { return _sprites; }
     const Part* part(const std::string& name) const;
     const Sprite* sprite(const std::string& name) const;
-    // The layers file that names every standing sprite, grouped so that each costume of a man is one entry.
-    std::string layersFile() const;
+    // The layers file that names every sprite of the picture bundle (portraits.layers.toml here), grouped so that
+    // each costume of a man is one entry; and that of the small figures (sd/small.layers.toml), in their own.
+    std::string layersFile() const { return layersFile(Entry::File::Standing); }
+    std::string smallLayersFile() const { return layersFile(Entry::File::Small); }
 
 private:
     void addMan(const Man& man);
@@ -57,9 +59,11 @@ private:
         std::vector<Placed> layers;  // parts with "{face.file}" where the face goes
         bool eachFace = true;
         Size size{1400, 2560};
+        enum class File { Standing, Small } file = File::Standing;  // which layers file names it
     };
 
     void addIcons(const Man& man);
+    void addSmall(const Man& man);
     void addEntry(const Entry& entry);
 
     const Atelier& _atelier;
@@ -67,6 +71,8 @@ private:
     std::map<std::string, std::size_t> _partIndex;
     std::vector<Sprite> _sprites;
     std::map<std::string, std::size_t> _spriteIndex;
+    std::string layersFile(Entry::File file) const;
+
     std::vector<Entry> _entries;
     std::vector<std::string> _sourcesOfNext;  // the man's and costume's files, for the parts being added
 };

@@ -36,9 +36,21 @@ std::string userSpace(Point a, Point b) {
 
 }  // namespace
 
-Figure::Figure(const Atelier& atelier, const Man& man, const Costume& costume)
+Figure::Figure(const Atelier& atelier, const Man& man, const Costume& costume, Proportions proportions)
     : _atelier(atelier), _man(man), _costume(costume), _face(atelier.faceShape(man.face)) {
-    if (!_face) _face = &_fallbackFace;
+    if (_face) _ownFace = *_face;
+    _face = &_ownFace;
+    if (proportions == Proportions::Small) {
+        for (EyeFrame* eye : {&_ownFace.nearEye, &_ownFace.farEye}) {
+            eye->scaleX *= 1.3;
+            eye->scaleY *= 1.36;
+            eye->centre.y += 12;
+            eye->centre.x += (eye->far ? -6 : 6);
+        }
+        _ownFace.mouth.y -= 4;
+        _ownFace.nearCheek.y += 8;
+        _ownFace.farCheek.y += 8;
+    }
 }
 
 Affine Figure::headTransform() const {

@@ -29,7 +29,11 @@ enum class Layer {
 // the neck on x 512, the waist near y 1340.
 class Figure {
 public:
-    Figure(const Atelier& atelier, const Man& man, const Costume& costume);
+    // A small figure keeps his head but gives it larger eyes set a little lower.
+    enum class Proportions { Standing, Small };
+
+    Figure(const Atelier& atelier, const Man& man, const Costume& costume,
+           Proportions proportions = Proportions::Standing);
 
     // One layer in the man's frame. `mood` gives eyes, brows, mouth and blush.
     std::string draw(Canvas& canvas, Layer layer, const Mood& mood, Faults& faults) const;
@@ -60,7 +64,7 @@ private:
     const Man& _man;
     const Costume& _costume;
     const FaceShape* _face;
-    FaceShape _fallbackFace;
+    FaceShape _ownFace;
 };
 
 // An SVG document in the man's colours and the costume's, with the shared gradients, the canvas's definitions and

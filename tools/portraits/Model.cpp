@@ -278,6 +278,7 @@ std::optional<Atelier> Atelier::read(const fs::path& folder, Faults& faults) {
         man.headwear = (*t)["headwear"].as_array();
         man.marks = (*t)["marks"].as_array();
         man.moods = (*t)["mood"].as_table();
+        man.small = (*t)["small"].as_table();
         if (const toml::table* dress = (*t)["dress"].as_table()) man.normal = readCostume(*dress, "normal", man.where);
         atelier._men[id] = std::move(man);
     }

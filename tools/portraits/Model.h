@@ -87,6 +87,7 @@ struct Man {
     const toml::array* marks = nullptr;      // on the face, under the features
     const toml::table* moods = nullptr;      // his own changes to the shared face keys
     std::optional<Costume> normal;           // his own dress
+    const toml::table* small = nullptr;      // the small figure: its colours, and what it carries
 };
 
 // The whole content folder of the portraits, read once.

@@ -1,13 +1,14 @@
 // build/portraits: draws the portraits of the content folder for looking at them, and writes their layers.
 //
 //   portraits [--content DIR] sheet OUT.png [--costume C] [--face F] [--men 0,4,9] [--crop full|bust|head]
+//                                           [--sprite SD_Char_]   another kind of sprite, whole
 //   portraits [--content DIR] faces OUT.png [--men 17,4] [--costume C]   every face, talking and blinking
 //   portraits [--content DIR] icons OUT.png [--men 17,4]   the tiles, rings and busts of each man
 //   portraits [--content DIR] sprite NAME OUT.png [--scale S]
 //   portraits [--content DIR] part NAME OUT.svg
 //   portraits [--content DIR] draw [DIR]      every part as an SVG file where the sprites look for it; with no DIR,
 //                                             into the content folder itself, and the layers file with them
-//   portraits [--content DIR] layers FILE     the layers file of every standing sprite
+//   portraits [--content DIR] layers [DIR]    the layers files: portraits.layers.toml and sd/small.layers.toml
 //   portraits render IN.svg OUT.png [--scale S] [--crop x,y,w,h]   one document as it stands
 //   portraits [--content DIR] check           draws every part and reports what is wrong
 
@@ -85,7 +86,13 @@ int sheet(const Options& options, const Atelier& atelier, const Catalogue& catal
     std::string cropKind = options.get("crop", "bust");
     std::vector<int> men = menOf(options, atelier);
     double cellWidth = std::stod(options.get("cell", cropKind == "head" ? "300" : "260"));
+    // Another kind of sprite, whole: --sprite SD_Char_ draws the small figures.
+    std::string prefix = options.get("sprite", "");
     Crop probe = cropAround({700, 580}, cropKind);
+    if (!prefix.empty()) {
+        const Sprite* first = catalogue.sprite(prefix + faceKey(mood) + std::to_string(men.empty() ? 0 : men[0]));
+        if (first) probe = {0, 0, first->size.width, first->size.height};
+    }
     double scale = cellWidth / probe.width, cellHeight = probe.height * scale;
     int columns = std::min<int>(static_cast<int>(men.size()), std::stoi(options.get("columns", "6")));
     int rows = static_cast<int>((men.size() + columns - 1) / columns);
@@ -94,14 +101,17 @@ int sheet(const Options& options, const Atelier& atelier, const Catalogue& catal
     Faults faults;
     inParallel(men.size(), kThreads, [&](std::size_t i) {
         int id = men[i];
-        const Sprite* sprite = catalogue.sprite(spriteName(atelier, costume, mood, id));
+        std::string name =
+            prefix.empty() ? spriteName(atelier, costume, mood, id) : prefix + faceKey(mood) + std::to_string(id);
+        const Sprite* sprite = catalogue.sprite(name);
         Faults mine;
         Raster cell(static_cast<int>(cellWidth), static_cast<int>(cellHeight), "#24285C");
         if (sprite) {
             Point face = atelier.faceInSprite(costume, id);
-            drawSprite(cell, catalogue, *sprite, cropAround(face, cropKind), 0, 0, scale, mine);
+            drawSprite(cell, catalogue, *sprite, prefix.empty() ? cropAround(face, cropKind) : probe, 0, 0, scale,
+                       mine);
         } else {
-            mine.add(fmt::format("no sprite {}", spriteName(atelier, costume, mood, id)));
+            mine.add(fmt::format("no sprite {}", name));
         }
         std::lock_guard guard(lock);
         double x = 10 + (i % columns) * (cellWidth + 10), y = 10 + (i / columns) * (cellHeight + 40);
@@ -239,6 +249,20 @@ int drawAll(const Options& options, const Catalogue& catalogue, bool write) {
 
 }  // namespace
 
+// The layers files, only where they change, so that a bake sees nothing new when nothing is.
+void writeLayers(const fs::path& folder, const Catalogue& catalogue) {
+    auto write = [](const fs::path& file, const std::string& text) {
+        std::ifstream in(file);
+        std::stringstream kept;
+        kept << in.rdbuf();
+        if (kept.str() == text) return;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    };
+    write(folder / "portraits.layers.toml", catalogue.layersFile());
+    write(folder / "sd" / "small.layers.toml", catalogue.smallLayersFile());
+}
+
 int renderFile(const Options& options) {
     std::ifstream in(options.arguments.at(0));
     std::stringstream text;
@@ -299,15 +323,13 @@ int main(int argc, char** argv) {
         // Into the content folder itself, the layers file with them, unless another folder is given.
         if (options.arguments.empty()) {
             options.arguments.push_back(options.content.string());
-            std::ofstream(options.content / "portraits.layers.toml") << catalogue.layersFile();
+            writeLayers(options.content, catalogue);
         }
         return drawAll(options, catalogue, true);
     }
     if (options.command == "check") return drawAll(options, catalogue, false);
     if (options.command == "layers") {
-        fs::path file =
-            options.arguments.empty() ? options.content / "portraits.layers.toml" : fs::path(options.arguments[0]);
-        std::ofstream(file) << catalogue.layersFile();
+        writeLayers(options.arguments.empty() ? options.content : fs::path(options.arguments[0]), catalogue);
         return 0;
     }
     std::cerr << "portraits: sheet, faces, sprite, part, draw, layers or check\n";
