@@ -67,6 +67,38 @@ TEST_F(PortraitCatalogue, EveryManHasEveryFaceTalkingAndBlinking) {
     }
 }
 
+TEST_F(PortraitCatalogue, EveryManHasHisSmallPicturesAtTheirSizes) {
+    Catalogue catalogue(*atelier);
+    struct Kind {
+        std::string prefix;
+        double width, height;
+    } kinds[] = {{"CharacterSelectIcon_", 240, 240},
+                 {"prof_char_icon_", 240, 240},
+                 {"change_icon_", 160, 160},
+                 {"iconB_", 200, 200},
+                 {"game_main_", 720, 760},
+                 {"game_main_reverse_", 720, 760},
+                 {"game_sub_", 220, 220},
+                 {"game_sub_reverse_", 220, 220},
+                 {"SD_Char_", 480, 640},
+                 {"SD_Char_happy_", 480, 640},
+                 {"SD_Char_surprise_", 480, 640},
+                 {"SD_Char_shy_", 480, 640},
+                 {"SD_Char_sad_", 480, 640},
+                 {"SD_Char_pokerface_", 480, 640}};
+    for (int id = 0; id < kMen; ++id)
+        for (const Kind& kind : kinds) {
+            const Sprite* sprite = catalogue.sprite(kind.prefix + std::to_string(id));
+            ASSERT_NE(sprite, nullptr) << kind.prefix << id;
+            EXPECT_EQ(sprite->size.width, kind.width) << kind.prefix << id;
+            EXPECT_EQ(sprite->size.height, kind.height) << kind.prefix << id;
+        }
+    EXPECT_EQ(catalogue.sprite("SD_Char_affection_0"), nullptr);  // the small figure has six faces, not eight
+    // The small figures are named in their own bundle's layers file, the rest in the picture bundle's.
+    EXPECT_NE(catalogue.smallLayersFile().find("\"SD_Char_happy_17\""), std::string::npos);
+    EXPECT_EQ(catalogue.layersFile().find("SD_Char_"), std::string::npos);
+}
+
 TEST_F(PortraitCatalogue, EveryPartDrawsWithoutFaultAndCanBeRead) {
     Catalogue catalogue(*atelier);
     ASSERT_FALSE(catalogue.parts().empty());
@@ -83,10 +115,14 @@ TEST_F(PortraitCatalogue, EveryPartDrawsWithoutFaultAndCanBeRead) {
 
 TEST_F(PortraitCatalogue, TheLayersFileIsUpToDate) {
     Catalogue catalogue(*atelier);
-    std::ifstream in(std::string(PORTRAITS_FOLDER) + "/portraits.layers.toml");
-    std::stringstream kept;
-    kept << in.rdbuf();
-    EXPECT_EQ(kept.str(), catalogue.layersFile()) << "run build/portraits layers";
+    auto kept = [](const char* file) {
+        std::ifstream in(std::string(PORTRAITS_FOLDER) + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    EXPECT_EQ(kept("/portraits.layers.toml"), catalogue.layersFile()) << "run build/portraits layers";
+    EXPECT_EQ(kept("/sd/small.layers.toml"), catalogue.smallLayersFile()) << "run build/portraits layers";
 }
 
 }  // namespace
