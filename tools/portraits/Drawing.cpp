@@ -102,7 +102,7 @@ std::string drawOne(Canvas& canvas, const toml::table& item, const std::string& 
     if (brush == "stroke")
         return canvas.stroke(
             pathData(main), text(item, "edge", "ink"), number(item, "width", 2),
-            fillOpacity(item).empty() ? "" : fmt::format("stroke-opacity=\"{}\"", num(number(item, "opacity", 1))));
+            item.contains("opacity") ? fmt::format("stroke-opacity=\"{}\"", share(number(item, "opacity", 1))) : "");
     if (brush == "cord" || brush == "vine" || brush == "braid" || brush == "fringe") {
         auto c = curve(main);
         if (!c) return {};
@@ -220,10 +220,8 @@ std::string drawOne(Canvas& canvas, const toml::table& item, const std::string& 
         if (auto transform = item["transform"].value<std::string>())
             attributes += fmt::format("transform=\"{}\"", *transform);
         if (item.contains("opacity"))
-            attributes += fmt::format("{}opacity=\"{}\"", attributes.empty() ? "" : " ",
-                                      num(number(item, "opacity", 1) * 100) == "100"
-                                          ? "1"
-                                          : fmt::format("{:.2f}", number(item, "opacity", 1)));
+            attributes +=
+                fmt::format("{}opacity=\"{}\"", attributes.empty() ? "" : " ", share(number(item, "opacity", 1)));
         return group(inside(canvas, item, context), attributes);
     }
     if (brush == "fringe-shadow") {

@@ -23,9 +23,8 @@ std::string gradient(const std::string& id, const std::string& attributes, std::
     std::string out = fmt::format("<{}Gradient id=\"g-{}\"{}{}>", radial ? "radial" : "linear", id,
                                   attributes.empty() ? "" : " ", attributes);
     for (const Stop& s : stops)
-        out += fmt::format("<stop offset=\"{}\" class=\"{}\"{}/>",
-                           num(s.offset * 100) == "0" ? "0" : fmt::format("{:.3g}", s.offset), s.colour,
-                           s.opacity < 1 ? fmt::format(" stop-opacity=\"{:.3g}\"", s.opacity) : "");
+        out += fmt::format("<stop offset=\"{}\" class=\"{}\"{}/>", share(s.offset), s.colour,
+                           s.opacity < 1 ? fmt::format(" stop-opacity=\"{}\"", share(s.opacity)) : "");
     return out + fmt::format("</{}Gradient>\n", radial ? "radial" : "linear");
 }
 

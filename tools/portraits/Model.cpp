@@ -185,10 +185,6 @@ std::optional<Atelier> Atelier::read(const fs::path& folder, Faults& faults) {
         if (const toml::table* drawings = loadPart(file))
             for (auto [name, value] : *drawings)
                 if (const toml::array* items = value.as_array()) atelier._library.add(std::string(name.str()), items);
-    for (const auto& [name, t] : atelier._faces) {
-        (void)t;
-        (void)name;
-    }
 
     if (const toml::table* placement = loadPart("parts/placement.toml")) {
         const toml::table* offsets = (*placement)["face-offset"].as_table();

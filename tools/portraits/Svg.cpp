@@ -20,11 +20,15 @@ std::string pointText(Point p) {
     return num(p.x) + " " + num(p.y);
 }
 
-std::string opacity(double value) {
+std::string share(double value) {
     std::string text = fmt::format("{:.2f}", std::clamp(value, 0.0, 1.0));
     while (text.ends_with('0')) text.pop_back();
     if (text.ends_with('.')) text.pop_back();
-    return fmt::format("fill-opacity=\"{}\"", text);
+    return text;
+}
+
+std::string opacity(double value) {
+    return fmt::format("fill-opacity=\"{}\"", share(value));
 }
 
 std::string group(const std::string& content, std::string_view attributes) {

@@ -13,6 +13,7 @@ namespace portraits {
 // Numbers as the drawings write them: one decimal at most, no trailing zero.
 std::string num(double value);
 std::string pointText(Point p);
+std::string share(double value);    // 0 to 1, two decimals at most
 std::string opacity(double value);  // a fill-opacity attribute
 std::string group(const std::string& content, std::string_view attributes = {});
 

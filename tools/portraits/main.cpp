@@ -167,14 +167,11 @@ int icons(const Options& options, const Atelier& atelier, const Catalogue& catal
     const std::vector<std::pair<std::string, double>> kinds = {
         {"CharacterSelectIcon_", 1}, {"prof_char_icon_", 1}, {"change_icon_", 1},        {"game_sub_", 1},
         {"game_sub_reverse_", 1},    {"game_main_", 0.5},    {"game_main_reverse_", 0.5}};
-    int perColumns = 4;
     double rowHeight = 400, rowWidth = 8;
     for (const auto& [prefix, scale] : kinds) {
         const Sprite* s = catalogue.sprite(prefix + std::to_string(men.empty() ? 0 : men[0]));
         if (s) rowWidth += s->size.width * scale + 8;
     }
-    int rows = static_cast<int>((men.size() + perColumns - 1) / perColumns);
-    (void)rows;
     Raster raster(static_cast<int>(rowWidth), static_cast<int>(men.size() * rowHeight + 8), "#3A3550");
     std::mutex lock;
     Faults faults;
