@@ -112,6 +112,8 @@ std::string Script::engineErrors() {
 }
 
 void Script::frame() {
+    // The network takes no virtual time: the clock waits for what is under way on other threads.
+    _engine->outsideWork().waitIdle(kOutsideWorkLimit);
     _engine->frame(1.0 / _engine->targetFrameRate());
 }
 
