@@ -34,14 +34,14 @@ TEST_F(ProfileCarousel, OpensOnTheViewedCharacterAndGoesRound) {
     EXPECT_EQ(cell(21)->object().get<engine::CanvasGroup>()->alpha, 1.f) << "the middle cell in full";
     EXPECT_EQ(cell(5)->object().get<engine::CanvasGroup>()->alpha, 0.f) << "a far one not at all";
 
-    tap("NextButton");
+    tap("NextCharaButton");
     EXPECT_EQ(AppSetting::selectCharId, 0) << "at once";
     EXPECT_TRUE(pages->moving());
     seconds(0.4);
     EXPECT_FALSE(pages->moving());
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(cell(0)->position(), 0.5f);
-    tap("PrevButton");
+    tap("PrevCharaButton");
     seconds(0.4);
     EXPECT_EQ(AppSetting::selectCharId, 21);
     EXPECT_EQ(pages->currentIndex(), 21);

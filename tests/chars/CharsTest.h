@@ -34,6 +34,8 @@
 #include "scenes/BuiltIns.h"
 #include "scenes/Scenes.h"
 
+#include "StandInScene.h"
+
 namespace chars {
 
 namespace fs = std::filesystem;
@@ -97,6 +99,7 @@ public:
         AppSetting::webBundleUrl = folder.string();
         AppSetting::webBundleProtocol = 0;
         defineScenes(engine.scenes());
+        defineStandInScene(engine.scenes());
     }
 
     ~CharsTest() override {

@@ -93,8 +93,8 @@ TEST_F(OverlayRoutes, ChoosingThePartnerAgainStillReportsAChange) {
 TEST_F(OverlayRoutes, ClosingChangesNothing) {
     tap("ChangeButton");
     seconds(0.6);
-    tap("CloseButton");
-    tap("CloseButton");
+    tap("CharaCloseButton");
+    tap("CharaCloseButton");
     seconds(0.5);
     EXPECT_EQ(loadedNames(), (std::vector<std::string>{"CharacterStandInScene"}));
     EXPECT_EQ(AppSetting::mainCharId, 4);
@@ -142,22 +142,22 @@ TEST_F(OverlayRoutes, EveryWayBetweenOverlaysIsTakenOnce) {
     };
     const std::vector<Way> ways{
         {"CharacterSelectProfileScene",
-         [](OverlayRoutes& t) { t.component<CharacterLvButton>("LevelButton")->OnClick(); },
+         [](OverlayRoutes& t) { t.component<CharacterLvButton>("LvListButton")->OnClick(); },
          {"CharacterStandInScene", "CharacterLvListScene"}},
         {"CharacterLvListScene",
-         [](OverlayRoutes& t) { t.component<CharacterSelectBackButton>("BackButton")->OnClick(); },
+         [](OverlayRoutes& t) { t.component<CharacterSelectBackButton>("CharaBackButton")->OnClick(); },
          {"CharacterStandInScene", "CharacterSelectProfileScene"}},
         {"CharacterSelectProfileScene",
-         [](OverlayRoutes& t) { t.component<CharacterSelectBackButton>("BackButton")->OnClick(); },
+         [](OverlayRoutes& t) { t.component<CharacterSelectBackButton>("CharaBackButton")->OnClick(); },
          {"CharacterStandInScene", "CharacterSelectScene"}},
         {"CharacterSelectStartProfileScene",
-         [](OverlayRoutes& t) { t.component<CharacterLvButton>("LevelButton")->OnClickStartScene(); },
+         [](OverlayRoutes& t) { t.component<CharacterLvButton>("LvListButton")->OnClickStartScene(); },
          {"CharacterStandInScene", "CharacterStartLvListScene"}},
         {"CharacterStartLvListScene",
-         [](OverlayRoutes& t) { t.component<CharacterSelectBackButton>("BackButton")->OnClick(); },
+         [](OverlayRoutes& t) { t.component<CharacterSelectBackButton>("CharaBackButton")->OnClick(); },
          {"CharacterStandInScene", "CharacterSelectStartProfileScene"}},
         {"CharacterSelectLoungeProfileScene",
-         [](OverlayRoutes& t) { t.component<CharacterLvButton>("LevelButton")->OnClickLoungeScene(); },
+         [](OverlayRoutes& t) { t.component<CharacterLvButton>("LvListButton")->OnClickLoungeScene(); },
          {"CharacterStandInScene", "CharacterLoungeLvListScene"}},
         {"CharacterSelectStartScene",
          [](OverlayRoutes& t) { t.tile(3)->get<CharacterIcon>()->OnClickStartScene(); },
@@ -182,10 +182,10 @@ TEST_F(OverlayRoutes, EveryWayBetweenOverlaysIsTakenOnce) {
 
 TEST_F(OverlayRoutes, TheVoiceSampleIsOneOfTwoLines) {
     openProfileOf6();
-    tap("VoiceButton");
+    tap("SampleVoiceButton");
     auto* voice = component<engine::AudioSource>("CharaVoice");
     EXPECT_TRUE(voice->isPlaying());
-    tap("VoiceButton");
+    tap("SampleVoiceButton");
     EXPECT_TRUE(voice->isPlaying()) << "the second press starts another line";
     EXPECT_EQ(AppSetting::mainCharId, 4);
 }
@@ -230,11 +230,11 @@ protected:
 };
 
 TEST_F(FirstRunRoutes, TheChoiceFinishesTheRegistrationOnceHeHasSpoken) {
-    EXPECT_FALSE(find("CloseButton")) << "the first run has to choose";
+    EXPECT_FALSE(find("CharaCloseButton")) << "the first run has to choose";
     tap(tile(6)->canvasPosition());
     seconds(1);
     ASSERT_TRUE(loaded("CharacterSelectStartProfileScene"));
-    EXPECT_FALSE(find("CloseButton"));
+    EXPECT_FALSE(find("CharaCloseButton"));
     tap("ChoiceButton");
     tap("ChoiceButton");
     EXPECT_EQ(AppSetting::mainCharId, 6);

@@ -30,14 +30,28 @@ TEST_F(OverlayShots, EveryOverlay) {
     tap(tile(6)->canvasPosition());
     seconds(1);
     shot("profile.png");
-    tap("ZoomButton");
+    tap("CharaZoomButton");
     frames(2);
     shot("zoom.png");
     tap("ZoomCloseButton");
     frames(2);
-    tap("LevelButton");
+    tap("LvListButton");
     seconds(1);
     shot("levels.png");
+}
+
+// The first run's overlays over a plain screen, and the game room's.
+TEST_F(OverlayShots, FirstRunAndGameOverlays) {
+    bundles({standing(6)}, {{"voice_chr06_04", 1.0}});
+    open("CharacterSelectStartScene", engine::LoadMode::Single);
+    seconds(1);
+    shot("start-select.png");
+    tap(tile(6)->canvasPosition());
+    seconds(1);
+    shot("start-profile.png");
+    open("CharacterSelectGameScene", engine::LoadMode::Single);
+    seconds(1);
+    shot("game-select.png");
 }
 
 }  // namespace

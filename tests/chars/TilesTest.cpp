@@ -10,7 +10,7 @@ class Tiles : public CharsTest {
 protected:
     void SetUp() override { bundles({{"CharacterSelectIcon_1", {240, 240}}}); }
 
-    engine::Text& levelOf(int id) { return *tile(id)->find("Face/Level")->get<engine::Text>(); }
+    engine::Text& levelOf(int id) { return *tile(id)->find("Level")->get<engine::Text>(); }
     bool shown(int id, std::string_view part) { return tile(id)->find(part)->activeSelf(); }
 };
 

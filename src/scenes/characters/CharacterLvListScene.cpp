@@ -96,7 +96,7 @@ void buildCharacterLvListScene(engine::Scene& scene, LevelListOverlay kind) {
 
     kit::buttonRow(main,
                    {overlay::pressing<CharacterSelectBackButton>(
-                       kit::secondary("戻る").named("BackButton"), &CharacterSelectBackButton::OnClick,
+                       kit::secondary("戻る").named("CharaBackButton"), &CharacterSelectBackButton::OnClick,
                        [self, profile = std::string(profileFor(kind))](CharacterSelectBackButton& back) {
                            back.sceneName = profile;
                            back.currentSceneName = self;

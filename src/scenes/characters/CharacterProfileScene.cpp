@@ -65,8 +65,8 @@ void carousel(kit::Node parent) {
     };
     auto& controller = parent->addChild("ScrollController").add<CharacterProfileScrollController>();
     controller.charaProfScrollview = &view;
-    controller.prevCellButton = arrow("PrevButton", {-462, 330}, false);
-    controller.nextCellButton = arrow("NextButton", {462, 330}, true);
+    controller.prevCellButton = arrow("PrevCharaButton", {-462, 330}, false);
+    controller.nextCellButton = arrow("NextCharaButton", {462, 330}, true);
 }
 
 // The zoom panel: the viewed character alone, which the fingers move and pinch.
@@ -145,24 +145,25 @@ void buildCharacterProfileScene(engine::Scene& scene, ProfileOverlay kind) {
         tools, Icon::Play, {.at = Vec2{-330, 0}, .size = {100, 100}},
         kind == ProfileOverlay::Start ? &CharaSelectVoiceStopAndPlay::OnClickStartScene
                                       : &CharaSelectVoiceStopAndPlay::OnClick,
-        "VoiceButton");
+        "SampleVoiceButton");
     sample.audioSource = &voice;
     kit::label(tools, "ボイス", theme::look::body, {.at = Vec2{-212, 0}, .size = {140, 60}});
 
     auto& zoom = tools->addChild("ZoomControl").add<CharacterSelectZoomButton>();
-    kit::button(tools, kit::secondary("拡大", kit::bind(zoom, &CharacterSelectZoomButton::OnClick)).named("ZoomButton"),
+    kit::button(tools,
+                kit::secondary("拡大", kit::bind(zoom, &CharacterSelectZoomButton::OnClick)).named("CharaZoomButton"),
                 {.at = Vec2{0, 0}, .size = {250, 100}});
     void (CharacterLvButton::*levels)() = kind == ProfileOverlay::Start    ? &CharacterLvButton::OnClickStartScene
                                           : kind == ProfileOverlay::Lounge ? &CharacterLvButton::OnClickLoungeScene
                                                                            : &CharacterLvButton::OnClick;
-    kit::button(tools, overlay::pressing<CharacterLvButton>(kit::secondary("レベル一覧").named("LevelButton"), levels),
+    kit::button(tools, overlay::pressing<CharacterLvButton>(kit::secondary("レベル一覧").named("LvListButton"), levels),
                 {.at = Vec2{290, 0}, .size = {300, 100}});
 
     // Back to the tiles, and the choice.
     std::vector<kit::ButtonSpec> buttons;
     if (!routes.list.empty())
         buttons.push_back(overlay::pressing<CharacterSelectBackButton>(
-            kit::secondary("戻る").named("BackButton"), &CharacterSelectBackButton::OnClick,
+            kit::secondary("戻る").named("CharaBackButton"), &CharacterSelectBackButton::OnClick,
             [list = routes.list, self](CharacterSelectBackButton& back) {
                 back.sceneName = list;
                 back.currentSceneName = self;
@@ -193,7 +194,7 @@ void buildCharacterProfileScene(engine::Scene& scene, ProfileOverlay kind) {
         auto close = kind == ProfileOverlay::Lounge ? &CharacterSelectCloseButton::OnClickLounge
                                                     : &CharacterSelectCloseButton::OnClick;
         overlay::iconPressing<CharacterSelectCloseButton>(main, Icon::Close, {.at = Vec2{448, 838}, .size = {104, 104}},
-                                                          close, "CloseButton")
+                                                          close, "CharaCloseButton")
             .sceneName = self;
     }
 

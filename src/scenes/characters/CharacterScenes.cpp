@@ -3,7 +3,6 @@
 #include "scenes/characters/CharacterLvListScene.h"
 #include "scenes/characters/CharacterProfileScene.h"
 #include "scenes/characters/CharacterSelectScene.h"
-#include "scenes/characters/CharacterStandInScene.h"
 
 void defineCharacterScenes(engine::SceneManager& scenes) {
     auto select = [](SelectOverlay kind) {
@@ -24,6 +23,4 @@ void defineCharacterScenes(engine::SceneManager& scenes) {
     scenes.define("CharacterSelectGameScene", select(SelectOverlay::Game));
     scenes.define("CharacterSelectLoungeProfileScene", profile(ProfileOverlay::Lounge));
     scenes.define("CharacterLoungeLvListScene", levels(LevelListOverlay::Lounge));
-    // A way into the overlays that needs no other screen.
-    scenes.define("CharacterStandInScene", buildCharacterStandInScene);
 }

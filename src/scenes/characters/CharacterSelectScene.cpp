@@ -7,6 +7,7 @@
 #include "characters/CharacterChoice.h"
 #include "characters/OverlayButtons.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "scenes/characters/OverlayParts.h"
@@ -59,9 +60,18 @@ void buildCharacterSelectScene(engine::Scene& scene, SelectOverlay kind) {
     view.add<engine::ScrollView>().horizontal = false;
     kit::Node tiles = kit::place(view, "Tiles", {kPanel.x - 40, kPanel.y - 44}, Vec2{});
     auto& grid = tiles.add<engine::GridLayout>(overlay::kTileSize, 4, Vec2{26, 24});
-    grid.padding = {.top = 16, .bottom = 24};
+    grid.padding = {.top = 16, .bottom = 64};
     grid.alignment = engine::Alignment::UpperCenter;
     grid.sizeToContent = true;
+
+    // The rows below the view fade into the panel rather than stop at its edge.
+    constexpr float kFadeHeight = 80;
+    kit::Node fade =
+        kit::place(panel, "ListFade", {kPanel.x - 40, kFadeHeight}, Vec2{0, -(kPanel.y - 44) / 2 + kFadeHeight / 2});
+    engine::ShapeStyle veil{.kind = engine::ShapeKind::RoundedRect,
+                            .radius = 12,
+                            .fill = {engine::Color::rgb(0x0E1238, 0.f), engine::Color::rgb(0x0E1238, 0.96f)}};
+    fade.add<engine::Image>(kit::shapeSprite(veil, {kPanel.x - 40, kFadeHeight})).raycastTarget = false;
 
     auto& list = main.add<CharaSelectScrollView>();
     list.listItem = overlay::tile(tileFor(kind));
@@ -70,7 +80,7 @@ void buildCharacterSelectScene(engine::Scene& scene, SelectOverlay kind) {
     std::vector<kit::ButtonSpec> buttons;
     if (kind != SelectOverlay::Start)
         buttons.push_back(overlay::pressing<CharacterSelectCloseButton>(
-            kit::secondary("閉じる").named("CloseButton"), &CharacterSelectCloseButton::OnClick,
+            kit::secondary("閉じる").named("CharaCloseButton"), &CharacterSelectCloseButton::OnClick,
             [self](CharacterSelectCloseButton& close) { close.sceneName = self; }));
     if (kind == SelectOverlay::Change)
         buttons.push_back(overlay::pressing<CharacterChoiceRandom>(

@@ -24,7 +24,7 @@ namespace {
 constexpr Vec2 kPictureSize{1400, 2560};
 constexpr float kAnchor = 700;  // the face's anchor, above the picture's centre
 constexpr Vec2 kSmallFigureSize{480, 640};
-constexpr Vec2 kFace{196, 196};
+constexpr Vec2 kFace{184, 184};
 
 engine::Sprite shape(const engine::ShapeStyle& style, Vec2 size) {
     return kit::shapeSprite(style, size);
@@ -165,7 +165,7 @@ engine::Template tile(TileAction action) {
             look.sparkle = engine::kClear;
             auto& ground = frame.add<engine::Image>(shape(look, kTileSize));
 
-            Vec2 faceAt{0, kTileSize.y / 2 - 14 - kFace.y / 2};
+            Vec2 faceAt{0, kTileSize.y / 2 - 16 - kFace.y / 2};
             kit::Node face = kit::place(tile, "Face", kFace, faceAt);
             kit::Node iconObject = kit::place(face, "Icon", kFace, Vec2{});
             iconObject.add<HideIfBlank>();
@@ -191,9 +191,10 @@ engine::Template tile(TileAction action) {
             top.hidden();
             icon.frameImage = &top.object();
 
-            kit::Node level = kit::place(face, "Level", {kFace.x - 16, 46}, Vec2{0, -kFace.y / 2 + 28});
-            auto levelLook = words(30, engine::palette::lightText, 800);
-            levelLook.outline = {engine::Color::rgb(0x0E1238), 4};
+            // Below the face, never over it.
+            kit::Node level = kit::place(tile, "Level", {kTileSize.x - 24, 36}, Vec2{0, -kTileSize.y / 2 + 80});
+            auto levelLook = words(27, engine::palette::goldLight, 800);
+            levelLook.outline = {engine::Color::rgb(0x0E1238), 3};
             icon.levelText = &level.add<engine::Text>("", levelLook);
 
             kit::Node badge = kit::place(tile, "NewBadge", {86, 40}, Vec2{kTileSize.x / 2 - 40, kTileSize.y / 2 - 14});
@@ -208,7 +209,7 @@ engine::Template tile(TileAction action) {
             mark.hidden();
             icon.favoriteIcon = &mark.object();
 
-            kit::Node name = kit::place(tile, "Name", {kTileSize.x - 20, 48}, Vec2{0, -kTileSize.y / 2 + 40});
+            kit::Node name = kit::place(tile, "Name", {kTileSize.x - 20, 44}, Vec2{0, -kTileSize.y / 2 + 38});
             icon.charaNameText = &name.add<engine::Text>("", words(27, engine::palette::lightText, 700));
 
             auto& press = root.add<engine::Button>();

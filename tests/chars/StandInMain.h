@@ -7,9 +7,11 @@ namespace engine {
 class Text;
 }
 
-// A plain screen of the partner, for the way into the character overlays where no other screen leads: it shows
-// him, his name and his level, and opens the select overlay.
-class CharacterStandInMain : public SceneMain {
+namespace chars {
+
+// The controller of a plain screen of the partner, as the screens that open the select overlay have one: it shows
+// him, his name and his level.
+class StandInMain : public SceneMain {
 public:
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> levelText;
@@ -20,3 +22,5 @@ public:
 protected:
     void Start() override;
 };
+
+}  // namespace chars

@@ -1,17 +1,19 @@
-#include "scenes/characters/CharacterStandInScene.h"
+#include "StandInScene.h"
+
+#include "StandInMain.h"
 
 #include "characters/CharaPictures.h"
 #include "characters/CharacterAssets.h"
 #include "characters/CharacterChangeButton.h"
 #include "characters/CharacterChangeWatch.h"
 #include "characters/CharacterPlate.h"
-#include "characters/CharacterStandInMain.h"
 #include "engine/motion/CutoutFade.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "scenes/characters/OverlayParts.h"
 
+namespace chars {
 namespace {
 
 using engine::Vec2;
@@ -42,11 +44,9 @@ void partnerPlate(kit::Node parent, engine::Image& picture, Vec2 at) {
     plate.title = &kit::place(card, "Title", {500, 60}, Vec2{0, -220}).add<engine::Text>("", title);
 }
 
-}  // namespace
-
-void buildCharacterStandInScene(engine::Scene& scene) {
+void build(engine::Scene& scene) {
     kit::Node canvas = kit::screen(scene, Backdrop::Hall);
-    auto& main = kit::screenMain<CharacterStandInMain>(scene);
+    auto& main = kit::screenMain<StandInMain>(scene);
     engine::Image& picture = overlay::standingPicture(canvas, "Partner", overlay::kHubStand);
     partnerPlate(canvas, picture, overlay::kHubStand.face + Vec2{0, -250});
     picture.object().setAsLastSibling();
@@ -83,5 +83,13 @@ void buildCharacterStandInScene(engine::Scene& scene) {
     auto& watch = main.object().add<CharacterChangeWatch>();
     watch.pictures.emplace_back(&partner);
     watch.icons.emplace_back(&icon);
-    watch.onPartnerChanged.add(kit::bind(main, &CharacterStandInMain::ShowPartner));
+    watch.onPartnerChanged.add(kit::bind(main, &StandInMain::ShowPartner));
 }
+
+}  // namespace
+
+void defineStandInScene(engine::SceneManager& scenes) {
+    scenes.define("CharacterStandInScene", build);
+}
+
+}  // namespace chars
