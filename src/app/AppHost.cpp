@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/content/AssetBundleUtil.h"
+#include "core/media/Resources.h"
 #include "core/net/CloudStore.h"
 #include "core/net/ServiceHosts.h"
 #include "core/state/AppSetting.h"
@@ -110,6 +111,7 @@ AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
         http.caFile = options.serviceCertificate;
         p.serviceBase = "https://" + options.service;
     }
+    Resources::SetFolder(std::filesystem::path(MIRANOWA_BAKED_DIR) / "resources");
     p.http = std::make_shared<engine::HttpClient>(e, http);
     e.provide(p.http);
     e.provide(std::make_shared<engine::BundleCache>(e, p.http, options.dataFolder / "bundles"));

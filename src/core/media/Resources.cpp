@@ -1,7 +1,13 @@
 #include "core/media/Resources.h"
 
+#include <fstream>
+#include <initializer_list>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <utility>
+
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -18,7 +24,36 @@ const T* lookUp(std::string_view path) {
     return it == entries.end() ? nullptr : &it->second;
 }
 
+std::filesystem::path& folder() {
+    static std::filesystem::path path;
+    return path;
+}
+
+// The file of a resource path with the first extension that exists; empty when none does. Paths that climb out of
+// the folder are not resources.
+std::filesystem::path resourceFile(std::string_view path, std::initializer_list<const char*> extensions) {
+    if (folder().empty() || path.empty() || path.find("..") != std::string_view::npos) return {};
+    std::error_code error;
+    for (const char* extension : extensions) {
+        std::filesystem::path file = folder() / (std::string(path) + extension);
+        if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+    return {};
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
 }  // namespace
+
+void Resources::SetFolder(std::filesystem::path path) {
+    folder() = std::move(path);
+}
 
 void Resources::AddTemplate(std::string path, engine::Template pattern) {
     table<engine::Template>().insert_or_assign(std::move(path), std::move(pattern));
@@ -38,13 +73,26 @@ const engine::Template* Resources::LoadTemplate(std::string_view path) {
 }
 
 engine::Sprite Resources::LoadSprite(std::string_view path) {
-    auto* found = lookUp<engine::Sprite>(path);
-    return found ? *found : engine::Sprite();
+    if (auto* found = lookUp<engine::Sprite>(path)) return *found;
+    auto file = resourceFile(path, {".webp", ".png"});
+    if (file.empty()) return {};
+    auto bytes = readFile(file);
+    engine::Sprite sprite = bytes ? engine::Sprite::decode(std::string(path), std::move(*bytes)) : engine::Sprite();
+    if (!sprite) engine::logWarning("Resources: {} is no picture", file.string());
+    // Kept, so that every screen shares one decoded picture.
+    table<engine::Sprite>().insert_or_assign(std::string(path), sprite);
+    return sprite;
 }
 
 engine::SharedAudioClip Resources::LoadAudioClip(std::string_view path) {
     auto* found = lookUp<engine::SharedAudioClip>(path);
     return found ? *found : nullptr;
+}
+
+std::string Resources::LoadText(std::string_view path) {
+    auto file = resourceFile(path, {".json", ".txt", ""});
+    if (file.empty()) return {};
+    return readFile(file).value_or(std::string());
 }
 
 Resources::RenderTexture Resources::LoadRenderTexture(std::string_view path, engine::PixelSize size) {

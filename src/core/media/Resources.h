@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,9 +12,13 @@
 #include "engine/scene/Object.h"
 
 // What ships with the app itself rather than in the content bundles, by path ("_Dialog/prefabs/DialogInfo"):
-// layouts, pictures, sounds and the textures that videos play into. The scene data registers them at start-up.
+// layouts, pictures, sounds and the textures that videos play into. The scene data registers them at start-up;
+// pictures and text assets may also lie as files in the resource folder ("Json/StoryText" is Json/StoryText.json
+// there, "Title/logo" Title/logo.webp or .png). What is registered comes first.
 class Resources {
 public:
+    static void SetFolder(std::filesystem::path folder);
+
     static void AddTemplate(std::string path, engine::Template pattern);
     static void AddSprite(std::string path, engine::Sprite sprite);
     static void AddAudioClip(std::string path, engine::SharedAudioClip clip);
@@ -23,6 +28,8 @@ public:
     static const engine::Template* LoadTemplate(std::string_view path);
     static engine::Sprite LoadSprite(std::string_view path);
     static engine::SharedAudioClip LoadAudioClip(std::string_view path);
+    // The text of a text asset: the file of that path with ".json" or ".txt", or as named; empty when there is none.
+    static std::string LoadText(std::string_view path);
 
     // A picture that a video player draws into and images show; made on first use, one for each path.
     struct RenderTexture {
