@@ -19,6 +19,7 @@
 #include "readings/result/FitPanelToText.h"
 #include "readings/result/FortuneBadStep.h"
 #include "readings/result/FortuneResultDetailCanvas.h"
+#include "readings/result/HideWhenRevealed.h"
 #include "readings/result/ResultTalk.h"
 #include "readings/result/ResultWidgets.h"
 #include "readings/result/SetFortuneItemImage.h"
@@ -36,7 +37,7 @@ namespace color = theme::color;
 constexpr float kHeaderHeight = 150;
 constexpr float kPanelWidth = 960;
 constexpr float kTextWidth = 840;
-constexpr float kCameoScale = 0.34f;
+constexpr float kCameoScale = 0.32f;
 
 engine::Color mix(engine::Color a, engine::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -73,6 +74,19 @@ engine::TextReveal& revealing(Node label) {
     auto& reveal = label.add<engine::TextReveal>();
     reveal.charactersPerSecond = 70;
     return reveal;
+}
+
+// Faint lines where a text will be written, until it begins to show.
+void ghostLines(Node panel, engine::TextReveal& reveal) {
+    Node ghost = kit::place(panel, "Ghost", {kTextWidth, 150}, Vec2{0, -20});
+    for (int row = 0; row < 3; ++row) {
+        float width = row == 2 ? 480.f : kTextWidth - 40;
+        engine::ShapeStyle line = engine::looks::rounded(color::locked.withAlpha(0.55f), 11);
+        kit::place(ghost, "Line", {width, 20}, Vec2{-(kTextWidth - 40 - width) / 2, 46 - row * 48.f})
+            .add<engine::Image>(kit::shapeSprite(line, {width, 20}))
+            .raycastTarget = false;
+    }
+    ghost.add<HideWhenRevealed>().reveal = &reveal;
 }
 
 // An ivory panel for one text of the reading, as tall as its text turns out to be.
@@ -160,7 +174,7 @@ void cardBlock(Node content) {
 
 // The man who gave the reading, with his verdict in a balloon beside him.
 TalkPanelPlayer& tellerBlock(Node content, const ResultPageLook& page) {
-    constexpr float kPanelHeight = 270, kCameoY = -22, kCameoSide = 210;
+    constexpr float kPanelHeight = 270, kCameoY = -20, kCameoSide = 190;
     Node block = kit::place(content, "TellerBlock", {1080, 330});
     Node panel = kit::panel(block, {.box = {.at = Vec2{0, -20}, .size = {kPanelWidth, kPanelHeight}},
                                     .title = "あなたを占った人",
@@ -292,11 +306,14 @@ Node resultPage(Node reading, const ResultPageLook& look) {
 
     auto all = textPanel(content, "AllPanel", look.todayWord + "の運勢", SetFortuneText::TextType::TEXT1, 300);
     detail.allText = &revealing(all.words);
+    ghostLines(all.panel, *detail.allText);
     auto love = textPanel(content, "LovePanel", "恋愛運", SetFortuneText::TextType::TEXT2, 380);
     detail.loveText = &revealing(love.words);
+    ghostLines(love.panel, *detail.loveText);
     lockCover(love.panel, *love.words.get<SetFortuneText>(), 3);
     auto key = textPanel(content, "KeyPanel", "幸運の鍵", SetFortuneText::TextType::TEXT3, 380);
     detail.keyText = &revealing(key.words);
+    ghostLines(key.panel, *detail.keyText);
     lockCover(key.panel, *key.words.get<SetFortuneText>(), 5);
     luckyBlock(content, detail);
 
