@@ -238,11 +238,12 @@ void luckyBlock(Node content, FortuneResultDetailCanvas& detail) {
 
 // The consolation after the worst result: the teller, close, with a gentle word.
 Node badStep(Node page, const ResultPageLook& look) {
-    Node step = kit::place(page, "BadStep", theme::size::canvas, Vec2{0, kHeaderHeight / 2});
+    Node step = kit::place(page, "BadStep", theme::size::canvas, Vec2{});
     step.add<engine::CanvasGroup>();
     auto& fader = step.add<CanvasFader>();
     // Takes every tap, so that the page below rests.
-    step.add<engine::Image>(veilSprite());
+    step.add<engine::Image>().color = color::night.withAlpha(0.7f);
+    kit::place(step, "Veil", theme::size::canvas, Vec2{}).add<engine::Image>(veilSprite()).raycastTarget = false;
     Node anchor = kit::place(step, "TellerAnchor", {1400, 2560}, Vec2{0, 330});
     anchor->transform.scale = {0.95f, 0.95f};
     Node picture = kit::place(anchor, "Teller", {1400, 2560}, Vec2{0, -700});
@@ -254,7 +255,8 @@ Node badStep(Node page, const ResultPageLook& look) {
     pictures.faceOffsetX = true;
     pictures.faceOffsetY = true;
 
-    auto& talk = kit::talkPanel(step, {.box = {.at = Vec2{0, -420}, .size = {940, 280}}}, &image);
+    auto& talk = kit::talkPanel(
+        step, {.box = {.at = Vec2{0, -420}, .size = {940, 280}}, .tail = kit::BalloonLook::Tail::None}, &image);
     auto& consolation = step.add<FortuneBadStep>();
     consolation.badStep = step.object();
     consolation.talkPanel = &talk;
