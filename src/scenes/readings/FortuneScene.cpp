@@ -21,6 +21,7 @@
 #include "readings/daily/FortuneMain.h"
 #include "readings/daily/FortunePointChange.h"
 #include "readings/daily/FortuneScript.h"
+#include "readings/daily/PartnerNameTag.h"
 #include "readings/result/BundleImage.h"
 #include "readings/result/ResultWidgets.h"
 #include "scenes/readings/FortuneResultPage.h"
@@ -90,8 +91,11 @@ Node openingPage(Node page, FortuneMain& main, FortuneScript& script) {
                              .fill = {color::night.withAlpha(0), color::night.withAlpha(0.7f), color::night}};
     floor.add<engine::Image>(kit::shapeSprite(shade, {1080, 760})).raycastTarget = false;
 
+    // The tag's words are the partner's, once the save is read.
     auto& talk = kit::talkPanel(
-        opening, {.box = {.at = Vec2{0, -215}, .size = {940, 260}}, .tail = kit::BalloonLook::Tail::None}, &portrait);
+        opening, {.box = {.at = Vec2{0, -215}, .size = {940, 260}}, .name = "　", .tail = kit::BalloonLook::Tail::None},
+        &portrait);
+    kit::Node(talk.object()).child("TalkBg/Name").add<PartnerNameTag>();
     main.talkPanel = &talk;
     deck(opening);
     kit::button(opening, kit::primary("カードを引く", script, &FortuneScript::GetFortuneData).named("DrawButton"),
