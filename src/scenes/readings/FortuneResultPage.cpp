@@ -25,6 +25,7 @@
 #include "readings/result/SetFortuneItemImage.h"
 #include "readings/result/SetFortuneTellerName.h"
 #include "readings/result/TellerPictures.h"
+#include "scenes/home/CatGuide.h"
 #include "scenes/readings/ReadingParts.h"
 
 namespace reading {
@@ -299,6 +300,7 @@ Node resultPage(Node reading, const ResultPageLook& look) {
     scroll.content = content.object();
     auto& detail = view.add<FortuneResultDetailCanvas>();
     detail.scrollRect = &scroll;
+    detail.catPref = catGuideTemplate();
 
     cardBlock(content);
     auto& talk = tellerBlock(content, look);
