@@ -59,6 +59,9 @@ public:
     void FinishPlayingVideo(engine::VideoPlayer& video);
     void VideoFinished();
 
+    // The protocol of the service's functions host.
+    static std::string GetProtocol() { return "https"; }
+
     // A request is under way.
     bool requesting() const { return _requesting; }
     // This visit's reading has been paid for.

@@ -1,6 +1,7 @@
 #include "readings/daily/TodayButton.h"
 
 #include "core/media/SceneMain.h"
+#include "core/state/AppSetting.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 
@@ -12,4 +13,8 @@ void TodayButton::OnClick() {
         return;
     }
     controller->TransitionFadeOut("FortuneScene", engine::LoadMode::Single);
+}
+
+void TodayButton::OnClickTestClear() {
+    if (AppSetting::appData) AppSetting::appData->FortuneResult = {};
 }

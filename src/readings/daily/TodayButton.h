@@ -7,4 +7,6 @@
 class TodayButton : public engine::Component {
 public:
     void OnClick();
+    // For development: forgets today's reading, in memory only. No scene places it.
+    void OnClickTestClear();
 };

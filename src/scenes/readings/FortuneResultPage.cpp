@@ -19,11 +19,13 @@
 #include "readings/result/FitPanelToText.h"
 #include "readings/result/FortuneBadStep.h"
 #include "readings/result/FortuneResultDetailCanvas.h"
+#include "readings/result/HideWhenRevealed.h"
 #include "readings/result/ResultTalk.h"
 #include "readings/result/ResultWidgets.h"
 #include "readings/result/SetFortuneItemImage.h"
 #include "readings/result/SetFortuneTellerName.h"
 #include "readings/result/TellerPictures.h"
+#include "scenes/home/CatGuide.h"
 #include "scenes/readings/ReadingParts.h"
 
 namespace reading {
@@ -36,7 +38,7 @@ namespace color = theme::color;
 constexpr float kHeaderHeight = 150;
 constexpr float kPanelWidth = 960;
 constexpr float kTextWidth = 840;
-constexpr float kCameoScale = 0.34f;
+constexpr float kCameoScale = 0.32f;
 
 engine::Color mix(engine::Color a, engine::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -73,6 +75,19 @@ engine::TextReveal& revealing(Node label) {
     auto& reveal = label.add<engine::TextReveal>();
     reveal.charactersPerSecond = 70;
     return reveal;
+}
+
+// Faint lines where a text will be written, until it begins to show.
+void ghostLines(Node panel, engine::TextReveal& reveal) {
+    Node ghost = kit::place(panel, "Ghost", {kTextWidth, 150}, Vec2{0, -20});
+    for (int row = 0; row < 3; ++row) {
+        float width = row == 2 ? 480.f : kTextWidth - 40;
+        engine::ShapeStyle line = engine::looks::rounded(color::locked.withAlpha(0.55f), 11);
+        kit::place(ghost, "Line", {width, 20}, Vec2{-(kTextWidth - 40 - width) / 2, 46 - row * 48.f})
+            .add<engine::Image>(kit::shapeSprite(line, {width, 20}))
+            .raycastTarget = false;
+    }
+    ghost.add<HideWhenRevealed>().reveal = &reveal;
 }
 
 // An ivory panel for one text of the reading, as tall as its text turns out to be.
@@ -160,7 +175,7 @@ void cardBlock(Node content) {
 
 // The man who gave the reading, with his verdict in a balloon beside him.
 TalkPanelPlayer& tellerBlock(Node content, const ResultPageLook& page) {
-    constexpr float kPanelHeight = 270, kCameoY = -22, kCameoSide = 210;
+    constexpr float kPanelHeight = 270, kCameoY = -20, kCameoSide = 190;
     Node block = kit::place(content, "TellerBlock", {1080, 330});
     Node panel = kit::panel(block, {.box = {.at = Vec2{0, -20}, .size = {kPanelWidth, kPanelHeight}},
                                     .title = "あなたを占った人",
@@ -224,11 +239,12 @@ void luckyBlock(Node content, FortuneResultDetailCanvas& detail) {
 
 // The consolation after the worst result: the teller, close, with a gentle word.
 Node badStep(Node page, const ResultPageLook& look) {
-    Node step = kit::place(page, "BadStep", theme::size::canvas, Vec2{0, kHeaderHeight / 2});
+    Node step = kit::place(page, "BadStep", theme::size::canvas, Vec2{});
     step.add<engine::CanvasGroup>();
     auto& fader = step.add<CanvasFader>();
     // Takes every tap, so that the page below rests.
-    step.add<engine::Image>(veilSprite());
+    step.add<engine::Image>().color = color::night.withAlpha(0.7f);
+    kit::place(step, "Veil", theme::size::canvas, Vec2{}).add<engine::Image>(veilSprite()).raycastTarget = false;
     Node anchor = kit::place(step, "TellerAnchor", {1400, 2560}, Vec2{0, 330});
     anchor->transform.scale = {0.95f, 0.95f};
     Node picture = kit::place(anchor, "Teller", {1400, 2560}, Vec2{0, -700});
@@ -240,7 +256,8 @@ Node badStep(Node page, const ResultPageLook& look) {
     pictures.faceOffsetX = true;
     pictures.faceOffsetY = true;
 
-    auto& talk = kit::talkPanel(step, {.box = {.at = Vec2{0, -420}, .size = {940, 280}}}, &image);
+    auto& talk = kit::talkPanel(
+        step, {.box = {.at = Vec2{0, -420}, .size = {940, 280}}, .tail = kit::BalloonLook::Tail::None}, &image);
     auto& consolation = step.add<FortuneBadStep>();
     consolation.badStep = step.object();
     consolation.talkPanel = &talk;
@@ -283,6 +300,7 @@ Node resultPage(Node reading, const ResultPageLook& look) {
     scroll.content = content.object();
     auto& detail = view.add<FortuneResultDetailCanvas>();
     detail.scrollRect = &scroll;
+    detail.catPref = catGuideTemplate();
 
     cardBlock(content);
     auto& talk = tellerBlock(content, look);
@@ -292,11 +310,14 @@ Node resultPage(Node reading, const ResultPageLook& look) {
 
     auto all = textPanel(content, "AllPanel", look.todayWord + "の運勢", SetFortuneText::TextType::TEXT1, 300);
     detail.allText = &revealing(all.words);
+    ghostLines(all.panel, *detail.allText);
     auto love = textPanel(content, "LovePanel", "恋愛運", SetFortuneText::TextType::TEXT2, 380);
     detail.loveText = &revealing(love.words);
+    ghostLines(love.panel, *detail.loveText);
     lockCover(love.panel, *love.words.get<SetFortuneText>(), 3);
     auto key = textPanel(content, "KeyPanel", "幸運の鍵", SetFortuneText::TextType::TEXT3, 380);
     detail.keyText = &revealing(key.words);
+    ghostLines(key.panel, *detail.keyText);
     lockCover(key.panel, *key.words.get<SetFortuneText>(), 5);
     luckyBlock(content, detail);
 

@@ -5,11 +5,13 @@
 #include "core/media/VideoHelpers.h"
 #include "core/net/FortuneWebRequestUtil.h"
 #include "core/state/AppSetting.h"
+#include "core/ui/DialogMain.h"
 #include "core/ui/ScreenButtons.h"
 #include "core/ui/TalkPanelPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/CutoutFade.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -21,8 +23,10 @@
 #include "readings/daily/FortuneMain.h"
 #include "readings/daily/FortunePointChange.h"
 #include "readings/daily/FortuneScript.h"
+#include "readings/daily/PartnerNameTag.h"
 #include "readings/result/BundleImage.h"
 #include "readings/result/ResultWidgets.h"
+#include "scenes/home/CatGuide.h"
 #include "scenes/readings/FortuneResultPage.h"
 #include "scenes/readings/ReadingParts.h"
 #include "scenes/readings/ReadingScenes.h"
@@ -90,8 +94,11 @@ Node openingPage(Node page, FortuneMain& main, FortuneScript& script) {
                              .fill = {color::night.withAlpha(0), color::night.withAlpha(0.7f), color::night}};
     floor.add<engine::Image>(kit::shapeSprite(shade, {1080, 760})).raycastTarget = false;
 
+    // The tag's words are the partner's, once the save is read.
     auto& talk = kit::talkPanel(
-        opening, {.box = {.at = Vec2{0, -215}, .size = {940, 260}}, .tail = kit::BalloonLook::Tail::None}, &portrait);
+        opening, {.box = {.at = Vec2{0, -215}, .size = {940, 260}}, .name = "　", .tail = kit::BalloonLook::Tail::None},
+        &portrait);
+    kit::Node(talk.object()).child("TalkBg/Name").add<PartnerNameTag>();
     main.talkPanel = &talk;
     deck(opening);
     kit::button(opening, kit::primary("カードを引く", script, &FortuneScript::GetFortuneData).named("DrawButton"),
@@ -177,11 +184,22 @@ void turnedCard(Node reading, Node page3, Node bar) {
     page.hidden();
 }
 
+// The reward that this screen pushes is shown on the hub, where the cat may add a word to it: the dialog service,
+// which outlives the screens, needs the cat for that.
+void catForTheReward(engine::Scene& scene) {
+    for (auto* root : {&scene.root(), &scene.engine().scenes().persistent().root()}) {
+        auto* service = root->find("DialogMain");
+        auto* dialogs = service ? service->get<DialogMain>() : nullptr;
+        if (dialogs && !dialogs->catPref) dialogs->catPref = catGuideTemplate();
+    }
+}
+
 }  // namespace
 
 void buildFortuneScene(engine::Scene& scene) {
     appState(scene);
     Node canvas = kit::screen(scene, Backdrop::Hall);
+    catForTheReward(scene);
     reading::bundleImage(canvas, "Room", "Fortune", "bg", {.at = Vec2{}, .size = theme::size::canvas});
 
     Node fade = kit::sceneRoot(scene).addChild("CanvasFade");
