@@ -27,7 +27,7 @@ using namespace kit;
 
 namespace {
 
-constexpr const char* kOpeningClip = "story_opening";
+constexpr const char* kOpeningClip = "story_intro";
 
 const theme::Look kStory{.size = 44, .color = theme::color::bodyText, .weight = 600, .align = engine::HAlign::Left};
 const theme::Look kHint{.size = 32, .color = theme::color::goldLight, .weight = 700};
