@@ -83,7 +83,7 @@ Script::Script(Hooks hooks, std::uint32_t seed) : _hooks(std::move(hooks)), _ran
 
 bool Script::run(std::istream& in, std::ostream& out, std::ostream& errors) {
     std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
+    for (int number = 1; !_done && std::getline(in, text); ++number) {
         auto error = line(text, out);
         if (!error.empty()) {
             errors << "line " << number << ": " << error << '\n';
@@ -272,6 +272,14 @@ std::string Script::command(const std::vector<std::string>& w, const std::vector
         return {};
     }
     if (auto e = needEngine(); !e.empty()) return e;
+    if (verb == "needs") {
+        if (w.size() != 2) return "needs SCENE";
+        if (!_engine->scenes().defined(w[1])) {
+            engine::logWarning("drive: the app has no scene {} yet; the rest of the script is passed over", w[1]);
+            _done = true;
+        }
+        return {};
+    }
     if (verb == "wait") {
         double seconds = 0;
         if (w.size() != 2 || !parseNumber(w[1], seconds) || seconds < 0) return "wait SECONDS";

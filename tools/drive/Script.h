@@ -59,6 +59,7 @@ private:
 
     Hooks _hooks;
     engine::Engine* _engine = nullptr;
+    bool _done = false;  // the script asked for a screen the app does not have yet
     std::mt19937 _random;
     int _errorsSeen = 0;
 };
