@@ -40,7 +40,14 @@ Window window(Object& root, float height, std::string title, const char* titleKe
     Node body = panel(root, {.box = {.at = Vec2{0, 0}, .size = {kWidth, height}}});
     body->setName("Window");
     Node ribbon = banner(body, std::move(title), {.at = Vec2{0, height / 2 + 4}, .size = {620, 108}});
-    ribbon.child("Text")->setName(titleKey);
+    // A title that the screen gives may be longer than the layout's: it stays on one line, smaller.
+    Node words = ribbon.child("Text");
+    auto* text = words.get<engine::Text>();
+    engine::TextStyle style = text->style();
+    style.wrap = false;
+    style.overflow = engine::Overflow::Shrink;
+    text->setStyle(style);
+    words->setName(titleKey);
     body.get<Flow>()->top = height / 2 - 110;
     return {body, group, height};
 }
@@ -144,6 +151,12 @@ void getPoint(Object& root) {
 
 void login(Object& root) {
     Window w = window(root, 960, "【ログインボーナス】");
+    // Wide enough for the seven-day title.
+    Node ribbon = w.body.child("Banner");
+    ribbon->transform.size.x = 780;
+    ribbon.child("Title")->transform.size.x = 780 - 108 * 1.6f;
+    for (auto& part : ribbon->children())
+        if (part->name() == "Sparkle") part->transform.position.x *= (780 / 2 - 108 * 0.62f) / (620 / 2 - 108 * 0.62f);
     words(w.body, "Debug-Dialog", "", {.size = 44, .color = theme::color::amount, .weight = 800}, 56);
     iconLine(w.body, Icon::Heart, "Text1", "");
     words(w.body, "Text2", "", kLevel, 50);

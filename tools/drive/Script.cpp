@@ -117,6 +117,16 @@ void Script::frame() {
     _engine->frame(1.0 / _engine->targetFrameRate());
 }
 
+std::string Script::reach(const std::string& scene) {
+    for (double t = 0; t < kUntilLimit; t += 1.0 / 30) {
+        auto* active = _engine->scenes().active();
+        if (active && active->name() == scene) return {};
+        step(1.0 / 30);
+        if (auto e = engineErrors(); !e.empty()) return e;
+    }
+    return fmt::format("{} did not load", scene);
+}
+
 void Script::step(double seconds) {
     if (!_engine) return;
     double passed = 0;
@@ -236,16 +246,26 @@ std::string Script::command(const std::vector<std::string>& w, const std::vector
         if (w.size() > 2) return "start [SCENE]";
         _engine = _hooks.start(w.size() == 2 ? std::optional<std::string>(w[1]) : std::nullopt);
         if (!_engine) return "the app did not start";
-        if (w.size() == 2) {
-            for (double t = 0; t < kUntilLimit; t += 1.0 / 30) {
-                auto* active = _engine->scenes().active();
-                if (active && active->name() == w[1]) return {};
-                step(1.0 / 30);
-                if (auto e = engineErrors(); !e.empty()) return e;
-            }
-            return fmt::format("{} did not load", w[1]);
+        return w.size() == 2 ? reach(w[1]) : std::string();
+    }
+    if (verb == "restart") {
+        if (!_engine) return "restart needs the app: say start first";
+        if (!_hooks.restart) return "this app cannot be restarted";
+        std::string at;
+        std::optional<std::string> scene;
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            if (quoted[i] && at.empty())
+                at = w[i];
+            else if (!quoted[i] && !scene)
+                scene = w[i];
+            else
+                return "restart [\"YYYY-MM-DD HH:MM:SS\"] [SCENE]";
         }
-        return {};
+        std::string error;
+        _engine = nullptr;
+        _engine = _hooks.restart(at, scene, error);
+        if (!_engine) return error.empty() ? "the app did not start again" : error;
+        return scene ? reach(*scene) : std::string();
     }
     if (verb == "print") {
         if (w.size() >= 2 && w[1] == "store") {

@@ -27,6 +27,11 @@ public:
     struct Hooks {
         // Boots the app at its first scene or, with a name, goes there; returns the engine that runs it.
         std::function<engine::Engine*(const std::optional<std::string>& scene)> start;
+        // Closes the app as the script's end would and starts it again over the same data, at the local time
+        // "YYYY-MM-DD HH:MM:SS" or, when empty, where the clock stood; null with `error` set on failure.
+        std::function<engine::Engine*(const std::string& at, const std::optional<std::string>& scene,
+                                      std::string& error)>
+            restart;
         // `user` arguments before start; returns an error text, empty for success.
         std::function<std::string(const std::vector<std::string>& args)> user;
         std::function<std::string(const std::string& key, const std::string& value)> store;
@@ -54,6 +59,8 @@ private:
     std::string tapLabel(const std::string& label);
     std::string drag(engine::Vec2 from, engine::Vec2 to);
     std::string monkey(double seconds);
+    // Waits for a scene asked for at the start to be the active one.
+    std::string reach(const std::string& scene);
     std::vector<std::string> visibleTexts() const;
     std::string engineErrors();
 

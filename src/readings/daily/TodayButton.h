@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// The home hub's button into the daily reading: the hub's controller on "Main" fades the hub out and loads
+// "FortuneScene".
+class TodayButton : public engine::Component {
+public:
+    void OnClick();
+};
