@@ -62,6 +62,10 @@ void TestServer::start() {
 }
 
 TestServer::~TestServer() {
+    stop();
+}
+
+void TestServer::stop() {
     _server.stop();
     if (_thread.joinable()) _thread.join();
 }
