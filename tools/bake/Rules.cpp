@@ -1,8 +1,10 @@
 #include "bake/Rules.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <set>
 
@@ -15,6 +17,7 @@
 #include "bake/Tables.h"
 #include "bake/Video.h"
 #include "bake/Voice.h"
+#include "cards/Deck.h"
 
 namespace bake {
 
@@ -104,6 +107,7 @@ public:
                 _plan.faults.push_back(fault.what());
             }
         }
+        addCards();
         try {
             takeCast(cast);
         } catch (const BakeError& fault) {
@@ -142,6 +146,12 @@ private:
                             return std::vector{shop.put(kResources, entry, readFile(shop.source(source), source))};
                         }});
             }
+            return;
+        }
+
+        // The cards are drawn from their data all at once: any of their files may change any card.
+        if (startsWith(source, "art/cards/") && extension == ".toml") {
+            _cardSources.push_back(source);
             return;
         }
 
@@ -358,6 +368,38 @@ private:
     }
 
     void addJob(Job job) { _plan.jobs.push_back(std::move(job)); }
+
+    // Every tarot and playing card, under each name the app asks for, in the bundle it looks in.
+    void addCards() {
+        if (_cardSources.empty()) return;
+        addJob(
+            {"cards:art/cards", "FortuneCard, CardGame (cards)", "cards/1", {}, _cardSources, [](const Workshop& shop) {
+                 cards::Drawing drawing = cards::drawCards(shop.content() / "art" / "cards");
+                 if (!drawing.faults.empty()) throw BakeError(fmt::format("{}", fmt::join(drawing.faults, "\n")));
+                 std::vector<std::future<std::string>> pictures;
+                 for (const cards::Picture& card : drawing.pictures)
+                     pictures.push_back(std::async(std::launch::async, [&card] {
+                         PixelSize pixels{static_cast<int>(card.width), static_cast<int>(card.height)};
+                         return encodeWebp(renderSvg(card.svg, card.name, pixels), card.name);
+                     }));
+                 std::vector<Output> outputs;
+                 for (std::size_t i = 0; i < drawing.pictures.size(); ++i) {
+                     const cards::Picture& card = drawing.pictures[i];
+                     std::string webp = pictures[i].get();
+                     std::vector<std::string> names{card.name};
+                     names.insert(names.end(), card.aliases.begin(), card.aliases.end());
+                     for (const std::string& name : names) {
+                         Output output = shop.put(card.bundle, name + ".webp", webp);
+                         output.sprite = wholeSprite(name, name + ".webp", static_cast<float>(card.width),
+                                                     static_cast<float>(card.height), {0, 0, 0, 0});
+                         outputs.push_back(std::move(output));
+                     }
+                 }
+                 return outputs;
+             }});
+    }
+
+    std::vector<std::string> _cardSources;
 
     fs::path _root;
     fs::path _soundFont;

@@ -1,3 +1,8 @@
+#include "scenes/readings/ReadingScenes.h"
+
+#include "engine/scene/Scene.h"
 #include "scenes/Scenes.h"
 
-void defineReadingScenes(engine::SceneManager&) {}
+void defineReadingScenes(engine::SceneManager& scenes) {
+    scenes.define("FortuneScene", buildFortuneScene);
+}

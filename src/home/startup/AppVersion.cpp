@@ -1,0 +1,5 @@
+#include "home/startup/AppVersion.h"
+
+std::string_view AppVersion() {
+    return MIRANOWA_APP_VERSION;
+}

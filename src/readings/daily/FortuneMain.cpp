@@ -1,0 +1,86 @@
+#include "readings/daily/FortuneMain.h"
+
+#include "core/media/BundleAssets.h"
+#include "core/media/SoundFade.h"
+#include "core/media/Volumes.h"
+#include "core/state/AppSetting.h"
+#include "core/state/DateUtility.h"
+#include "core/ui/TalkPanelPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/json/Json.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Image.h"
+#include "readings/result/ReadingAssets.h"
+
+using DateUtility::DateForm;
+using DateUtility::DateUtil;
+
+bool FortuneMain::HasTodaysReading() {
+    if (!AppSetting::appData) return false;
+    const auto& stored = AppSetting::appData->FortuneResult;
+    if (!stored.status) return false;
+    auto date = DateUtil::Parse(stored.input.date, DateForm::Compact);
+    return date && DateUtil::Date(*date) == DateUtil::Date(DateUtil::Now());
+}
+
+void FortuneMain::Start() {
+    TransitionFadeIn();
+    auto* reading = engine().scenes().find("FortuneObject");
+    if (HasTodaysReading()) {
+        if (reading) {
+            if (auto* page = reading->find("Canvas")) page->setActive(false);
+            if (auto* result = reading->find("Canvas3")) result->setActive(true);
+        }
+        StartMusic();
+        return;
+    }
+    if (auto* video = reading ? reading->find("Canvas/VideoImage") : nullptr) AppSetting::SetMovieSize(*video);
+    LoadPortrait();
+    std::string error;
+    taklList = {};
+    if (!engine::fromJson(jsonData, taklList, &error)) engine::engineError("FortuneMain: the opening talk: {}", error);
+    QueueOpeningLine(kOpeningStartDelay);
+    StartMusic();
+}
+
+void FortuneMain::Update() {
+    if (!AppSetting::characterChange) return;
+    LoadPortrait();
+    QueueOpeningLine(kChangedStartDelay);
+    AppSetting::characterChange = false;
+}
+
+void FortuneMain::OnClickCharChangeButton() {
+    if (talkPanel) talkPanel->TalkDataAllClear();
+    auto* active = engine().scenes().active();
+    AppSetting::characterChangeSceneName = active ? active->name() : std::string();
+    engine().scenes().load("CharacterSelectScene", engine::LoadMode::Additive);
+    startRoutine(FadeOutVoiceCoroutine(kVoiceFadeTime));
+}
+
+void FortuneMain::LoadPortrait() {
+    if (!charImage) return;
+    std::string name = AppSetting::GetClothesName(AppSetting::mainCharId, 0, false);
+    if (auto* bundles = BundleAssets::Find()) bundles->LoadBundleSprite("CharacterData", *charImage, name);
+}
+
+void FortuneMain::QueueOpeningLine(float startDelay) {
+    if (!talkPanel) return;
+    int slot = engine().random().range(1, 4);
+    TalkPanelData line{.startDelay = startDelay,
+                       .message = taklList.GetTalkText(AppSetting::mainCharId, slot),
+                       .closeDelay = kOpeningCloseDelay,
+                       .audioClip = ReadingAudioClip(taklList.GetVoiceName(AppSetting::mainCharId, slot))};
+    line.mouthImageName = AppSetting::GetClothesName(AppSetting::mainCharId, 0, false) + "_mouth";
+    talkPanel->talkData.push_back(std::move(line));
+}
+
+void FortuneMain::StartMusic() {
+    auto* sound = engine().scenes().find("Sound");
+    auto* source = sound ? sound->get<engine::AudioSource>() : nullptr;
+    if (!source) return;
+    source->setClip(ReadingAudioClip("bgm_M3"));
+    source->setVolume(MusicVolume());
+    source->Play();
+}
