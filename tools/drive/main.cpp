@@ -76,12 +76,6 @@ void forgetRun() {
 
 }  // namespace
 
-// Fontconfig keeps what it read of its configuration until the process ends; that is no leak of ours. Its frames
-// carry no names to match, so the library is named.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 int main(int argc, char** argv) {
     CLI::App cli{"Plays ミラノワ from a script (standard input by default) without a window, in virtual time."};
     std::string data, now, scriptPath;
