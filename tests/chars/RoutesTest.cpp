@@ -6,11 +6,13 @@
 #include "characters/CharacterChangeWatch.h"
 #include "characters/CharacterChoice.h"
 #include "characters/CharacterIcon.h"
-#include "characters/FirstRun.h"
 #include "characters/OverlayButtons.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/text/Text.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "home/startup/StartMain.h"
+#include "home/startup/StartStep5.h"
 
 namespace chars {
 namespace {
@@ -203,30 +205,30 @@ TEST_F(OverlayRoutes, TheGameTileChangesThePartnerAtOnce) {
     EXPECT_EQ(watch().redraws(), 1);
 }
 
-// The registration's last step beneath the first-run overlays.
-struct Step5 : engine::Component, FirstRun::RegistrationStep {
-    int finished = 0;
-    void OnClick() override { ++finished; }
-};
-
+// The start scene as far as its last step goes: the step that opens the first-run overlay and finishes the
+// registration, the scene's controller with its music, and the hub it hands over to.
 class FirstRunRoutes : public CharsTest {
 protected:
     void SetUp() override {
         bundles({}, {{"voice_chr06_04", 1.0}, {"music", 5.0}});
-        for (auto& data : AppSetting::charList->charData) data.favorite = false;
-        engine.scenes().define("StartScene", [this](engine::Scene& scene) {
-            step = &scene.root().addChild("Step5").add<Step5>();
-            for (const char* name : {"Sound", "Voice"}) {
-                auto& source = scene.root().addChild(name).add<engine::AudioSource>();
-                source.setClip(CharacterAssets::sound("music"));
-            }
+        engine.scenes().define("StartScene", [](engine::Scene& scene) {
+            auto& canvas = scene.root().addChild("Canvas");
+            canvas.add<engine::CanvasGroup>();
+            for (const char* name : {"Sound", "Voice"}) scene.root().addChild(name).add<engine::AudioSource>();
+            scene.root().addChild("Main").add<StartMain>();
+            canvas.addChild("Step5").add<StartStep5>();
         });
+        engine.scenes().define("TopMenuScene", [](engine::Scene&) {});
         open("StartScene", LoadMode::Single);
-        for (const char* name : {"Sound", "Voice"}) component<engine::AudioSource>(name)->Play();
-        open("CharacterSelectStartScene");
+        for (const char* name : {"Sound", "Voice"}) {
+            auto* source = component<engine::AudioSource>(name);
+            source->setClip(CharacterAssets::sound("music"));
+            source->Play();
+        }
         seconds(0.6);
+        ASSERT_TRUE(loaded("CharacterSelectStartScene")) << "the last step opens it";
     }
-    Step5* step = nullptr;
+    bool finished() const { return AppSetting::appData->appFirstAccess; }
 };
 
 TEST_F(FirstRunRoutes, TheChoiceFinishesTheRegistrationOnceHeHasSpoken) {
@@ -241,29 +243,32 @@ TEST_F(FirstRunRoutes, TheChoiceFinishesTheRegistrationOnceHeHasSpoken) {
     EXPECT_EQ(favourites(), 1);
     EXPECT_FALSE(saved(engine)) << "the registration saves when it finishes";
     seconds(0.5);
-    EXPECT_EQ(step->finished, 0);
+    EXPECT_FALSE(finished());
     seconds(0.6);
-    EXPECT_EQ(step->finished, 1);
+    EXPECT_TRUE(finished());
+    EXPECT_TRUE(saved(engine));
+    EXPECT_EQ(AppSetting::appData->userPoint, Constants::LoginStartBonusPoint);
     EXPECT_FALSE(AppSetting::characterChange);
     seconds(0.6);
     EXPECT_FALSE(component<engine::AudioSource>("Sound")->isPlaying());
     seconds(0.6);
-    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"StartScene"}));
-    EXPECT_EQ(step->finished, 1);
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"TopMenuScene"}));
+    EXPECT_EQ(character(6).heartPoint, 1 + Constants::LoginStartBonusHeart);
 }
 
 TEST_F(FirstRunRoutes, TheRandomChoiceFinishesAtOnce) {
     tap("RandomButton");
     tap("RandomButton");
-    EXPECT_EQ(step->finished, 1);
+    EXPECT_TRUE(finished());
     EXPECT_TRUE(character(AppSetting::mainCharId).favorite);
     EXPECT_EQ(favourites(), 1);
+    EXPECT_EQ(character(AppSetting::mainCharId).heartPoint, 1 + Constants::LoginStartBonusHeart);
     seconds(1.2);
-    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"StartScene"}));
-    EXPECT_EQ(step->finished, 1);
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"TopMenuScene"}));
 }
 
-// At the first run any of the 22 may come up, the one marked as partner by default too.
+// At the first run any of the 22 may come up, the one marked as partner by default too. The draws all fall in one
+// frame, before the registration's finish hands over to the hub.
 TEST_F(FirstRunRoutes, TheFirstRunDrawMayGiveAnyone) {
     std::set<int> drawn;
     for (int seed = 1; seed <= 300; ++seed) {
@@ -274,7 +279,6 @@ TEST_F(FirstRunRoutes, TheFirstRunDrawMayGiveAnyone) {
         drawn.insert(AppSetting::mainCharId);
         character(AppSetting::mainCharId).favorite = false;
         random.object().destroy();
-        frames();
     }
     EXPECT_EQ(drawn.size(), 22u);
 }

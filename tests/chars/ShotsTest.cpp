@@ -52,6 +52,9 @@ TEST_F(OverlayShots, FirstRunAndGameOverlays) {
     open("CharacterSelectGameScene", engine::LoadMode::Single);
     seconds(1);
     shot("game-select.png");
+    open("CharacterSelectLoungeProfileScene", engine::LoadMode::Single);
+    seconds(1);
+    shot("lounge-profile.png");
 }
 
 }  // namespace

@@ -59,5 +59,22 @@ TEST_F(CatGuideTest, NoLinesNoBalloon) {
     EXPECT_EQ(find("CatGuide(Clone)"), nullptr);
 }
 
+// A screen of any area that names no cat of its own gets the house's cat, once for each place.
+TEST_F(CatGuideTest, TheHouseCatForScreensWithoutOne) {
+    run(day(8));
+    engine->scenes().define("Screen", [](engine::Scene&) {});
+    engine->scenes().load("Screen");
+    frames();
+    AppSetting::appData = std::make_unique<AppDataAsset::AppData>();
+    AppSetting::charList = std::make_unique<CharListAsset::CharList>();
+    AppSetting::CatAnimation(CatMessageLocation::FortuneReslut, engine::Template{});
+    AppSetting::CatAnimation(CatMessageLocation::FortuneReslut, engine::Template{});
+    frames();
+    int cats = 0;
+    for (auto& child : engine->scenes().active()->root().children()) cats += child->name() == "CatGuide(Clone)";
+    EXPECT_EQ(cats, 1);
+    EXPECT_TRUE(stored().isCatAnimation[static_cast<int>(CatMessageLocation::FortuneReslut)]);
+}
+
 }  // namespace
 }  // namespace hubtest

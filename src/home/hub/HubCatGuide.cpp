@@ -9,25 +9,26 @@
 #include "home/hub/CatController.h"
 #include "home/hub/CatData.h"
 
-void HubCatGuide::Provide(engine::Engine& engine) {
-    engine.provide<CatGuide>(std::make_shared<HubCatGuide>());
+void HubCatGuide::Provide(engine::Engine& engine, engine::Template houseCat) {
+    engine.provide<CatGuide>(std::make_shared<HubCatGuide>(std::move(houseCat)));
 }
 
 void HubCatGuide::Show(CatMessageLocation location, const engine::Template& catPref) {
     auto& engine = engine::Engine::current();
     auto* scene = engine.scenes().active();
-    if (!scene || !catPref) {
+    const engine::Template& pattern = catPref ? catPref : _houseCat;
+    if (!scene || !pattern) {
         engine::engineError("The cat guide has {} to appear in", scene ? "no template" : "no scene");
         return;
     }
     engine::Object& root = scene->root();
-    engine::Object& cat = engine::instantiate(catPref, root);
+    engine::Object& cat = engine::instantiate(pattern, root);
     // Over the screen, under the screen's fade.
     if (auto* fade = root.find("FadeCanvas")) cat.setSiblingIndex(fade->siblingIndex());
 
     auto* controller = cat.get<CatController>();
     if (!controller) {
-        engine::engineError("The cat template {} has no CatController", catPref.name);
+        engine::engineError("The cat template {} has no CatController", pattern.name);
         cat.destroy();
         return;
     }

@@ -48,7 +48,7 @@ engine::Text& text(kit::Node parent, std::string name, Vec2 at, Vec2 size, const
 
 // The carousel of the 22 characters with its two arrows, and the controller that fills it.
 void carousel(kit::Node parent) {
-    kit::Node strip = kit::place(parent, "ProfileCarousel", {1080, 1500}, Vec2{0, 190});
+    kit::Node strip = kit::place(parent, "ProfileCarousel", {1080, 1500}, Vec2{0, overlay::kCarouselY});
     auto& pages = strip.add<engine::Carousel>();
     pages.loop = true;
     pages.showDots = false;

@@ -230,9 +230,9 @@ engine::Template profileCell() {
                 auto& component = root.add<CharacterProfileCell>();
                 component.animator = &root.add<engine::Animator>(scrollLook());
                 kit::Node stand = kit::place(cell, "Stand", {1080, 1500}, Vec2{});
-                // The picture's face sits a little above the cell's middle, where the carousel puts it.
                 engine::Image& image =
-                    alignedPicture(stand, "Picture", {{0, 330}, kProfileStand.scale}, CharacterSource::Cell);
+                    alignedPicture(stand, "Picture", {kProfileStand.face - Vec2{0, kCarouselY}, kProfileStand.scale},
+                                   CharacterSource::Cell);
                 kit::Node card = kit::place(stand, "Card", {540, 860}, Vec2{0, 130});
                 plate(card, {540, 860}, CharacterSource::Cell, &image, true);
                 image.object().parent()->setAsLastSibling();

@@ -31,8 +31,9 @@ struct Stand {
 };
 // The partner on the home hub and on the screens that open the select overlay, as they place him.
 constexpr Stand kHubStand{{-190, 440}, 1.0f};
-// The viewed character in the profile overlays' carousel.
-constexpr Stand kProfileStand{{0, 560}, 0.62f};
+// The viewed character in the profile overlays' carousel, and where the carousel's middle lies.
+constexpr Stand kProfileStand{{0, 520}, 0.62f};
+constexpr float kCarouselY = 190;
 
 // The overlay's canvas "CanvasChar", clear until the overlay's main fades it in, over the hall. The hall takes every
 // touch, so that nothing reaches the screen beneath. The main sits on the scene's object "Main".
@@ -50,7 +51,7 @@ engine::Image& standingPicture(kit::Node parent, std::string name, Stand stand);
 engine::Image& alignedPicture(kit::Node parent, std::string name, Stand stand, CharacterSource source,
                               FaceAlign::Costume costume = FaceAlign::Costume::Current);
 
-// A character's tile, as the tile lists make it; `press` binds the tile's press to the overlay's handler.
+// A character's tile, as the tile lists make it; a press calls the tile's handler for the overlay it is in.
 enum class TileAction { Select, Start, Game };
 engine::Template tile(TileAction action);
 constexpr Vec2 kTileSize{220, 292};
@@ -58,7 +59,7 @@ constexpr Vec2 kTileSize{220, 292};
 // A cell of the profile carousel, with its "scroll" look.
 engine::Template profileCell();
 
-// The two sides of the dialog-like frame the overlays put their lists in: a navy panel with a gold edge.
+// The navy panel with a gold edge that the overlays put their lists in.
 kit::Node listPanel(kit::Node parent, Vec2 at, Vec2 size);
 
 // A button whose press calls `method` of a component of its own, which `setup` fills in.

@@ -61,9 +61,11 @@ Node tag(Node parent, std::string name, std::string words, Tone tone, Box box, f
 // The lock over an entry whose screen is not there yet: a dusk over it and a lock at its corner.
 Node lockOver(Node entry, Vec2 size) {
     Node lock = place(entry, "Locked", size, Vec2{});
-    auto dusk = engine::looks::rounded(engine::Color::rgb(0x0B0A26, 0.42f), 22);
-    lock.add<engine::Image>(shapeSprite(dusk, {size.x - 24, size.y - 24})).raycastTarget = false;
-    Node knob = place(lock, "LockKnob", {64, 64}, Vec2{size.x / 2 - 44, size.y / 2 - 44});
+    engine::ShapeStyle dusk{
+        .kind = engine::ShapeKind::Scooped, .radius = 22, .fill = {engine::Color::rgb(0x0B0A26, 0.42f)}};
+    Node veil = place(lock, "Dusk", {size.x - 30, size.y - 30}, Vec2{});
+    veil.add<engine::Image>(shapeSprite(dusk, {size.x - 30, size.y - 30})).raycastTarget = false;
+    Node knob = place(lock, "LockKnob", {64, 64}, Vec2{size.x / 2 - 46, size.y / 2 - 46});
     knob.add<engine::Image>(shapeSprite(engine::looks::knob(Tone::Wine), {64, 64})).raycastTarget = false;
     image(knob, iconSprite(Icon::Lock), {.at = Vec2{0, 2}, .size = {34, 34}});
     return lock;

@@ -1,6 +1,9 @@
 #include <memory>
 
+#include "core/content/AssetBundleLoaders.h"
 #include "core/media/CanvasFader.h"
+#include "core/media/SpriteMirrors.h"
+#include "core/media/VideoHelpers.h"
 #include "core/net/FortuneWebRequestUtil.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/CutoutFade.h"
@@ -9,7 +12,10 @@
 #include "engine/text/TextReveal.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/WheelPicker.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/world/SpriteRenderer.h"
 #include "home/startup/DatePickers.h"
 #include "home/startup/PictureWhenReady.h"
 #include "home/startup/StartMain.h"
@@ -18,9 +24,9 @@
 #include "home/startup/StartStep5.h"
 #include "home/startup/StoryTextSteps.h"
 #include "scenes/Kit.h"
+#include "scenes/startup/CatMotion.h"
 #include "scenes/startup/OpeningLooks.h"
 #include "scenes/startup/StartupScenes.h"
-#include "scenes/startup/TitleCatArt.h"
 
 using namespace kit;
 
@@ -51,8 +57,28 @@ Node registrationStep(Node canvas, const char* name) {
     return at;
 }
 
-Node welcome(Node canvas) {
+// The welcome film; a touch ends it.
+Node film(Node canvas) {
     Node at = registrationStep(canvas, "Step1");
+    auto& intro = at.add<StartStep2>(Steps{.now = at});
+    Node player = place(at, "VideoPlayer", {});
+    intro.videoPlayer = &player.add<engine::VideoPlayer>();
+    player.add<InitVideoPlayer>();
+    auto& clip = player.add<BundleUtil::AssetBundleLoadVideoClip>();
+    clip.bundleName = "Video";
+    clip.assetFileName = "start_intro";
+    Node image = place(at, "VideoImage", theme::size::canvas, Vec2{}).hidden();
+    image.add<engine::RawImage>(InitVideoPlayer::RenderTexture()).raycastTarget = false;
+    intro.videoImage = &image.object();
+    Node hint = group(at, "Hint", {.at = Vec2{0, -860}, .size = {600, 60}});
+    label(hint, "タップでスキップ", {.size = 30, .color = theme::color::lightText, .weight = 600},
+          {.at = Vec2{}, .size = {600, 60}});
+    opening::breathe(hint, 0.4f);
+    return at;
+}
+
+Node welcome(Node canvas) {
+    Node at = registrationStep(canvas, "Step1Title");
     opening::logo(at, {.at = Vec2{0, 420}, .size = {800, 368}});
     label(at, "ようこそ、ミラノワへ", kWelcome, {.at = Vec2{0, 0}, .size = {1000, 120}});
     opening::subtitle(at, "WELCOME  TO  THE  HOUSE", {.at = Vec2{0, -90}});
@@ -63,7 +89,13 @@ Node greeting(Node canvas, StartStep1*& stepOut) {
     Node at = registrationStep(canvas, "Step2");
     auto& greet = at.add<StartStep1>(Steps{.now = at});
     stepOut = &greet;
-    image(at, titleCatStanding(), {.at = Vec2{-250, -230}, .size = {480, 360}}).named("Cat");
+    Node cat = place(at, "Cat", {460, 460}, Vec2{-250, -260});
+    cat.add<engine::Image>().raycastTarget = false;
+    cat.add<PictureWhenReady>();
+    // The world sprite only carries the animation; the image shows it.
+    cat.add<engine::SpriteRenderer>().setColor(engine::kClear);
+    cat.add<engine::Animator>(catMotion("talk"));
+    cat.add<SpriteRenderCopy>();
     Node talk = balloon(
         at, {.box = {.at = Vec2{60, 230}, .size = {860, 420}}, .name = "案内猫", .tail = BalloonLook::Tail::None});
     auto* words = talk.child("TalkText").get<engine::Text>();
@@ -156,11 +188,15 @@ Node typeResult(Node canvas, StartStep4*& stepOut) {
     card.add<PictureWhenReady>();
     card.add<StartSetFortuneCard>();
 
+    // The item's emblem and the type's name, centred together however long the name is.
     Node title = place(at, "TypeTitle", {960, 110}, Vec2{0, -70});
-    Node icon = image(title, {}, {.at = Vec2{-400, 0}, .size = {110, 110}}).named("Item");
+    auto& row = title.add<engine::StackLayout>(engine::StackLayout::Direction::Horizontal, 20.f);
+    row.alignment = engine::Alignment::MiddleCenter;
+    Node icon = image(title, {}, {.at = Vec2{}, .size = {110, 110}}).named("Item");
     icon.add<PictureWhenReady>();
     icon.add<StartSetFortuneItem>();
-    Node words = label(title, "", kTypeTitle, {.at = Vec2{40, 0}, .size = {800, 110}}).named("TypeName");
+    Node words = label(title, "", kTypeTitle, {.at = Vec2{}, .size = {800, 110}}).named("TypeName");
+    words.add<FitToText>(800.f);
     words.add<StartSetFortuneTitleText>();
 
     Node about = panel(at, {.box = {.at = Vec2{0, -390}, .size = {960, 460}}});
@@ -188,7 +224,7 @@ Node partner(Node canvas) {
 
 }  // namespace
 
-// The registration: a welcome, the cat's greeting, nickname and birthday, the fortune type, and the partner.
+// The registration: a film and a welcome, the cat's greeting, nickname and birthday, the fortune type, and the partner.
 void buildStartScene(engine::Scene& scene) {
     Node canvas = screen(scene, Backdrop::Night);
     canvas.get<engine::CanvasGroup>()->alpha = 0;
@@ -197,6 +233,7 @@ void buildStartScene(engine::Scene& scene) {
     StartStep1* greet = nullptr;
     StartStep3* entry = nullptr;
     StartStep4* shown = nullptr;
+    Node intro = film(canvas);
     Node first = welcome(canvas);
     Node second = greeting(canvas, greet);
     Node third = profile(canvas, entry);
@@ -205,11 +242,12 @@ void buildStartScene(engine::Scene& scene) {
     Node fifth = partner(canvas);
 
     // The order of the steps: the code needs only the birthday before the type, and the partner last.
+    intro.get<StartStep2>()->nextStep = &first.object();
     auto& title = first.add<StartStep2_TitleOnly>(Steps{.now = first, .next = second});
     opening::tapArea(first, bind(title, &StartStep2_TitleOnly::OnClick));
     greet->nextStep = &third.object();
     entry->nextStep = &asked.object();
     asked.get<StartStep4_init>()->nextStep = &fourth.object();
     shown->nextStep = &fifth.object();
-    first->setActive(true);
+    intro->setActive(true);
 }

@@ -27,7 +27,7 @@ using namespace kit;
 
 namespace {
 
-constexpr const char* kOpeningClip = "story_opening";
+constexpr const char* kOpeningClip = "story_intro";
 
 const theme::Look kStory{.size = 44, .color = theme::color::bodyText, .weight = 600, .align = engine::HAlign::Left};
 const theme::Look kHint{.size = 32, .color = theme::color::goldLight, .weight = 700};
@@ -45,9 +45,10 @@ void videoParts(Node at, StoryVideoStep& video, bool firstRun) {
     image.add<engine::RawImage>(InitVideoPlayer::RenderTexture()).raycastTarget = false;
     video.videoImage = &image.object();
 
-    Node cover = group(at, "Cover");
+    Node cover = group(at, "Cover", {.at = Vec2{}});
     video.fadeCanvas = cover.get<engine::CanvasGroup>();
     place(cover, "Night", theme::size::canvas, Vec2{}).add<engine::Image>(backdropSprite(Backdrop::Night));
+    opening::resourceBackdrop(cover, "Title/title_bg");
     opening::logo(cover, {.at = Vec2{0, 330}, .size = {860, 396}});
     Node prompt = group(cover, "Prompt", {.at = Vec2{0, 40}, .size = {800, 60}});
     opening::subtitle(prompt, "PROLOGUE", {.at = Vec2{}, .size = {800, 60}});
@@ -65,7 +66,7 @@ void videoParts(Node at, StoryVideoStep& video, bool firstRun) {
               {.at = Vec2{0, -420}, .size = {800, 80}});
     }
 
-    Node mask = group(at, "Mask");
+    Node mask = group(at, "Mask", {.at = Vec2{}});
     mask.get<engine::CanvasGroup>()->alpha = 0;
     mask.get<engine::CanvasGroup>()->blocksRaycasts = false;
     place(mask, "Black", theme::size::canvas, Vec2{}).add<engine::Image>().color = theme::color::night;
@@ -79,6 +80,9 @@ Node textPanel(Node canvas, int number, int count, const std::string& text) {
     at.add<StartFader>()._duration = 0.35f;
     // Its own night, so that it covers the panel before it once it has faded in.
     place(at, "Night", theme::size::canvas, Vec2{}).add<engine::Image>(backdropSprite(Backdrop::Night));
+    // The night of the island behind the words, dimmed so that they lead.
+    opening::resourceBackdrop(at, "Title/title_bg");
+    place(at, "Dim", theme::size::canvas, Vec2{}).add<engine::Image>().color = theme::color::dim;
     theme::Look page = theme::look::latin;
     page.size = 36;
     label(at, fmt::format("{}  /  {}", number, count), page, {.at = Vec2{0, 640}, .size = {400, 60}});

@@ -65,6 +65,9 @@ engine::Template errorPanel() {
 
 class BundleLoaderTest : public ::testing::Test {
 protected:
+    // The server's handlers use what the fixture holds: stop it before that goes.
+    ~BundleLoaderTest() override { server.stop(); }
+
     void SetUp() override {
         certificate.writePem(temp.path / "ca.pem");
         server.routes().Get(R"(/app_assets/v1/Android/(\w+))", [this](const httplib::Request& req, auto& res) {

@@ -20,6 +20,9 @@ namespace {
 
 class CloudStoreTest : public ::testing::Test {
 protected:
+    // The server's handlers use what the fixture holds: stop it before that goes.
+    ~CloudStoreTest() override { server.stop(); }
+
     void SetUp() override {
         certificate.writePem(temp.path / "ca.pem");
         server.start();

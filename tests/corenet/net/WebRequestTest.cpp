@@ -44,6 +44,9 @@ struct Seen {
 
 class WebRequestTest : public ::testing::Test {
 protected:
+    // The server's handlers use what the fixture holds: stop it before that goes.
+    ~WebRequestTest() override { server.stop(); }
+
     void SetUp() override {
         auto serve = [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex);

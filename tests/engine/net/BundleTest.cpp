@@ -146,12 +146,13 @@ protected:
 
     nettest::TempFolder temp;
     nettest::Certificate certificate{"DNS:localhost,IP:127.0.0.1"};
-    nettest::TestServer server{certificate};
     std::mutex mutex;
     std::condition_variable releasedSlow;
     bool slowReleased = false;
     std::string served;
     std::atomic<int> downloads{0};
+    // After what its handlers use, so that it stops before they are gone.
+    nettest::TestServer server{certificate};
     Engine engine;
     std::shared_ptr<HttpClient> http;
 };

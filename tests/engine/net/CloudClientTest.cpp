@@ -112,6 +112,9 @@ private:
 
 class CloudClientTest : public ::testing::Test {
 protected:
+    // The server's handlers use what the fixture holds: stop it before that goes.
+    ~CloudClientTest() override { server.stop(); }
+
     void SetUp() override {
         certificate.writePem(temp.path / "ca.pem");
         server.start();

@@ -16,6 +16,9 @@ namespace {
 
 class HttpClientTest : public ::testing::Test {
 protected:
+    // The server's handlers use what the fixture holds: stop it before that goes.
+    ~HttpClientTest() override { server.stop(); }
+
     void SetUp() override {
         certificate.writePem(temp.path / "ca.pem");
         auto& routes = server.routes();

@@ -55,9 +55,17 @@ void TestServer::start() {
     _port = _server.bind_to_any_port("127.0.0.1");
     EXPECT_GT(_port, 0);
     _thread = std::thread([this] { _server.listen_after_bind(); });
+    // A stop that comes before the server runs would be lost and leave it accepting for ever.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!_server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    EXPECT_TRUE(_server.is_running());
 }
 
 TestServer::~TestServer() {
+    stop();
+}
+
+void TestServer::stop() {
     _server.stop();
     if (_thread.joinable()) _thread.join();
 }

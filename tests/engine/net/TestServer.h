@@ -42,6 +42,8 @@ class TestServer {
 public:
     explicit TestServer(const Certificate& certificate);
     ~TestServer();
+    // Stops serving and waits for the handlers: call it before what they use is gone.
+    void stop();
 
     httplib::Server& routes() { return _server; }
     void start();
