@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <unistd.h>
+
 #include "core/content/AssetBundleController.h"
 #include "core/content/AssetBundleUtil.h"
 #include "core/content/BundleHandOff.h"
@@ -64,7 +66,8 @@ DailyTest::DailyTest(bool pictures) : decodePictures(pictures) {
     engine::Log::resetErrorCount();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     folder = std::filesystem::temp_directory_path() /
-             (std::string("miranowa-daily-") + test->test_suite_name() + "-" + test->name());
+             (std::string("miranowa-daily-") + test->test_suite_name() + "-" + test->name() + "-" +
+              std::to_string(::getpid()));
     MakeHost();
 }
 

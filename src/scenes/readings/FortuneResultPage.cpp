@@ -26,7 +26,7 @@
 #include "readings/result/SetFortuneTellerName.h"
 #include "readings/result/TellerPictures.h"
 #include "scenes/home/CatGuide.h"
-#include "scenes/readings/ReadingParts.h"
+#include "scenes/readings/ReadingPieces.h"
 
 namespace reading {
 namespace {

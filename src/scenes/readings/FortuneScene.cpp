@@ -28,7 +28,7 @@
 #include "readings/result/ResultWidgets.h"
 #include "scenes/home/CatGuide.h"
 #include "scenes/readings/FortuneResultPage.h"
-#include "scenes/readings/ReadingParts.h"
+#include "scenes/readings/ReadingPieces.h"
 #include "scenes/readings/ReadingScenes.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/readings/ReadingParts.h"
+#include "scenes/readings/ReadingPieces.h"
 
 #include <cmath>
 #include <cstdint>
