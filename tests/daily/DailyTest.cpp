@@ -65,9 +65,8 @@ void DefineBundleLoad(engine::SceneManager& scenes) {
 DailyTest::DailyTest(bool pictures) : decodePictures(pictures) {
     engine::Log::resetErrorCount();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() /
-             (std::string("miranowa-daily-") + test->test_suite_name() + "-" + test->name() + "-" +
-              std::to_string(::getpid()));
+    folder = std::filesystem::temp_directory_path() / (std::string("miranowa-daily-") + test->test_suite_name() + "-" +
+                                                       test->name() + "-" + std::to_string(::getpid()));
     MakeHost();
 }
 
