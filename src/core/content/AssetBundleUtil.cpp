@@ -179,30 +179,35 @@ engine::Sprite AssetBundleUtil::GetBundleSprite(const std::string& bundlePath, c
     return bundle ? bundle->sprite(fileName) : engine::Sprite{};
 }
 
-engine::SharedAudioClip AssetBundleUtil::GetBundleAudioClip(const std::string& bundlePath,
-                                                            const std::string& fileName) {
-    if (fileName.empty()) return nullptr;
-    LoadedBundle* bundle = loaded(bundlePath);
+namespace {
+
+// The clip look-ups log what they cannot find, the sprite look-up does not.
+template <typename Take>
+auto loggedClip(LoadedBundle* bundle, const std::string& bundlePath, const std::string& fileName, Take take)
+    -> decltype(take(*bundle)) {
     if (!bundle) {
         engine::logWarning("bundle名({})が見つかりません", bundlePath);
         return nullptr;
     }
-    auto clip = bundle->audioClip(fileName);
+    auto clip = take(*bundle);
     if (!clip) engine::logWarning("file名({})が見つかりません", fileName);
     return clip;
+}
+
+}  // namespace
+
+engine::SharedAudioClip AssetBundleUtil::GetBundleAudioClip(const std::string& bundlePath,
+                                                            const std::string& fileName) {
+    if (fileName.empty()) return nullptr;
+    return loggedClip(loaded(bundlePath), bundlePath, fileName,
+                      [&](LoadedBundle& bundle) { return bundle.audioClip(fileName); });
 }
 
 engine::SharedVideoClip AssetBundleUtil::GetBundleVideoClip(const std::string& bundlePath,
                                                             const std::string& fileName) {
     if (fileName.empty()) return nullptr;
-    LoadedBundle* bundle = loaded(bundlePath);
-    if (!bundle) {
-        engine::logWarning("bundle名({})が見つかりません", bundlePath);
-        return nullptr;
-    }
-    auto clip = bundle->videoClip(fileName);
-    if (!clip) engine::logWarning("file名({})が見つかりません", fileName);
-    return clip;
+    return loggedClip(loaded(bundlePath), bundlePath, fileName,
+                      [&](LoadedBundle& bundle) { return bundle.videoClip(fileName); });
 }
 
 bool AssetBundleUtil::GetComplete() const {

@@ -17,6 +17,17 @@ void setColor(cairo_t* cr, Color c) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
+// Strokes the path kept by a fill with the shape's outline, when it has one, and ends the path.
+template <typename ShapeT>
+void strokeOutline(cairo_t* cr, const ShapeT& s) {
+    if (s.width > 0 && s.outline.a > 0) {
+        setColor(cr, s.outline);
+        cairo_set_line_width(cr, s.width);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+}
+
 void roundedPath(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);
@@ -145,12 +156,7 @@ SharedBitmap Sketch::rasterise(const RasterRequest& request) const {
                 cairo_set_source(cr, fill);
                 cairo_fill_preserve(cr);
                 cairo_pattern_destroy(fill);
-                if (s.width > 0 && s.outline.a > 0) {
-                    setColor(cr, s.outline);
-                    cairo_set_line_width(cr, s.width);
-                    cairo_stroke(cr);
-                }
-                cairo_new_path(cr);
+                strokeOutline(cr, s);
                 break;
             }
             case Shape::Circle:
@@ -158,12 +164,7 @@ SharedBitmap Sketch::rasterise(const RasterRequest& request) const {
                 cairo_arc(cr, s.from.x, H - s.from.y, s.radius, 0, 2 * kPi);
                 setColor(cr, s.top);
                 cairo_fill_preserve(cr);
-                if (s.width > 0 && s.outline.a > 0) {
-                    setColor(cr, s.outline);
-                    cairo_set_line_width(cr, s.width);
-                    cairo_stroke(cr);
-                }
-                cairo_new_path(cr);
+                strokeOutline(cr, s);
                 break;
             case Shape::Ring:
                 cairo_new_path(cr);
