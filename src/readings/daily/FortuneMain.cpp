@@ -16,7 +16,7 @@
 using DateUtility::DateForm;
 using DateUtility::DateUtil;
 
-bool FortuneMain::HasTodaysReading() {
+bool FortuneMain::HasStoredReading() const {
     if (!AppSetting::appData) return false;
     const auto& stored = AppSetting::appData->FortuneResult;
     if (!stored.status) return false;
@@ -27,7 +27,7 @@ bool FortuneMain::HasTodaysReading() {
 void FortuneMain::Start() {
     TransitionFadeIn();
     auto* reading = engine().scenes().find("FortuneObject");
-    if (HasTodaysReading()) {
+    if (HasStoredReading()) {
         if (reading) {
             if (auto* page = reading->find("Canvas")) page->setActive(false);
             if (auto* result = reading->find("Canvas3")) result->setActive(true);
@@ -38,8 +38,9 @@ void FortuneMain::Start() {
     if (auto* video = reading ? reading->find("Canvas/VideoImage") : nullptr) AppSetting::SetMovieSize(*video);
     LoadPortrait();
     std::string error;
-    taklList = {};
-    if (!engine::fromJson(jsonData, taklList, &error)) engine::engineError("FortuneMain: the opening talk: {}", error);
+    auto& table = OpeningTalk();
+    table = {};
+    if (!engine::fromJson(jsonData, table, &error)) engine::engineError("FortuneMain: the opening talk: {}", error);
     QueueOpeningLine(kOpeningStartDelay);
     StartMusic();
 }
@@ -69,9 +70,9 @@ void FortuneMain::QueueOpeningLine(float startDelay) {
     if (!talkPanel) return;
     int slot = engine().random().range(1, 4);
     TalkPanelData line{.startDelay = startDelay,
-                       .message = taklList.GetTalkText(AppSetting::mainCharId, slot),
+                       .message = OpeningTalk().GetTalkText(AppSetting::mainCharId, slot),
                        .closeDelay = kOpeningCloseDelay,
-                       .audioClip = ReadingAudioClip(taklList.GetVoiceName(AppSetting::mainCharId, slot))};
+                       .audioClip = ReadingAudioClip(OpeningTalk().GetVoiceName(AppSetting::mainCharId, slot))};
     line.mouthImageName = AppSetting::GetClothesName(AppSetting::mainCharId, 0, false) + "_mouth";
     talkPanel->talkData.push_back(std::move(line));
 }

@@ -7,11 +7,20 @@
 
 #include <fmt/format.h>
 
+#include "core/media/Resources.h"
+#include "core/state/AppSetting.h"
+#include "core/ui/DialogMain.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "readings/daily/FortunePointChange.h"
 #include "readings/daily/PartnerFaceOffset.h"
 #include "readings/result/BundleImage.h"
+#include "readings/result/ResultWidgets.h"
+#include "scenes/home/CatGuide.h"
+#include "scenes/readings/FortuneResultPage.h"
 
 namespace reading {
 namespace {
@@ -223,6 +232,39 @@ engine::Animator& popIn(Node node, float delay) {
     auto& animator = node.add<engine::Animator>(controller);
     animator.setEnabled(false);
     return animator;
+}
+
+void appState(engine::Scene& scene) {
+    auto& state = kit::sceneRoot(scene).addChild("AppSetting").add<AppSetting>();
+    state.jsonCharText = Resources::LoadText("Json/CharacterList");
+    state.jsonProfileText = Resources::LoadText("Json/ProfileList");
+    state.jsonProfileNameText = Resources::LoadText("Json/ProfileNameList");
+}
+
+void catForTheReward(engine::Scene& scene) {
+    for (auto* root : {&scene.root(), &scene.engine().scenes().persistent().root()}) {
+        auto* service = root->find("DialogMain");
+        auto* dialogs = service ? service->get<DialogMain>() : nullptr;
+        if (dialogs && !dialogs->catPref) dialogs->catPref = catGuideTemplate();
+    }
+}
+
+Node headerBar(engine::Scene& scene, std::string title, std::function<void()> back) {
+    Node bar = kit::sceneRoot(scene).addChild("Header");
+    bar->transform.size = theme::size::canvas;
+    Node titleBar = kit::titleBar(bar, std::move(title), std::move(back), 0);
+    titleBar.child("PointsBadge/Points").add<FortunePointChange>();
+    return bar;
+}
+
+Node heartRow(Node parent, Vec2 at, float side, float step) {
+    Node hearts = kit::place(parent, "Hearts", {step * 4 + side, side}, at);
+    for (int i = 0; i < 5; ++i) {
+        Node heart = kit::place(hearts, "Heart" + std::to_string(i + 1), {side, side}, Vec2{step * (i - 2), 0});
+        heart.add<engine::Image>(emptyHeart()).raycastTarget = false;
+        heart.add<SetFortuneHeart>().heartLevel = static_cast<SetFortuneHeart::HeartLevel>(i);
+    }
+    return hearts;
 }
 
 }  // namespace reading

@@ -5,4 +5,8 @@
 
 void defineReadingScenes(engine::SceneManager& scenes) {
     scenes.define("FortuneScene", buildFortuneScene);
+    scenes.define("FortuneTomorrowScene", buildFortuneTomorrowScene);
+    scenes.define("FortuneGuestScene", buildFortuneGuestScene);
+    scenes.define("FortuneMiniScene", buildFortuneMiniScene);
+    scenes.define("FortuneMonthScene", buildFortuneMonthScene);
 }

@@ -1,0 +1,36 @@
+#include "readings/mini/FortuneMiniMain.h"
+
+#include "core/state/AppSetting.h"
+#include "core/state/DateUtility.h"
+#include "engine/base/Log.h"
+#include "engine/json/Json.h"
+#include "engine/scene/Engine.h"
+
+using DateUtility::DateForm;
+using DateUtility::DateUtil;
+
+bool FortuneMiniMain::HasTodaysReading() {
+    if (!AppSetting::appData) return false;
+    const auto& stored = AppSetting::appData->FortuneMiniResult;
+    if (!stored.status) return false;
+    auto date = DateUtil::Parse(stored.input.date, DateForm::Compact);
+    return date && DateUtil::Date(*date) == DateUtil::Date(DateUtil::Now());
+}
+
+void FortuneMiniMain::Start() {
+    ReadingVisitMain::Start();
+    if (HasTodaysReading()) {
+        auto* panel = engine().scenes().find("SafeAreaPanel");
+        if (auto* fetch = panel ? panel->find("Step1") : nullptr) fetch->setActive(false);
+        if (auto* result = panel ? panel->find("Step3") : nullptr) result->setActive(true);
+        return;
+    }
+    std::string error;
+    taklList = {};
+    if (!engine::fromJson(jsonData, taklList, &error))
+        engine::engineError("FortuneMiniMain: the talk table: {}", error);
+}
+
+void MiniButton::MiniClear() {
+    if (AppSetting::appData) AppSetting::appData->FortuneMiniResult = {};
+}

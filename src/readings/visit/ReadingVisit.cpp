@@ -1,0 +1,78 @@
+#include "readings/visit/ReadingVisit.h"
+
+#include "core/media/CanvasFader.h"
+#include "core/media/SoundFade.h"
+#include "core/media/Volumes.h"
+#include "core/net/FortuneWebRequestUtil.h"
+#include "core/net/ServiceHosts.h"
+#include "core/state/AppSetting.h"
+#include "core/ui/DialogMain.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
+#include "readings/result/ReadingAssets.h"
+
+namespace {
+
+constexpr float kCanvasFadeTime = 1.0f;
+
+}  // namespace
+
+void LeaveReading(engine::Component& from, const std::string& sceneName, bool fadeSound) {
+    if (fadeSound) from.startRoutine(FadeOutSoundCoroutine(ReadingVisitMain::kSoundFadeTime));
+    auto& engine = from.engine();
+    auto* canvas = engine.scenes().find("Canvas");
+    if (!canvas) {
+        engine::engineError("{}: no object \"Canvas\" to fade", from.object().name());
+        engine.scenes().load(sceneName, engine::LoadMode::Single);
+        return;
+    }
+    CanvasFader::Begin(*canvas, true, kCanvasFadeTime, true,
+                       [&engine, sceneName] { engine.scenes().load(sceneName, engine::LoadMode::Single); });
+}
+
+void ReadingVisitMain::Start() {
+    TransitionFadeIn();
+    AppSetting::CatAnimation(_place, catPref);
+    StartMusic();
+}
+
+void ReadingVisitMain::StartMusic() {
+    auto* sound = engine().scenes().find("Sound");
+    auto* source = sound ? sound->get<engine::AudioSource>() : nullptr;
+    if (!source) return;
+    source->setClip(ReadingAudioClip("bgm_M3"));
+    source->setVolume(MusicVolume());
+    source->Play();
+}
+
+void ReadingVisitMain::FadeOutSound(float time) {
+    startRoutine(FadeOutSoundCoroutine(time));
+}
+
+void ReadingBackButton::OnClick() {
+    if (_click) return;
+    const std::string& target = _fixedTarget.empty() ? sceneName : _fixedTarget;
+    if (target.empty()) return;
+    _click = true;
+    LeaveReading(*this, target, _fadeSound);
+}
+
+WebRequestUtil::FortuneWebRequestUtil& FreshWebClient(engine::Object& owner,
+                                                      engine::Ref<WebRequestUtil::FortuneWebRequestUtil>& held) {
+    using WebRequestUtil::FortuneWebRequestUtil;
+    if (!held) held = owner.get<FortuneWebRequestUtil>();
+    if (!held || held->GetError()) {
+        if (held) held->destroy();
+        held = &owner.add<FortuneWebRequestUtil>();
+    }
+    held->SetDomain(ServiceHosts::active.api, true);
+    return *held;
+}
+
+void PushWebError() {
+    DialogMain::pushDialogStatus(
+        DataDialog("DialogWebError",
+                   {{"Text1", "ネットワークエラー"},
+                    {"Text2", "ネットワークアクセスでエラーが発生しました。\nネットワーク状態をご確認ください。"}}));
+}
