@@ -54,7 +54,7 @@ bool TommorowTime::Open() const {
 
 void TommorowTime::Show(bool open) {
     if (tommorowOpenImage && tommorowOpenImage->activeSelf() != open) tommorowOpenImage->setActive(open);
-    if (entryButton) entryButton->interactable = open;
+    if (entryButton && entryButton->enabled() != open) entryButton->setEnabled(open);
     bool counting = !open;
     if (timePanel && timePanel->activeSelf() != counting) timePanel->setActive(counting);
     if (!timeText) return;

@@ -54,7 +54,7 @@ Node entry(Node canvas, FortuneGuestStep1*& stepOut) {
     stepOut = &step;
     kit::label(at, "大切な人の生まれた日から、\nその人のタイプを占います。", kOnNight, {.size = {960, 130}});
 
-    Node sheet = kit::panel(at, {.box = {.size = {960, 1080}}});
+    Node sheet = kit::panel(at, {.box = {.size = {960, 930}}});
     kit::label(sheet, "お相手のニックネーム", kFieldName, {.size = {840, 60}});
     auto& name = kit::inputField(sheet, "10文字以内で入力", {.box = {.size = {840, 116}}, .characterLimit = 20});
     name.object().setName("NickName");

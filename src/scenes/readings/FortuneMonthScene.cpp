@@ -41,7 +41,7 @@ Node medallion(Node parent, Vec2 at, float side) {
     picture.add<engine::Image>().raycastTarget = false;
     picture.add<BundleImage>();
     picture.add<MonthIconChange>();
-    reading::popIn(picture);
+    reading::popIn(picture).setEnabled(true);
     return made;
 }
 
@@ -192,9 +192,8 @@ void buildFortuneMonthScene(engine::Scene& scene) {
 void monthBadge(Node entry) {
     Vec2 size = entry->transform.size;
     Node open = kit::place(entry, "MonthOpen", size, Vec2{});
-    auto& face = open.add<engine::Image>();
-    face.preserveAspect = true;
-    face.raycastTarget = false;
+    // It takes the press for the entry while the closed picture is hidden.
+    open.add<engine::Image>().preserveAspect = true;
     open.hidden();
     auto& badge = entry.add<MonthTime>();
     badge.monthOpenImage = &open.object();

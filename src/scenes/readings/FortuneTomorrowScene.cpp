@@ -14,8 +14,8 @@ namespace color = theme::color;
 
 }  // namespace
 
-// The open picture lies over the closed one; the countdown sits on a dark pill where the closed picture leaves room
-// for it, below its title.
+// The open picture lies over the closed one; the countdown sits on a dark pill over the closed picture's motto, below
+// its title.
 void tomorrowHours(Node entry) {
     Vec2 size = entry->transform.size;
     Node open = kit::place(entry, "TomorrowOpen", size, Vec2{});
@@ -27,14 +27,15 @@ void tomorrowHours(Node entry) {
     loader.name = "uranai_tomorrow_1";
     open.hidden();
 
-    Node pill = kit::place(entry, "TimePill", {250, 96}, Vec2{size.x / 2 - 172, -size.y / 2 + 4});
-    pill.add<engine::Image>(kit::shapeSprite(engine::looks::lozenge(kit::Tone::Navy), {250, 96})).raycastTarget = false;
-    theme::Look digits{.size = 30, .color = color::goldLight, .weight = 800, .font = theme::font::latin};
-    Node words = kit::label(pill, "", digits, {.at = Vec2{0, 0}, .size = {220, 90}});
+    Vec2 pillSize{300, 80};
+    Node pill = kit::place(entry, "TimePill", pillSize, Vec2{size.x * 0.17f, -size.y * 0.28f});
+    pill.add<engine::Image>(kit::shapeSprite(engine::looks::lozenge(kit::Tone::Navy), pillSize)).raycastTarget = false;
+    theme::Look digits{.size = 28, .color = color::goldLight, .weight = 800, .font = theme::font::latin};
+    Node words = kit::label(pill, "", digits, {.at = Vec2{0, 1}, .size = {240, 76}});
     words->setName("TimeText");
     auto* text = words.get<engine::Text>();
     auto style = text->style();
-    style.lineSpacing = 0.9f;
+    style.lineSpacing = 0.8f;
     text->setStyle(style);
 
     auto& hours = entry.add<TommorowTime>();
