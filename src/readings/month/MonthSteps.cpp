@@ -175,6 +175,13 @@ void MonthStep1_1::ShowFailure(const char* text) {
     if (headerPanel) headerPanel->setActive(true);
 }
 
+void MonthStep1_1::OnClickRetry() {
+    if (_rewarded || !_rewardedAd) return;
+    if (headerPanel) headerPanel->setActive(false);
+    if (loadText) loadText->setActive(true);
+    _rewardedAd->load();
+}
+
 void MonthStep1_1::OnClickErrorDialogOk() {
     LeaveForHub(*this);
 }
@@ -221,6 +228,7 @@ void MonthStep3::Start() {
     _time = 0;
     _fadeOut = false;
     _videoEnd = false;
+    _touchBegan = false;
     if (videoImage) {
         AppSetting::SetMovieSize(*videoImage);
         videoImage->setActive(true);
@@ -251,7 +259,11 @@ void MonthStep3::OnClick() {
 void MonthStep3::Update() {
     _time += time().deltaTime;
     if (!_fadeOut && (_time >= kLongest || _videoEnd)) OnClick();
-    if (videoPlayer && videoPlayer->isPlaying() && AppUtil::GetTouch() == AppUtil::TouchInfo::Ended) {
+    if (!videoPlayer || !videoPlayer->isPlaying()) return;
+    // Only a touch begun while the film plays ends it: the press that started the film lifts in its first frame.
+    auto touch = AppUtil::GetTouch();
+    if (touch == AppUtil::TouchInfo::Began) _touchBegan = true;
+    if (touch == AppUtil::TouchInfo::Ended && _touchBegan) {
         videoPlayer->Stop();
         _time += 99;
     }

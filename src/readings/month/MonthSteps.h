@@ -39,8 +39,8 @@ protected:
 };
 
 // Loads the monthly advertisement and shows it as soon as it is there. Watched to the end, it pays its amount in
-// premium tickets (in memory, for the next save), pushes the reward for the hub and goes on. A failure says so and
-// shows the header with the way home; an advertisement closed early leaves the step as it was.
+// premium tickets, saved at once, pushes the reward for the hub and goes on. A failure, or an advertisement closed
+// before it paid, shows the header with the way home and a way to watch again.
 class MonthStep1_1 : public StepPanel {
 public:
     explicit MonthStep1_1(Steps steps = {});
@@ -58,6 +58,8 @@ public:
     void HandleUserEarnedReward(const engine::AdReward& reward);
 
     void OnClickErrorDialogOk();
+    // Loads the advertisement again, after a failure or an early close.
+    void OnClickRetry();
     void OnClickDialogOk();
     void OnClickDialogCancel();
     void OnClick() {}
@@ -99,7 +101,7 @@ private:
     bool _fadeOut = false;
 };
 
-// The month's video, for 7.5 s at most; a tap ends it.
+// The month's video, for 7.5 s at most; a tap made while it plays ends it.
 class MonthStep3 : public StepPanel {
 public:
     static constexpr float kLongest = 7.5f;
@@ -119,6 +121,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    bool _touchBegan = false;
 };
 
 // The month's pictures. When it first shows, the reading is stamped in the history and marked as played this month,

@@ -69,8 +69,10 @@ Node adStep(Node canvas) {
     header->setName("HeaderPanel");
     kit::label(header, "動画を最後まで見ると、\n今月の占いを受けられます。", theme::look::body,
                {.at = Vec2{0, 50}, .size = {780, 130}});
-    kit::button(header, kit::secondary("ホームへ戻る", ad, &MonthStep1_1::OnClickErrorDialogOk).named("HomeButton"),
-                {.at = Vec2{0, -100}, .size = theme::size::button});
+    kit::buttonRow(header,
+                   {kit::secondary("ホームへ戻る", ad, &MonthStep1_1::OnClickErrorDialogOk).named("HomeButton"),
+                    kit::primary("もう一度見る", ad, &MonthStep1_1::OnClickRetry).named("RetryButton")},
+                   {.at = Vec2{0, -100}, .size = {800, 124}});
     ad.headerPanel = &header.hidden().object();
     return step;
 }
