@@ -157,6 +157,7 @@ Node result(Node safe, FortuneMiniBackButton& back) {
     sound.audioSource = &step.add<engine::AudioSource>();
 
     Node sheet = kit::panel(step, {.box = {.at = Vec2{0, 140}, .size = {960, 1300}}, .title = "ミニ占いの結果"});
+    sheet->setName("Sheet");
     Node card = kit::place(sheet, "CardFrame", {300, 525}, Vec2{-250, 290});
     kit::image(card, reading::haloSprite(), {.at = Vec2{}, .size = {460, 660}})->setName("Glow");
     Node picture = kit::place(card, "Card", {300, 525}, Vec2{});
@@ -167,7 +168,7 @@ Node result(Node safe, FortuneMiniBackButton& back) {
     theme::Look number = theme::look::latin;
     number.color = color::amount;
     number.size = 34;
-    kit::label(sheet, "", number, {.at = Vec2{170, 510}, .size = {420, 50}}).add<MiniResultNumber>();
+    kit::label(sheet, "", number, {.at = Vec2{170, 510}, .size = {420, 50}}).named("Number").add<MiniResultNumber>();
     theme::Look name{.size = 64, .color = color::headingText, .weight = 900};
     kit::label(sheet, "", name, {.at = Vec2{170, 430}, .size = {480, 90}}).add<MiniResultTarotName>();
     theme::Look latin = theme::look::latin;
