@@ -12,16 +12,14 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "readings/result/ReadingAssets.h"
+#include "readings/visit/ReadingVisit.h"
 
 using DateUtility::DateForm;
 using DateUtility::DateUtil;
 
 bool FortuneMain::HasStoredReading() const {
-    if (!AppSetting::appData) return false;
-    const auto& stored = AppSetting::appData->FortuneResult;
-    if (!stored.status) return false;
-    auto date = DateUtil::Parse(stored.input.date, DateForm::Compact);
-    return date && DateUtil::Date(*date) == DateUtil::Date(DateUtil::Now());
+    return AppSetting::appData &&
+           StoredReadingOf(AppSetting::appData->FortuneResult.status, AppSetting::appData->FortuneResult.input.date);
 }
 
 void FortuneMain::Start() {
@@ -78,10 +76,5 @@ void FortuneMain::QueueOpeningLine(float startDelay) {
 }
 
 void FortuneMain::StartMusic() {
-    auto* sound = engine().scenes().find("Sound");
-    auto* source = sound ? sound->get<engine::AudioSource>() : nullptr;
-    if (!source) return;
-    source->setClip(ReadingAudioClip("bgm_M3"));
-    source->setVolume(MusicVolume());
-    source->Play();
+    StartReadingMusic(engine());
 }

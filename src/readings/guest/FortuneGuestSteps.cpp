@@ -26,19 +26,8 @@ using TypeReply = FortuneTypeWebRequestDataAsset::FortuneTypeWebRequestData;
 
 namespace {
 
-constexpr const char* kErrorTitle = R"(<color="#f00">エラー</color>)";
-
 std::chrono::year_month_day Day(DateUtility::DateTime time) {
     return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(time)};
-}
-
-// yyyymmdd as a number, so that dates compare as numbers do.
-int DateNumber(int year, int month, int day) {
-    return year * 10000 + month * 100 + day;
-}
-
-void PushInfo(const char* text) {
-    DialogMain::pushDialogStatus(DataDialog("DialogInfo", {{"Text1", kErrorTitle}, {"Text2", text}}));
 }
 
 const TypeReply* Reply() {
@@ -47,41 +36,6 @@ const TypeReply* Reply() {
 }
 
 }  // namespace
-
-void FortuneGuestStep1::Start() {
-    _now = DateUtil::Now();
-    _year = static_cast<int>(Day(_now).year()) - kDefaultAge;
-    _month = 0;
-    _day = 0;
-    _time = 0;
-    _fadeOut = false;
-    BindPickers(*this);
-}
-
-void FortuneGuestStep1::Update() {
-    bool ready = nickName && !nickName->text().empty() && _month != 0 && _day != 0;
-    if (nextButton && nextButton->activeSelf() != ready) nextButton->setActive(ready);
-    CrossingStep::Update();
-}
-
-void FortuneGuestStep1::OnClick() {
-    std::string name = nickName ? nickName->text() : std::string();
-    auto today = Day(_now);
-    int entered = DateNumber(_year, _month, _day);
-    int limit = DateNumber(static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
-                           static_cast<int>(static_cast<unsigned>(today.day())));
-    if (engine::utf16Length(name) > kNickNameLimit) {
-        PushInfo("ニックネームが１０文字を超えています。");
-    } else if (entered > limit) {
-        PushInfo("未来日は入力できません。");
-    } else {
-        // What the user typed is shown as typed, tags and all.
-        DialogMain::pushDialogStatus(
-            DataDialog("DialogGuestNameConfirm",
-                       {{"Text2", fmt::format("{}\n{}年{}月{}日", engine::escapeTags(name), _year, _month, _day)},
-                        {"OkButton", "OnClickGuestNameConfirm"}}));
-    }
-}
 
 void FortuneGuestStep1::OnClickDialogOk() {
     // A day that the month lacks cannot be confirmed: the wheels keep the day within the month.

@@ -11,6 +11,7 @@
 #include "engine/scene/Routine.h"
 #include "home/startup/CrossingStep.h"
 #include "home/startup/DatePickers.h"
+#include "home/startup/StartStep3.h"
 
 namespace engine {
 class InputField;
@@ -21,26 +22,16 @@ namespace WebRequestUtil {
 class FortuneWebRequestUtil;
 }
 
-// The guest's nickname and birthday, on the object "Step1". The next button shows once a nickname, a month and a day
-// are given; it checks them against the date the step started on and asks for confirmation, which keeps them for
-// the reading and goes on to the request.
-class FortuneGuestStep1 : public CrossingStep, public BirthdayPickerBinding, public DialogConfirmTarget {
+// The guest's nickname and birthday, on the object "Step1": the registration's entry, checked the same way against
+// the date the step started on, whose confirmation keeps them for the reading and goes on to the request.
+class FortuneGuestStep1 : public StartStep3 {
 public:
-    static constexpr std::size_t kNickNameLimit = 10;  // UTF-16 code units
-    static constexpr int kDefaultAge = 23;
+    explicit FortuneGuestStep1(Steps steps = {}) : StartStep3(steps) {
+        confirmLayout = "DialogGuestNameConfirm";
+        confirmHandler = "OnClickGuestNameConfirm";
+    }
 
-    explicit FortuneGuestStep1(Steps steps = {}) : CrossingStep(steps) {}
-
-    engine::Ref<engine::Object> nextButton;
-    engine::Ref<engine::InputField> nickName;
-    DateUtility::DateTime _now{};
-
-    void OnClick();
     void OnClickDialogOk() override;
-
-protected:
-    void Start() override;
-    void Update() override;
 };
 
 // Reads a guest's type reply: the record when the text reads as one and its status is good, else nothing. An

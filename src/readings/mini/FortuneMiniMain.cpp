@@ -1,20 +1,14 @@
 #include "readings/mini/FortuneMiniMain.h"
 
 #include "core/state/AppSetting.h"
-#include "core/state/DateUtility.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
 
-using DateUtility::DateForm;
-using DateUtility::DateUtil;
-
 bool FortuneMiniMain::HasTodaysReading() {
     if (!AppSetting::appData) return false;
     const auto& stored = AppSetting::appData->FortuneMiniResult;
-    if (!stored.status) return false;
-    auto date = DateUtil::Parse(stored.input.date, DateForm::Compact);
-    return date && DateUtil::Date(*date) == DateUtil::Date(DateUtil::Now());
+    return StoredReadingOf(stored.status, stored.input.date);
 }
 
 void FortuneMiniMain::Start() {

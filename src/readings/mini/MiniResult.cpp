@@ -12,6 +12,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "readings/result/ReadingAssets.h"
+#include "readings/visit/ReadingVisit.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ const MiniReading* Stored() {
 
 void Write(engine::Component& widget, std::string text) {
     if (auto* words = widget.object().get<engine::Text>()) words->setText(std::move(text));
-}
-
-void Picture(engine::Component& widget, std::string_view bundle, const std::string& name) {
-    auto* image = widget.object().get<engine::Image>();
-    auto* bundles = BundleAssets::Find();
-    if (image && bundles) bundles->LoadBundleSprite(bundle, *image, name);
 }
 
 }  // namespace
@@ -55,13 +50,13 @@ void MiniResult::Update() {
 void MiniResultCard::Start() {
     const auto* reading = Stored();
     if (!reading) return;
-    Picture(*this, "FortuneCard", fmt::format("Card_{:02}", reading->result.tarotId - 1));
+    LoadBundlePicture(*this, "FortuneCard", fmt::format("Card_{:02}", reading->result.tarotId - 1));
     if (reading->result.isReverse) object().transform.rotation = 180;
 }
 
 void MiniResultCharaChange::Start() {
     if (const auto* reading = Stored())
-        Picture(*this, "CharacterDataSd", fmt::format("SD_Char_{}", reading->input.tellerId - 1));
+        LoadBundlePicture(*this, "CharacterDataSd", fmt::format("SD_Char_{}", reading->input.tellerId - 1));
 }
 
 void MiniResultTellerName::Start() {
@@ -97,7 +92,7 @@ void MiniCharaChange::Update() {
 
 void MiniCharaChange::Show() {
     _historyCharId = AppSetting::mainCharId;
-    Picture(*this, "CharacterDataSd", fmt::format("SD_Char_{}", _historyCharId));
+    LoadBundlePicture(*this, "CharacterDataSd", fmt::format("SD_Char_{}", _historyCharId));
 }
 
 void MiniBgRotate::Start() {

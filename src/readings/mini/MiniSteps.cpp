@@ -38,12 +38,8 @@ void MiniStep1::Update() {
 
 void MiniStep1::QueueLine() {
     if (!talkPanel) return;
-    const auto& table = FortuneMiniMain::taklList;
-    int partner = AppSetting::mainCharId;
-    talkPanel->talkData.push_back(TalkPanelData{.startDelay = kStartDelay,
-                                                .message = table.GetTalkText(partner, 1),
-                                                .closeDelay = kCloseDelay,
-                                                .audioClip = ReadingAudioClip(table.GetVoiceName(partner, 1))});
+    talkPanel->talkData.push_back(
+        PartnerLine(FortuneMiniMain::taklList, AppSetting::mainCharId, kStartDelay, kCloseDelay));
 }
 
 void MiniStep1::OnClick() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
 #include "readings/result/ReadingAssets.h"
+#include "readings/visit/ReadingVisit.h"
 
 using DateUtility::DateForm;
 using DateUtility::DateUtil;
@@ -22,12 +23,6 @@ namespace {
 
 std::chrono::year_month_day Day(DateUtility::DateTime time) {
     return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(time)};
-}
-
-void Picture(engine::Component& widget, std::string_view bundle, const std::string& name) {
-    auto* image = widget.object().get<engine::Image>();
-    auto* bundles = BundleAssets::Find();
-    if (image && bundles) bundles->LoadBundleSprite(bundle, *image, name);
 }
 
 }  // namespace
@@ -54,19 +49,19 @@ void FortuneMonthMain::Start() {
 }
 
 void MonthBgChange::Start() {
-    Picture(*this, "FortuneMonth", fmt::format("bg_{}", FortuneMonthMain::Month()));
+    LoadBundlePicture(*this, "FortuneMonth", fmt::format("bg_{}", FortuneMonthMain::Month()));
 }
 
 void MonthIconChange::Start() {
-    Picture(*this, "FortuneMonth", fmt::format("month_image_{}", FortuneMonthMain::Month()));
+    LoadBundlePicture(*this, "FortuneMonth", fmt::format("month_image_{}", FortuneMonthMain::Month()));
 }
 
 void MonthImageChange::Start() {
-    Picture(*this, "FortuneMonth", fmt::format("monthly_future_{}", FortuneMonthMain::Month()));
+    LoadBundlePicture(*this, "FortuneMonth", fmt::format("monthly_future_{}", FortuneMonthMain::Month()));
 }
 
 void MonthCharIconChange::Start() {
-    Picture(*this, "CharacterData", fmt::format("prof_char_icon_{}", AppSetting::mainCharId));
+    LoadBundlePicture(*this, "CharacterData", fmt::format("prof_char_icon_{}", AppSetting::mainCharId));
 }
 
 void MonthMovieChange::Start() {

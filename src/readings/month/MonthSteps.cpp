@@ -210,11 +210,7 @@ void MonthStep2::ShowPartner() {
     if (charImage && BundleAssets::Find())
         BundleAssets::Find()->LoadBundleSprite("CharacterData", *charImage, AppSetting::GetClothesName(partner, false));
     if (!talkPanel) return;
-    const auto& table = FortuneMonthMain::taklList;
-    talkPanel->talkData.push_back(TalkPanelData{.startDelay = kStartDelay,
-                                                .message = table.GetTalkText(partner, 1),
-                                                .closeDelay = kCloseDelay,
-                                                .audioClip = ReadingAudioClip(table.GetVoiceName(partner, 1))});
+    talkPanel->talkData.push_back(PartnerLine(FortuneMonthMain::taklList, partner, kStartDelay, kCloseDelay));
 }
 
 void MonthStep2::OnClick() {

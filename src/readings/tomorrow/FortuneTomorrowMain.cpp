@@ -1,15 +1,10 @@
 #include "readings/tomorrow/FortuneTomorrowMain.h"
 
 #include "core/state/AppSetting.h"
-#include "core/state/DateUtility.h"
-
-using DateUtility::DateForm;
-using DateUtility::DateUtil;
+#include "readings/visit/ReadingVisit.h"
 
 bool FortuneTomorrowMain::HasStoredReading() const {
     if (!AppSetting::appData) return false;
     const auto& stored = AppSetting::appData->FortuneTomorrowResult;
-    if (!stored.status) return false;
-    auto date = DateUtil::Parse(stored.input.date, DateForm::Compact);
-    return date && DateUtil::Date(*date) > DateUtil::Date(DateUtil::Now());
+    return StoredReadingOf(stored.status, stored.input.date, true);
 }

@@ -1,16 +1,21 @@
 #include "readings/visit/ReadingVisit.h"
 
+#include "core/media/BundleAssets.h"
 #include "core/media/CanvasFader.h"
 #include "core/media/SoundFade.h"
 #include "core/media/Volumes.h"
 #include "core/net/FortuneWebRequestUtil.h"
 #include "core/net/ServiceHosts.h"
 #include "core/state/AppSetting.h"
+#include "core/state/DateUtility.h"
 #include "core/ui/DialogMain.h"
+#include "core/ui/TalkPanelPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Image.h"
 #include "readings/result/ReadingAssets.h"
+#include "readings/visit/OneLineTalkList.h"
 
 namespace {
 
@@ -38,12 +43,38 @@ void ReadingVisitMain::Start() {
 }
 
 void ReadingVisitMain::StartMusic() {
-    auto* sound = engine().scenes().find("Sound");
+    StartReadingMusic(engine());
+}
+
+void StartReadingMusic(engine::Engine& engine) {
+    auto* sound = engine.scenes().find("Sound");
     auto* source = sound ? sound->get<engine::AudioSource>() : nullptr;
     if (!source) return;
     source->setClip(ReadingAudioClip("bgm_M3"));
     source->setVolume(MusicVolume());
     source->Play();
+}
+
+bool StoredReadingOf(bool status, const std::string& date, bool afterDay) {
+    using DateUtility::DateUtil;
+    if (!status) return false;
+    auto day = DateUtil::Parse(date, DateUtility::DateForm::Compact);
+    if (!day) return false;
+    auto stored = DateUtil::Date(*day), today = DateUtil::Date(DateUtil::Now());
+    return afterDay ? stored > today : stored == today;
+}
+
+TalkPanelData PartnerLine(const OneLineTalkList& table, int partner, float startDelay, float closeDelay) {
+    return TalkPanelData{.startDelay = startDelay,
+                         .message = table.GetTalkText(partner, 1),
+                         .closeDelay = closeDelay,
+                         .audioClip = ReadingAudioClip(table.GetVoiceName(partner, 1))};
+}
+
+void LoadBundlePicture(engine::Component& widget, std::string_view bundle, const std::string& name) {
+    auto* image = widget.object().get<engine::Image>();
+    auto* bundles = BundleAssets::Find();
+    if (image && bundles) bundles->LoadBundleSprite(bundle, *image, name);
 }
 
 void ReadingVisitMain::FadeOutSound(float time) {

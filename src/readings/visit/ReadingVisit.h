@@ -9,6 +9,18 @@
 // What the guest, mini and monthly readings share: a controller on "Main" that lets the cat speak for the reading
 // and starts the scene's music, and the way out of the screen.
 
+struct TalkPanelData;
+class OneLineTalkList;
+
+// The scene's music "bgm_M3" of the bundle "Audio", on "Sound" at the user's volume.
+void StartReadingMusic(engine::Engine& engine);
+// Whether a stored reading is good and of `day`'s date ("yyyyMMdd"), or with `afterDay` of a later one.
+bool StoredReadingOf(bool status, const std::string& date, bool afterDay = false);
+// The partner's line of a one-line talk table, with his voice.
+TalkPanelData PartnerLine(const OneLineTalkList& table, int partner, float startDelay, float closeDelay);
+// Puts the picture of a bundle into the image of the component's object, once the bundle is ready.
+void LoadBundlePicture(engine::Component& widget, std::string_view bundle, const std::string& name);
+
 // Leaves a reading's screen for `sceneName`: the music and the voice fade out over half a second when `fadeSound`
 // says so, and the scene's "Canvas" fades out over a second, whatever the time scale, before the scene is replaced.
 void LeaveReading(engine::Component& from, const std::string& sceneName, bool fadeSound);
