@@ -70,7 +70,7 @@ void FortuneGuestStep2_init::Start() {
 
 void FortuneGuestStep2_init::OnClickRetry() {
     if (_requesting) return;
-    if (retryButton) retryButton->setActive(false);
+    ShowRetry(false);
     startRoutine(TypeFortuneRequest());
 }
 
@@ -92,11 +92,16 @@ engine::Routine FortuneGuestStep2_init::TypeFortuneRequest() {
     if (!reply) {
         engine::logWarning("GuestFortune WebRequest ERROR");
         PushWebError();
-        if (retryButton) retryButton->setActive(true);
+        ShowRetry(true);
         co_return;
     }
     FortuneGuestMain::guestTypeFortune = std::move(reply);
     OnClick();
+}
+
+void FortuneGuestStep2_init::ShowRetry(bool shown) {
+    if (retryButton) retryButton->setActive(shown);
+    if (waitingText) waitingText->setActive(!shown);
 }
 
 void FortuneGuestStep2_init::OnClick() {

@@ -46,8 +46,9 @@ public:
     explicit FortuneGuestStep2_init(Steps steps = {}) : CrossingStep(steps) {}
 
     engine::Ref<WebRequestUtil::FortuneWebRequestUtil> _fwru;
-    // Shown after a failure, to ask again.
+    // Shown after a failure, to ask again, in place of the word that the service is being asked.
     engine::Ref<engine::Object> retryButton;
+    engine::Ref<engine::Object> waitingText;
 
     void OnClick();
     // Asks again; nothing while a request runs.
@@ -61,6 +62,7 @@ protected:
 
 private:
     engine::Routine TypeFortuneRequest();
+    void ShowRetry(bool shown);
     bool _requesting = false;
 };
 

@@ -30,11 +30,15 @@ const theme::Look kUnit{.size = 40, .color = color::headingText, .weight = 800};
 const theme::Look kOnNight{
     .size = 38, .color = color::lightText, .weight = 600, .outline = {.color = color::night, .width = 3}};
 
-// A page of the reading, under the header; it fades in when it first shows.
+// A page of the reading, under the header, with its own night and room behind it, so that it covers the page
+// before it as it fades in.
 Node page(Node canvas, const char* name) {
     Node at = kit::step(canvas, name).hidden();
     at.add<engine::CanvasGroup>();
     at.add<StartFader>()._duration = 0.6f;
+    kit::place(at, "Night", theme::size::canvas, Vec2{}).add<engine::Image>(backdropSprite(Backdrop::Night));
+    reading::bundleImage(at, "Room", "Start", "bg", {.at = Vec2{}, .size = theme::size::canvas});
+    kit::place(at, "Veil", theme::size::canvas, Vec2{}).add<engine::Image>(reading::veilSprite()).raycastTarget = false;
     return at;
 }
 
@@ -96,10 +100,12 @@ Node asking(Node canvas) {
     Node waiting = kit::group(at, "Waiting", {.at = Vec2{0, -80}, .size = {900, 80}});
     kit::label(waiting, "お相手のタイプを占っています…", kOnNight, {.at = Vec2{}, .size = {900, 80}});
     opening::breathe(waiting, 0.45f);
-    Node retry =
-        kit::button(at, kit::primary("もう一度占う", step, &FortuneGuestStep2_init::OnClickRetry).named("RetryButton"),
-                    {.at = Vec2{0, -500}, .size = theme::size::wideButton});
+    Node retry = kit::group(at, "Retry", {.at = Vec2{0, -300}, .size = {960, 320}});
+    kit::label(retry, "お相手のタイプを占えませんでした。", kOnNight, {.at = Vec2{0, 110}, .size = {960, 70}});
+    kit::button(retry, kit::primary("もう一度占う", step, &FortuneGuestStep2_init::OnClickRetry).named("RetryButton"),
+                {.at = Vec2{0, -40}, .size = theme::size::wideButton});
     step.retryButton = &retry.hidden().object();
+    step.waitingText = &waiting.object();
     return at;
 }
 
@@ -170,9 +176,6 @@ Node typeText(Node canvas) {
 void buildFortuneGuestScene(engine::Scene& scene) {
     reading::appState(scene);
     Node canvas = kit::screen(scene, Backdrop::Night);
-    reading::bundleImage(canvas, "Room", "Start", "bg", {.at = Vec2{}, .size = theme::size::canvas});
-    kit::place(canvas, "Veil", theme::size::canvas, Vec2{}).add<engine::Image>(reading::veilSprite()).raycastTarget =
-        false;
 
     auto& main = kit::screenMain<FortuneGuestMain>(scene);
     main.catPref = catGuideTemplate();
