@@ -51,11 +51,7 @@ void FortuneMain::Update() {
 }
 
 void FortuneMain::OnClickCharChangeButton() {
-    if (talkPanel) talkPanel->TalkDataAllClear();
-    auto* active = engine().scenes().active();
-    AppSetting::characterChangeSceneName = active ? active->name() : std::string();
-    engine().scenes().load("CharacterSelectScene", engine::LoadMode::Additive);
-    startRoutine(FadeOutVoiceCoroutine(kVoiceFadeTime));
+    OpenPartnerChange(*this, talkPanel.get());
 }
 
 void FortuneMain::LoadPortrait() {

@@ -47,6 +47,10 @@ void MiniStep1::OnClick() {
     startRoutine(GetMiniFortuneData());
 }
 
+void MiniStep1::OnClickCharChangeButton() {
+    if (!_requesting) OpenPartnerChange(*this, talkPanel.get());
+}
+
 void MiniStep1::SetBackButton(bool on) {
     if (backButton) backButton->setActive(on);
 }

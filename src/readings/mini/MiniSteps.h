@@ -34,6 +34,8 @@ public:
     engine::Ref<WebRequestUtil::FortuneWebRequestUtil> _fwru;
 
     void OnClick();
+    // The partner-change button.
+    void OnClickCharChangeButton();
     void NextStep() { ShowNextStep(); }
     void SetBackButton(bool on);
     bool requesting() const { return _requesting; }

@@ -213,6 +213,10 @@ void MonthStep2::ShowPartner() {
     talkPanel->talkData.push_back(PartnerLine(FortuneMonthMain::taklList, partner, kStartDelay, kCloseDelay));
 }
 
+void MonthStep2::OnClickCharChangeButton() {
+    OpenPartnerChange(*this, talkPanel.get());
+}
+
 void MonthStep2::OnClick() {
     if (_fadeOut) return;
     _fadeOut = true;

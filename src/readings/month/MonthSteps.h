@@ -91,6 +91,8 @@ public:
     engine::Ref<TalkPanelPlayer> talkPanel;
 
     void OnClick();
+    // The partner-change button.
+    void OnClickCharChangeButton();
 
 protected:
     void Start() override;

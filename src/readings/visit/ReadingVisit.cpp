@@ -42,6 +42,15 @@ void ReadingVisitMain::Start() {
     StartMusic();
 }
 
+void OpenPartnerChange(engine::Component& from, TalkPanelPlayer* talk) {
+    if (talk) talk->TalkDataAllClear();
+    auto& scenes = from.engine().scenes();
+    auto* active = scenes.active();
+    AppSetting::characterChangeSceneName = active ? active->name() : std::string();
+    scenes.load("CharacterSelectScene", engine::LoadMode::Additive);
+    from.startRoutine(FadeOutVoiceCoroutine(ReadingVisitMain::kSoundFadeTime));
+}
+
 void ReadingVisitMain::StartMusic() {
     StartReadingMusic(engine());
 }

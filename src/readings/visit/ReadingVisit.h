@@ -11,6 +11,11 @@
 
 struct TalkPanelData;
 class OneLineTalkList;
+class TalkPanelPlayer;
+
+// Opens the partner change over the screen: the talk stops, the overlay learns which screen called it, and the
+// voice fades out. The overlay raises AppSetting::characterChange when another partner was chosen.
+void OpenPartnerChange(engine::Component& from, TalkPanelPlayer* talk);
 
 // The scene's music "bgm_M3" of the bundle "Audio", on "Sound" at the user's volume.
 void StartReadingMusic(engine::Engine& engine);

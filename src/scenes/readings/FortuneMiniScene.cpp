@@ -74,6 +74,9 @@ Node greeting(Node safe, FortuneMiniMain& main, MiniStep1*& stepOut) {
     caption(step, "パートナーがあなたのために一枚だけカードを引きます", -500);
     kit::button(step, kit::primary("カードを引く", start, &MiniStep1::OnClick).named("DrawButton"),
                 {.at = Vec2{0, -680}, .size = theme::size::wideButton});
+    kit::button(step,
+                kit::secondary("パートナー変更", start, &MiniStep1::OnClickCharChangeButton).named("ChangeButton"),
+                {.at = Vec2{330, 735}, .size = {340, 96}});
     (void)main;
     return step;
 }

@@ -93,6 +93,9 @@ Node lineStep(Node canvas) {
     line.talkPanel = &talk;
     kit::button(step, kit::primary("今月の占いを見る", line, &MonthStep2::OnClick).named("WatchButton"),
                 {.at = Vec2{0, -700}, .size = theme::size::wideButton});
+    kit::button(step,
+                kit::secondary("パートナー変更", line, &MonthStep2::OnClickCharChangeButton).named("ChangeButton"),
+                {.at = Vec2{330, 735}, .size = {340, 96}});
     return step;
 }
 
