@@ -14,6 +14,8 @@ using DateUtility::DateUtil;
 
 class MonthReadingTest : public ReadingsTest {
 protected:
+    explicit MonthReadingTest(bool pictures = false) : ReadingsTest(pictures) {}
+
     engine::RewardedAdSettings& Ads() { return host->engine().service<engine::RewardedAds>()->settings(); }
     int PremiumTickets() {
         return static_cast<int>(AppSetting::appData->ticketManager.GetTickets(TicketType::Premium).size());
@@ -143,6 +145,41 @@ TEST_F(MonthReadingTest, CancelLeavesWithNothingChanged) {
     EXPECT_TRUE(InScene("TopMenuScene"));
     EXPECT_EQ(PremiumTickets(), 0);
     EXPECT_FALSE(AppSetting::appData->fortuneMonthPlay);
+}
+
+class MonthFilmTest : public MonthReadingTest {
+protected:
+    MonthFilmTest() : MonthReadingTest(true) {}
+};
+
+// The month's film plays for 7.5 s at most, and a touch made while it plays cuts it short.
+TEST_F(MonthFilmTest, TheFilmEndsAtItsLongestOrAtATouch) {
+    for (bool touch : {false, true}) {
+        SCOPED_TRACE(touch);
+        At(2027, 12, 8, 10);
+        Store(User(), Characters());
+        OpenWithContent("FortuneMonthScene");
+        Ads().watchSeconds = 1;
+        Watch();
+        AdSeconds(2);
+        TapAt({432, 840});
+        AdSeconds(1);
+        ASSERT_TRUE(Shown("WatchButton"));
+        Tap("WatchButton");
+        Seconds(3);
+        ASSERT_TRUE(Shown("Step3/VideoImage"));
+        Shot("month-film-12.png");
+        if (touch) {
+            TapAt({0, 0});
+            Frames(2);
+        } else {
+            Seconds(3);
+            EXPECT_TRUE(Shown("Step3/VideoImage")) << "at 6 s";
+            Seconds(2);
+        }
+        EXPECT_FALSE(Shown("Step3/VideoImage"));
+        EXPECT_TRUE(Shown("ReadButton"));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <ctime>
 
+#include "core/content/AssetBundleController.h"
+#include "core/content/AssetBundleUtil.h"
+#include "core/content/BundleHandOff.h"
 #include "core/media/BundleAssets.h"
 #include "core/state/AppSetting.h"
 #include "core/ui/DialogMain.h"
@@ -30,7 +33,36 @@ void ReadingsTest::At(int year, int month, int day, int hour, int minute, int se
                         .seed = 7,
                         .startTime = std::chrono::system_clock::from_time_t(std::mktime(&tm)),
                         .audioDevice = false,
-                        .decodeVideoPictures = false});
+                        .decodeVideoPictures = decodePictures});
+}
+
+namespace {
+
+// Takes over from the bundle loader as the app's loading screen would, going to the scene asked for.
+class ToTheScene : public engine::Component, public BundleUtil::BundleHandOff {
+public:
+    explicit ToTheScene(std::string scene) : _scene(std::move(scene)) {}
+    void OnClickStart() override { engine().scenes().load(_scene); }
+    void OnClickInit() override { OnClickStart(); }
+
+private:
+    std::string _scene;
+};
+
+}  // namespace
+
+void ReadingsTest::OpenWithContent(const std::string& scene) {
+    host->engine().scenes().define("ReadingsBundleLoad", [scene](engine::Scene& loading) {
+        auto& manager = loading.root().addChild("AssetBundleManager");
+        manager.setTag(std::string(BundleAssets::kManagerTag));
+        manager.add<BundleUtil::AssetBundleUtil>().assetBundleRootPathArray = {
+            "Audio", "CharacterData", "CharacterDataSd", "FortuneMonth", "TopMenu", "Video"};
+        manager.add<BundleUtil::AssetBundleController>();
+        loading.root().addChild("CanvasPanel").add<ToTheScene>(scene);
+    });
+    host->start("ReadingsBundleLoad");
+    for (int i = 0; i < 3000 && !InScene(scene); ++i) Frames();
+    Seconds(0.7);
 }
 
 void ReadingsTest::Open(const std::string& scene) {
