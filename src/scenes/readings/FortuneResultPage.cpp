@@ -175,8 +175,8 @@ void cardBlock(Node content) {
 
 // The man who gave the reading, with his verdict in a balloon beside him.
 TalkPanelPlayer& tellerBlock(Node content, const ResultPageLook& page) {
-    constexpr float kPanelHeight = 270, kCameoY = -20, kCameoSide = 190;
-    Node block = kit::place(content, "TellerBlock", {1080, 330});
+    constexpr float kPanelHeight = 320, kCameoY = -20, kCameoSide = 190;
+    Node block = kit::place(content, "TellerBlock", {1080, 380});
     Node panel = kit::panel(block, {.box = {.at = Vec2{0, -20}, .size = {kPanelWidth, kPanelHeight}},
                                     .title = "あなたを占った人",
                                     .sparkles = false});
@@ -194,7 +194,7 @@ TalkPanelPlayer& tellerBlock(Node content, const ResultPageLook& page) {
     text(panel, page.todayWord + "のあなたを占いました", style(32, color::bodyText, 600, engine::HAlign::Left),
          {.at = Vec2{110, -62}, .size = {600, 48}});
 
-    auto& talk = kit::talkPanel(block, {.box = {.at = Vec2{120, -42}, .size = {640, 196}}}, &portrait);
+    auto& talk = kit::talkPanel(block, {.box = {.at = Vec2{120, -50}, .size = {660, 250}}}, &portrait);
     auto& verdict = talk.object().add<SetFortuneResultText>();
     verdict.talkPanel = &talk;
     verdict.jsonData = page.talkJson;
