@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
+#include "readings/result/LuckyJewel.h"
 #include "scenes/Theme.h"
 
 // Walks every text table of the content, as the screens read them, and finds what each line asks for: the picture
@@ -263,6 +265,26 @@ TEST_F(CastWalk, EveryVideoTheScreensPlayIsThere) {
     for (int month = 1; month <= 12; ++month) videos.push_back(fmt::format("fortune_month_{}", month));
     for (int spread = 1; spread <= 4; ++spread) videos.push_back(fmt::format("supreme_{}", spread));
     for (const auto& video : videos) EXPECT_TRUE(util->GetBundleVideoClip("Video", video)) << video;
+}
+
+}  // namespace
+
+namespace {
+
+// Each lucky colour that a reading can name shows its own jewel.
+TEST(LuckyColours, EveryColourOfTheReadingsHasItsJewel) {
+    const std::regex colourLine(R"~(^color = "(.*)"$)~");
+    int colours = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(MIRANOWA_SOURCE_DIR) / "content" / "text" / "tarot")) {
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            std::smatch match;
+            if (!std::regex_match(line, match, colourLine)) continue;
+            ++colours;
+            EXPECT_TRUE(LuckyColourRgb(match[1].str())) << entry.path().filename() << ": " << match[1];
+        }
+    }
+    EXPECT_EQ(colours, 44);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "readings/result/FortuneBadStep.h"
 #include "readings/result/FortuneResultDetailCanvas.h"
 #include "readings/result/HideWhenRevealed.h"
+#include "readings/result/LuckyJewel.h"
 #include "readings/result/ResultTalk.h"
 #include "readings/result/ResultWidgets.h"
 #include "readings/result/SetFortuneItemImage.h"
@@ -222,6 +223,7 @@ void luckyBlock(Node content, FortuneResultDetailCanvas& detail) {
         Node label = text(panel, "", style(44, color::headingText, 800), {.at = Vec2{0, -130}, .size = {420, 70}});
         if (half.x < 0) {
             Node jewel = kit::image(dish, jewelSprite(), {.at = Vec2{}, .size = {170, 170}});
+            jewel.add<SetFortuneColorJewel>();
             detail.lukyItemAnimators.push_back(&popIn(jewel));
             label.add<SetFortuneText>().textType = SetFortuneText::TextType::COLOR;
             oneLine(label);
