@@ -81,7 +81,7 @@ Node entry(Node canvas, FortuneGuestStep1*& stepOut) {
     kit::label(sheet, "入力した内容は保存されません。", kNote, {.size = {840, 46}});
 
     Node next = kit::button(at, kit::primary("占う", step, &FortuneGuestStep1::OnClick).named("NextButton"),
-                            {.at = Vec2{0, -780}, .size = theme::size::wideButton});
+                            {.at = Vec2{0, -600}, .size = theme::size::wideButton});
     step.nextButton = &next.hidden().object();
     return at;
 }
