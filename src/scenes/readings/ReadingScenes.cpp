@@ -2,7 +2,9 @@
 
 #include "engine/scene/Scene.h"
 #include "scenes/Scenes.h"
+#include "scenes/readings/PremiumScene.h"
 
 void defineReadingScenes(engine::SceneManager& scenes) {
     scenes.define("FortuneScene", buildFortuneScene);
+    scenes.define("FortuneSupremeScene", buildFortuneSupremeScene);
 }
