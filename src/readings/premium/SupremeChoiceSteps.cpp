@@ -179,6 +179,7 @@ void SupremeStep3::Failed() {
                     {"Text2", "ネットワークアクセスでエラーが発生しました。\nネットワーク状態をご確認ください。"}}));
     // Nothing was charged: the user may go home, or choose again.
     if (backButtonPanel) backButtonPanel->setActive(true);
+    if (maskPanel) maskPanel->setActive(false);
     if (talkPanel) talkPanel->TalkDataAllClear();
     _step = 0;
 }

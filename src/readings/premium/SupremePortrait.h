@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
@@ -19,6 +21,8 @@ struct Axes {
     bool y = false;
 };
 
+// An offset pair on the axes asked, each times the scale and cut toward zero.
+engine::Vec2 Scaled(std::array<int, 2> offset, Axes axes, engine::Vec2 scale);
 // The offset that the placement adds, for an image of that local scale.
 engine::Vec2 Shift(int charId, int costume, Offsets table, Axes axes, engine::Vec2 scale);
 void Place(engine::Image& image, int costume, Offsets table, Axes axes);

@@ -15,6 +15,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "readings/daily/PartnerNameTag.h"
 #include "readings/premium/FortuneSupremeMain.h"
+#include "readings/premium/SupremePortrait.h"
 #include "readings/premium/SupremeResultSteps.h"
 #include "readings/premium/SupremeResultWidgets.h"
 #include "readings/result/ResultWidgets.h"
@@ -318,10 +319,13 @@ void keepsake(Node step, SupremeStep8& passing) {
     tapToPass(step, passing);
 }
 
-void farewell(Node step, SupremeStep9& last) {
+void farewell(Node step) {
     panelSky(step);
+    // He takes his leave face to face, his face where the panel's layout expects it.
     auto& portrait = standingPortrait(step, {0, 460}, 0.9f);
-    last.charImage = &portrait;
+    auto& dressed = step.add<SupremeCharaChange>();
+    dressed.charImage = &portrait;
+    dressed.faceOffsetX = dressed.faceOffsetY = true;
     Node plate = kit::panel(step, {.box = {.at = Vec2{0, -420}, .size = {960, 520}}, .title = "シュプレムタロット"});
     kit::label(plate, "", look(44, color::headingText, 900), {.at = Vec2{0, 150}, .size = {860, 70}})
         .add<SupremeResultTitle>();
@@ -353,7 +357,8 @@ Node resultPanels(Node steps, Node overlay, engine::VideoPlayer& player) {
     book(s6, s6.add<SupremeStep6>(Steps{.now = s6, .next = s7}));
     teller(s7, s7.add<SupremeStep7>(Steps{.now = s7, .next = s8}));
     keepsake(s8, s8.add<SupremeStep8>(Steps{.now = s8, .next = s9}));
-    farewell(s9, s9.add<SupremeStep9>(Steps{.now = s9}));
+    s9.add<SupremeStep9>(Steps{.now = s9});
+    farewell(s9);
     return s42;
 }
 

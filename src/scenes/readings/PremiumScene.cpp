@@ -133,11 +133,16 @@ void topicChoice(Node step, SupremeStep3& choose) {
     kit::label(frame, "上下になぞってテーマを選んでください", theme::look::body,
                {.at = Vec2{0, 245}, .size = {860, 50}});
 
-    kit::button(step, kit::primary("このテーマで占う", choose, &SupremeStep3::OnClick).named("ChooseButton"),
-                {.at = Vec2{0, -700}, .size = theme::size::wideButton});
+    // While the reading is asked for, nothing on the panel takes a touch.
     Node mask = kit::place(step, "TouchMask", theme::size::canvas, Vec2{});
     mask.add<engine::Image>().color = engine::kClear;
     mask.hidden();
+    Node choice =
+        kit::button(step, kit::primary("このテーマで占う", choose, &SupremeStep3::OnClick).named("ChooseButton"),
+                    {.at = Vec2{0, -700}, .size = theme::size::wideButton});
+    auto& guard = choice.add<SupremeTouchMaskOn>();
+    guard.mask = mask.object();
+    choice.get<engine::Button>()->onClick.add(kit::bind(guard, &SupremeTouchMaskOn::OnClick));
     choose.maskPanel = mask.object();
 }
 
