@@ -10,15 +10,18 @@
 
 namespace SupremePortrait {
 
+engine::Vec2 Scaled(std::array<int, 2> offset, Axes axes, engine::Vec2 scale) {
+    // The cast to int cuts toward zero: 3.5 becomes 3, -3.5 becomes -3.
+    auto cut = [](int value, float by) { return static_cast<float>(static_cast<int>(static_cast<float>(value) * by)); };
+    return {axes.x ? cut(offset[0], scale.x) : 0.f, axes.y ? cut(offset[1], scale.y) : 0.f};
+}
+
 engine::Vec2 Shift(int charId, int costume, Offsets table, Axes axes, engine::Vec2 scale) {
     if (table == Offsets::None) return {};
     CharUtilAsset::CharUtil util;
     auto offset =
         table == Offsets::Face ? util.GetCharFaceOffset(charId, costume) : util.GetCharFootOffset(charId, costume);
-    // Cast to int truncates toward zero: 3.5 becomes 3, -3.5 becomes -3.
-    float dx = axes.x ? static_cast<float>(static_cast<int>(static_cast<float>(offset[0]) * scale.x)) : 0.f;
-    float dy = axes.y ? static_cast<float>(static_cast<int>(static_cast<float>(offset[1]) * scale.y)) : 0.f;
-    return {dx, dy};
+    return Scaled(offset, axes, scale);
 }
 
 void Place(engine::Image& image, int costume, Offsets table, Axes axes) {
