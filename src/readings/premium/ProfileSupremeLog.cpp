@@ -37,3 +37,10 @@ void ProfileSupremeLogText::Start() {
     }
     words->setText(all);
 }
+
+void SupremeLastReading::Update() {
+    auto* data = AppSetting::appData.get();
+    bool stored = data && data->FortuneSupremeResult.status;
+    if (plate && plate->activeSelf() != stored) plate->setActive(stored);
+    if (stored && day && day->text() != data->fortuneLastAccess[0]) day->setText(data->fortuneLastAccess[0]);
+}

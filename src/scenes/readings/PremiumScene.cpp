@@ -24,6 +24,7 @@
 #include "readings/daily/FortunePointChange.h"
 #include "readings/daily/PartnerNameTag.h"
 #include "readings/premium/FortuneSupremeMain.h"
+#include "readings/premium/ProfileSupremeLog.h"
 #include "readings/premium/SupremeChoiceSteps.h"
 #include "readings/premium/SupremeMenu.h"
 #include "readings/premium/SupremeStep4.h"
@@ -92,6 +93,18 @@ void explanation(Node step) {
     kit::image(step, premium::rule(640), {.at = Vec2{0, -470}, .size = {640, 30}});
     kit::label(step, "十のテーマから、ひとつの答えを。", theme::look::caption,
                {.at = Vec2{0, -540}, .size = {900, 50}});
+
+    // The last reading, kept from visit to visit, on a plate at the foot.
+    Node last =
+        kit::panel(step, {.box = {.at = Vec2{0, -730}, .size = {860, 200}}, .title = "前回の占い", .sparkles = false});
+    last->setName("LastReading");
+    theme::Look topic{.size = 40, .color = color::headingText, .weight = 800};
+    kit::label(last, "", topic, {.at = Vec2{0, 10}, .size = {780, 60}}).add<ProfileSupremeLogTitle>();
+    theme::Look day{.size = 30, .color = color::bodyText, .weight = 600};
+    auto& recall = step.add<SupremeLastReading>();
+    recall.plate = last.object();
+    recall.day = kit::label(last, "", day, {.at = Vec2{0, -52}, .size = {780, 44}}).get<engine::Text>();
+    last.hidden();
 }
 
 void greeting(Node step, SupremeStep2& greet) {
