@@ -107,6 +107,8 @@ void spread(Node panel, Vec2 at, SupremeResultCardDetail& detail) {
     kit::image(table, reading::haloSprite(), {.at = Vec2{}, .size = {900, 900}})->setName("Glow");
     for (const auto& layout : kSpreads) {
         Node tpl = kit::place(table, fmt::format("Tpl ({})", layout.topic), {880, 800}, Vec2{});
+        // A spread of a few cards lays them larger.
+        if (layout.count <= 4) tpl->transform.scale = {1.1f, 1.1f};
         for (int i = 0; i < layout.count; ++i) {
             Point p = layout.cards[i];
             Vec2 where{(p.x - 500) * kSpreadScale.x, (500 - p.y) * kSpreadScale.y};
@@ -176,7 +178,7 @@ void closingVideo(Node step, SupremeStep4_2& closing, engine::VideoPlayer& playe
 void partnerWord(Node step, SupremeStep5& word, SupremeResultCardDetail& detail) {
     panelSky(step);
     topicBanner(step, 800);
-    spread(step, {0, 270}, detail);
+    spread(step, {0, 285}, detail);
     hearts(step, {0, -290});
     auto& portrait =
         reading::cameo(step, {.at = Vec2{-372, -640}, .size = {230, 230}}, 0.42f, color::night, color::night);
@@ -189,7 +191,7 @@ void partnerWord(Node step, SupremeStep5& word, SupremeResultCardDetail& detail)
 void catRemark(Node step, SupremeStep5_2& remark, SupremeResultCardDetail& detail) {
     panelSky(step);
     topicBanner(step, 800);
-    spread(step, {0, 270}, detail);
+    spread(step, {0, 285}, detail);
     hearts(step, {0, -290});
     remark.catPref = catGuideTemplate();
     kit::label(step, "カードをタップすると、一枚ずつ詳しく見られます", theme::look::caption,
