@@ -96,12 +96,28 @@ void SupremeStep4_2::OnClick() {
     ShowNextStep();
 }
 
-// ----- The partner's word
+// ----- The spread
 
-void SupremeStep5::Start() {
+void SupremeSpreadStep::Begin() {
     _time = 0;
     _fadeOut = false;
     if (charImage) SupremePortrait::Place(*charImage, kSupremeCostume, Offsets::Face, {.x = true, .y = true});
+}
+
+void SupremeSpreadStep::Update() {
+    if (!_fadeOut) return;
+    _time += time().deltaTime;
+    if (_time >= kCrossTime && nowStep) nowStep->setActive(false);
+}
+
+void SupremeSpreadStep::OnClick() {
+    if (_fadeOut) return;
+    if (nextStep) nextStep->setActive(true);
+    _fadeOut = true;
+}
+
+void SupremeStep5::Start() {
+    Begin();
     auto* data = AppSetting::appData.get();
     int level = data ? data->FortuneSupremeResult.result.levelId : 0;
     int slot = level >= 0 && level < static_cast<int>(kSlotByLevel.size()) ? kSlotByLevel[level] : 0;
@@ -113,39 +129,13 @@ void SupremeStep5::Start() {
 }
 
 void SupremeStep5::Update() {
-    if (!_fadeOut) {
-        if (!talkPanel || !talkPanel->IsPlaying()) OnClick();
-        return;
-    }
-    _time += time().deltaTime;
-    if (_time >= 2 && nowStep) nowStep->setActive(false);
+    if (!_fadeOut && (!talkPanel || !talkPanel->IsPlaying())) OnClick();
+    SupremeSpreadStep::Update();
 }
-
-void SupremeStep5::OnClick() {
-    if (_fadeOut) return;
-    if (nextStep) nextStep->setActive(true);
-    _fadeOut = true;
-}
-
-// ----- The cat's remark
 
 void SupremeStep5_2::Start() {
-    _time = 0;
-    _fadeOut = false;
-    if (charImage) SupremePortrait::Place(*charImage, kSupremeCostume, Offsets::Face, {.x = true, .y = true});
+    Begin();
     AppSetting::CatAnimation(CatMessageLocation::FortuneReslut, catPref);
-}
-
-void SupremeStep5_2::Update() {
-    if (!_fadeOut) return;
-    _time += time().deltaTime;
-    if (_time >= 2 && nowStep) nowStep->setActive(false);
-}
-
-void SupremeStep5_2::OnClick() {
-    if (_fadeOut) return;
-    if (nextStep) nextStep->setActive(true);
-    _fadeOut = true;
 }
 
 // ----- The book

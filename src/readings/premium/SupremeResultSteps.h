@@ -47,16 +47,13 @@ private:
     bool _clipFailed = false;
 };
 
-// The partner's word on the result, by its level; the panel goes on once he has said it.
-class SupremeStep5 : public StepPanel {
+// A panel of the result's spread: a tap on a card opens its close view, and handing over shows the next panel at
+// once and hides this one 2 s later.
+class SupremeSpreadStep : public StepPanel {
 public:
-    // The result talk slot by level: 5 hearts speak slot 1, 1 heart slot 5.
-    static constexpr std::array<int, 6> kSlotByLevel{0, 5, 4, 3, 2, 1};
-
-    explicit SupremeStep5(Steps steps = {}) : StepPanel(steps) {}
+    static constexpr float kCrossTime = 2;
 
     engine::Ref<engine::Image> charImage;
-    engine::Ref<TalkPanelPlayer> talkPanel;
     engine::Ref<engine::Object> cardDetailPanel;
     float _time = 0;
     bool _fadeOut = false;
@@ -65,6 +62,23 @@ public:
     void OnClickCard(int) {
         if (cardDetailPanel) cardDetailPanel->setActive(true);
     }
+
+protected:
+    explicit SupremeSpreadStep(Steps steps) : StepPanel(steps) {}
+    // The start that both panels share: the timer, and the partner in the result's costume.
+    void Begin();
+    void Update() override;
+};
+
+// The partner's word on the result, by its level; the panel goes on once he has said it.
+class SupremeStep5 : public SupremeSpreadStep {
+public:
+    // The result talk slot by level: 5 hearts speak slot 1, 1 heart slot 5.
+    static constexpr std::array<int, 6> kSlotByLevel{0, 5, 4, 3, 2, 1};
+
+    explicit SupremeStep5(Steps steps = {}) : SupremeSpreadStep(steps) {}
+
+    engine::Ref<TalkPanelPlayer> talkPanel;
 
 protected:
     void Start() override;
@@ -72,24 +86,14 @@ protected:
 };
 
 // The cat's remark on a result, once per save; a tap goes on.
-class SupremeStep5_2 : public StepPanel {
+class SupremeStep5_2 : public SupremeSpreadStep {
 public:
-    explicit SupremeStep5_2(Steps steps = {}) : StepPanel(steps) {}
+    explicit SupremeStep5_2(Steps steps = {}) : SupremeSpreadStep(steps) {}
 
-    engine::Ref<engine::Image> charImage;
-    engine::Ref<engine::Object> cardDetailPanel;
     engine::Template catPref;
-    float _time = 0;
-    bool _fadeOut = false;
-
-    void OnClick();
-    void OnClickCard(int) {
-        if (cardDetailPanel) cardDetailPanel->setActive(true);
-    }
 
 protected:
     void Start() override;
-    void Update() override;
 };
 
 // The result book: four pages, each of whose text is typed out once, 1.2 s after the page is first opened.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/state/FortuneTalkList.h"
 #include "core/state/TalkTable.h"
 
 // The partner's lines in the premium reading, one row per character id: the menu (greetings and the answer to a
@@ -50,35 +51,6 @@ void fields(V& v, FortuneSupremeMovieTalkText& r) {
 }
 }  // namespace FortuneSupremeMovieTalkTextAsset
 
-namespace FortuneSupremeResultTalkTextAsset {
-struct FortuneSupremeResultTalkText {
-    std::string text1, text2, text3, text4, text5, text6;
-    std::string face1, face2, face3, face4, face5, face6;
-    std::string voice1, voice2, voice3, voice4, voice5, voice6;
-};
-template <class V>
-void fields(V& v, FortuneSupremeResultTalkText& r) {
-    v("text1", r.text1);
-    v("text2", r.text2);
-    v("text3", r.text3);
-    v("text4", r.text4);
-    v("text5", r.text5);
-    v("text6", r.text6);
-    v("face1", r.face1);
-    v("face2", r.face2);
-    v("face3", r.face3);
-    v("face4", r.face4);
-    v("face5", r.face5);
-    v("face6", r.face6);
-    v("voice1", r.voice1);
-    v("voice2", r.voice2);
-    v("voice3", r.voice3);
-    v("voice4", r.voice4);
-    v("voice5", r.voice5);
-    v("voice6", r.voice6);
-}
-}  // namespace FortuneSupremeResultTalkTextAsset
-
 // Slots 1 to 3 greet, slot 4 answers a love topic.
 class FortuneSupremeMenuTalkList : public TalkTable<FortuneSupremeMenuTalkTextAsset::FortuneSupremeMenuTalkText> {
 public:
@@ -96,10 +68,6 @@ public:
     std::string GetVoiceName(int cn, int vn) const;
 };
 
-// Slots 1 to 5 for the levels 5 down to 1; slot 6 a gentle word after a hard reading.
-class FortuneSupremeResultTalkList : public TalkTable<FortuneSupremeResultTalkTextAsset::FortuneSupremeResultTalkText> {
-public:
-    std::string GetTalkText(int cn, int tn) const;
-    std::string GetFaceName(int cn, int vn) const;
-    std::string GetVoiceName(int cn, int vn) const;
-};
+// Slots 1 to 5 for the levels 5 down to 1; slot 6 a gentle word after a hard reading: the rows and lookups of the
+// daily reading's result lines.
+using FortuneSupremeResultTalkList = FortuneResultTalkListAsset::FortuneResultTalkList;

@@ -101,7 +101,7 @@ void hearts(Node parent, Vec2 at) {
 }
 
 // The reading's cards in the chosen topic's spread; a tap on a card opens its close view.
-void spread(Node panel, Vec2 at, SupremeResultCardDetail& detail) {
+void spread(Node panel, Vec2 at, SupremeResultCardDetail& detail, SupremeSpreadStep& step) {
     Node table = kit::place(panel, "Spread", {880, 800}, at);
     table->transform.scale = {1.15f, 1.15f};
     kit::image(table, reading::haloSprite(), {.at = Vec2{}, .size = {900, 900}})->setName("Glow");
@@ -117,8 +117,10 @@ void spread(Node panel, Vec2 at, SupremeResultCardDetail& detail) {
             face.preserveAspect = true;
             auto& button = slot.add<engine::Button>();
             engine::Ref<SupremeResultCardDetail> view(&detail);
-            button.onClick.add([view, i] {
+            engine::Ref<SupremeSpreadStep> owner(&step);
+            button.onClick.add([view, owner, i] {
                 if (view) view->OnClick(i);
+                if (owner) owner->OnClickCard(i);
             });
         }
         tpl.hidden();
@@ -178,7 +180,7 @@ void closingVideo(Node step, SupremeStep4_2& closing, engine::VideoPlayer& playe
 void partnerWord(Node step, SupremeStep5& word, SupremeResultCardDetail& detail) {
     panelSky(step);
     topicBanner(step, 800);
-    spread(step, {0, 285}, detail);
+    spread(step, {0, 285}, detail, word);
     hearts(step, {0, -290});
     auto& portrait =
         reading::cameo(step, {.at = Vec2{-372, -640}, .size = {230, 230}}, 0.42f, color::night, color::night);
@@ -191,7 +193,7 @@ void partnerWord(Node step, SupremeStep5& word, SupremeResultCardDetail& detail)
 void catRemark(Node step, SupremeStep5_2& remark, SupremeResultCardDetail& detail) {
     panelSky(step);
     topicBanner(step, 800);
-    spread(step, {0, 285}, detail);
+    spread(step, {0, 285}, detail, remark);
     hearts(step, {0, -290});
     remark.catPref = catGuideTemplate();
     kit::label(step, "カードをタップすると、一枚ずつ詳しく見られます", theme::look::caption,
