@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "PremiumTest.h"
+#include "core/net/ServiceHosts.h"
 #include "core/state/AppSetting.h"
 #include "core/ui/DialogMain.h"
 #include "core/ui/TalkPanelPlayer.h"
@@ -98,29 +99,40 @@ TEST_F(PremiumReadingTest, TheResultLineFollowsTheLevel) {
     }
 }
 
+// A request that fails, or a reply that is no reading at all, shows the network error and charges nothing; the way
+// home is there again, and the same choice asks again.
 TEST_F(PremiumReadingTest, AFailedRequestChargesNothingAndLeavesTheWayHomeAndTheChoice) {
-    Store(Rich(10000), Characters());
-    StartPremium();
-    ToTopics();
-    Network(false);
-    Choose(3);
-    Seconds(1);
-    EXPECT_NE(Find("DialogWebError(Clone)"), nullptr);
-    EXPECT_EQ(AppSetting::appData->userPoint, 10000);
-    EXPECT_FALSE(Stored().status);
-    EXPECT_TRUE(Shown("Header/TitleBar/BackButton"));
-    EXPECT_FALSE(Shown("SupremeStep3/TouchMask"));
-    Seconds(8);
-    EXPECT_FALSE(Shown("SupremeStep4"));
+    ServiceHosts kept = ServiceHosts::active;
+    for (bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "a page for a reply" : "no network");
+        TearDownHost();
+        Store(Rich(10000), Characters());
+        StartPremium();
+        ToTopics();
+        // The site's news page answers where the reading should.
+        if (unreadable)
+            ServiceHosts::active.api = kept.site + "/news?from=";
+        else
+            Network(false);
+        Choose(3);
+        Seconds(1);
+        EXPECT_NE(Find("DialogWebError(Clone)"), nullptr);
+        EXPECT_EQ(AppSetting::appData->userPoint, 10000);
+        EXPECT_FALSE(Stored().status);
+        EXPECT_TRUE(Shown("Header/TitleBar/BackButton"));
+        EXPECT_FALSE(Shown("SupremeStep3/TouchMask"));
+        Seconds(8);
+        EXPECT_FALSE(Shown("SupremeStep4"));
 
-    // Asked again once the network is back, the reading goes on.
-    Network(true);
-    Tap("OkButton");
-    Seconds(1);
-    Choose(3);
-    ASSERT_TRUE(Until([&] { return Shown("SupremeStep4"); }));
-    Frames(1);
-    EXPECT_EQ(AppSetting::appData->userPoint, 500);
+        ServiceHosts::active = kept;
+        Network(true);
+        Tap("OkButton");
+        Seconds(1);
+        Choose(3);
+        ASSERT_TRUE(Until([&] { return Shown("SupremeStep4"); }));
+        Frames(1);
+        EXPECT_EQ(AppSetting::appData->userPoint, 500);
+    }
 }
 
 TEST_F(PremiumReadingTest, TheWayHomeSpendsNothing) {

@@ -185,9 +185,10 @@ void choiceCards(Node panel, SupremeStep4& ceremony) {
 
         auto fly = std::make_shared<engine::AnimationClip>("Fly");
         Vec2 lifted{at.x, at.y + 40};
-        Vec2 seal{0, 560};
+        // Up and away into the night, where the seal waits.
+        Vec2 seal{0, 1150};
         fly->position("", {{0, lifted, engine::Ease::In}, {0.6f, seal}});
-        fly->scale("", {{0, {1, 1}}, {0.6f, {0.4f, 0.4f}}});
+        fly->scale("", {{0, {1, 1}}, {0.6f, {0.5f, 0.5f}}});
         fly->rotation("", {{0, -t * 5}, {0.6f, 360}});
         fly->groupAlpha("", {{0.4f, 1}, {0.6f, 0}});
         card.add<engine::CanvasGroup>();
