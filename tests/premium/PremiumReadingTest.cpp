@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "readings/premium/FortuneSupremeMain.h"
 #include "readings/premium/SupremeChoiceSteps.h"
+#include "readings/premium/SupremePortrait.h"
 #include "readings/premium/SupremeStep4.h"
 
 namespace premium {
@@ -96,6 +97,31 @@ TEST_F(PremiumReadingTest, TheResultLineFollowsTheLevel) {
         ASSERT_FALSE(talk.talkData.empty());
         EXPECT_EQ(talk.talkData.front().message, FortuneSupremeMain::taklListResult.GetTalkText(kPartner, slot));
         EXPECT_FALSE(talk.talkData.front().message.empty());
+    }
+}
+
+// After a partner change on the greeting, the new partner is shown and greets; his place is taken from the same
+// base each time, so offsets never add up.
+TEST_F(PremiumReadingTest, APartnerChangeOnTheGreetingShowsAndGreetsTheNewPartner) {
+    Store(Rich(), Characters());
+    StartPremium();
+    ASSERT_TRUE(Until([&] { return Find("DialogSupreme(Clone)") != nullptr; }, 5));
+    Seconds(0.5);
+    Tap("OkButton");
+    Seconds(1);
+    auto& greet = *host->engine().scenes().find("Steps")->find("SupremeStep2")->get<SupremeStep2>();
+    for (int partner : {3, 12, 3}) {
+        SCOPED_TRACE(partner);
+        AppSetting::mainCharId = partner;
+        AppSetting::characterChange = true;
+        Frames(1);
+        EXPECT_FALSE(AppSetting::characterChange);
+        EXPECT_EQ(greet.charImage->sprite.name(), fmt::format("Character_before_{}", partner));
+        auto& place = greet.charImage->object().transform;
+        EXPECT_EQ(place.position, greet.basePos + SupremePortrait::Shift(partner, 2, SupremePortrait::Offsets::Face,
+                                                                         {.y = true}, place.scale));
+        ASSERT_EQ(greet.talkPanel->talkData.size(), 1u);
+        EXPECT_EQ(greet.talkPanel->talkData.back().mouthImageName, fmt::format("Character_before_{}_mouth", partner));
     }
 }
 

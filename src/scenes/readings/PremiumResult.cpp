@@ -246,7 +246,9 @@ void book(Node step, SupremeStep6& reading) {
             kit::image(sheet, rule(600), {.at = Vec2{0, 420}, .size = {600, 30}});
             textTop = 370;
         }
-        engine::TextStyle style = theme::textStyle(look(38, color::bodyText, 600, engine::HAlign::Left));
+        // A page without a picture gives its text more room, and larger words.
+        engine::TextStyle style =
+            theme::textStyle(look(pictured ? 38.f : 44.f, color::bodyText, 600, engine::HAlign::Left));
         style.lineSpacing = 1.45f;
         style.verticalAlign = engine::VAlign::Top;
         style.breakAtWords = true;
@@ -293,6 +295,7 @@ void book(Node step, SupremeStep6& reading) {
 template <class Step>
 void tapToPass(Node step, Step& timed) {
     opening::tapArea(step, kit::bind(timed, &Step::OnClick), "TapArea")->setSiblingIndex(1);
+    kit::label(step, "タップで次へ", theme::look::caption, {.at = Vec2{0, -880}, .size = {600, 50}});
 }
 
 void teller(Node step, SupremeStep7& passing) {
