@@ -196,7 +196,7 @@ void catRemark(Node step, SupremeStep5_2& remark, SupremeResultCardDetail& detai
     spread(step, {0, 285}, detail, remark);
     hearts(step, {0, -290});
     remark.catPref = catGuideTemplate();
-    kit::label(step, "カードをタップすると、一枚ずつ詳しく見られます", theme::look::caption,
+    kit::label(step, "カードをタップすると、一枚ずつ詳しく見られます", look(34, color::lightText, 700),
                {.at = Vec2{0, -460}, .size = {960, 50}});
     kit::button(step, kit::primary("結果を読む", remark, &SupremeStep5_2::OnClick).named("ReadButton"),
                 {.at = Vec2{0, -640}, .size = theme::size::wideButton});
