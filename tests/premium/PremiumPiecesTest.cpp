@@ -192,6 +192,7 @@ TEST_F(PremiumPiecesTest, TheHistoryShowsTheStoredReading) {
     AppSetting::appData->FortuneSupremeResult.result.texts = {"あ<br>い", "", "う"};
     host->engine().scenes().load("HistoryPage");
     Frames(3);
+    Shot("premium-history.png");
     auto& log = *host->engine().scenes().find("SupremeLog");
     EXPECT_EQ(Words(*log.find("Text")), "あ\nい\n\nう\n");
     EXPECT_EQ(Sprite(*log.find("Illust")), "Illust5_1");
