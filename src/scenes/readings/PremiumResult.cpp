@@ -173,8 +173,13 @@ void closingVideo(Node step, SupremeStep4_2& closing, engine::VideoPlayer& playe
     video.hidden();
     closing.videoImage = video.object();
     closing.videoPlayer = &player;
-    // He stands before the closing film, dressed for the result.
-    closing.charImage = &standingPortrait(step, {0, 420}, 0.74f);
+    // He stands before the closing film, dressed for the result, and the night rises about his feet.
+    closing.charImage = &standingPortrait(step, {0, 380}, 0.8f);
+    engine::ShapeStyle shade{.kind = engine::ShapeKind::RoundedRect,
+                             .fill = {color::night.withAlpha(0), color::night.withAlpha(0.85f), color::night}};
+    kit::place(step, "Floor", {1080, 700}, Vec2{0, -610})
+        .add<engine::Image>(kit::shapeSprite(shade, {1080, 700}))
+        .raycastTarget = false;
 }
 
 void partnerWord(Node step, SupremeStep5& word, SupremeResultCardDetail& detail) {
