@@ -1,0 +1,76 @@
+#include "cardgame/room/GameWidgets.h"
+
+#include "cardgame/room/GameRoom.h"
+#include "core/media/BundleAssets.h"
+#include "core/media/CanvasFader.h"
+#include "core/state/AppSetting.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+void showTickets(engine::Object& object, TicketType type) {
+    auto* text = object.get<engine::Text>();
+    if (!text || !AppSetting::appData) return;
+    auto count = AppSetting::appData->ticketManager.GetTickets(type).size();
+    std::string shown = "×" + std::to_string(count);
+    if (text->text() != shown) text->setText(shown);
+}
+
+// Fades the named object's group out, then replaces the screen.
+void leave(engine::Engine& engine, const char* fading, float seconds, const std::string& sceneName) {
+    auto* target = engine.scenes().find(fading);
+    auto load = [&engine, sceneName] { engine.scenes().load(sceneName); };
+    if (!target) {
+        load();
+        return;
+    }
+    CanvasFader::Begin(*target, true, seconds, true, load);
+}
+
+}  // namespace
+
+void GameTitleIconChange::Start() {
+    auto* image = object().get<engine::Image>();
+    auto* bundles = BundleAssets::Find();
+    if (!image || !bundles) return;
+    bundles->LoadBundleSprite("CardGame", *image, "game_title_small_" + std::to_string(GameRoom::StoredGameId() + 1));
+}
+
+void GameTicketChange::Update() {
+    showTickets(object(), TicketType::Normal);
+}
+
+void GamePremiumTicketChange::Update() {
+    showTickets(object(), TicketType::Premium);
+}
+
+void GameNextButton::OnClick() {
+    if (_click) return;
+    _click = true;
+    leave(engine(), "MainPanel", kFadeTime, nextSceneName);
+}
+
+void GameBackButton::OnClick() {
+    if (_click) return;
+    _click = true;
+    leave(engine(), "Canvas", kFadeTime, backSceneName);
+}
+
+void GameCharaAnimChange::Start() {
+    Load();
+}
+
+void GameCharaAnimChange::Update() {
+    if (AppSetting::mainCharId != _historyCharId) Load();
+}
+
+void GameCharaAnimChange::Load() {
+    _historyCharId = AppSetting::mainCharId;
+    auto* bundles = BundleAssets::Find();
+    if (animImage && bundles)
+        bundles->LoadBundleSprite("CharacterData", *animImage, AppSetting::GetClothesName(_historyCharId, false));
+}
