@@ -71,8 +71,17 @@ void NoTicketShowAdDialog::ShowDialog(std::function<void()> cancel) {
 }
 
 void NoTicketShowAdDialog::OnClickOkButton() {
-    if (rewardedAd) rewardedAd->show();
     Close();
+    if (!rewardedAd) {
+        tellFailure();
+        return;
+    }
+    if (rewardedAd->loaded()) {
+        rewardedAd->show();
+        return;
+    }
+    _showWhenLoaded = true;
+    rewardedAd->load();
 }
 
 void NoTicketShowAdDialog::OnClickCancelButton() {
@@ -82,10 +91,16 @@ void NoTicketShowAdDialog::OnClickCancelButton() {
 
 void NoTicketShowAdDialog::HandleRewardedAdLoaded() {
     engine::logInfo("HandleRewardedAdLoaded event received");
+    if (!_showWhenLoaded || !rewardedAd) return;
+    _showWhenLoaded = false;
+    rewardedAd->show();
 }
 
 void NoTicketShowAdDialog::HandleRewardedAdFailedToLoad(const std::string& message) {
     engine::logInfo("HandleRewardedAdFailedToLoad event received with message: {}", message);
+    if (!_showWhenLoaded) return;
+    _showWhenLoaded = false;
+    tellFailure();
 }
 
 void NoTicketShowAdDialog::HandleRewardedAdOpening() {
@@ -94,12 +109,16 @@ void NoTicketShowAdDialog::HandleRewardedAdOpening() {
 
 void NoTicketShowAdDialog::HandleRewardedAdFailedToShow(const std::string& message) {
     engine::logInfo("HandleRewardedAdFailedToShow event received with message: {}", message);
+    tellFailure();
+    // The next press finds a new one.
+    if (rewardedAd) rewardedAd->load();
+}
+
+void NoTicketShowAdDialog::tellFailure() {
     auto* active = engine().scenes().active();
     DialogMain::pushDialogStatus(DataDialog(
         "DialogInfo", {{"Text1", "動画を再生できませんでした"}, {"Text2", "時間をおいて、もう一度お試しください。"}},
         active ? active->name() : std::string()));
-    // The next press asks for a new one.
-    if (rewardedAd) rewardedAd->load();
 }
 
 void NoTicketShowAdDialog::HandleRewardedAdClosed() {

@@ -13,7 +13,8 @@ struct AdReward;
 
 // Offers a rewarded advertisement to a user without tickets: watched to the end, it grants one normal ticket,
 // counts the day's views, saves and says so. The advertisement is loaded as the screen starts and again after each
-// showing or failure, so that the offer's OK always has one to ask for; a failure to show tells the user.
+// showing or failure, so that the offer's OK always has one to ask for: pressed while none is loaded, it loads one
+// and shows it when it arrives. An advertisement that cannot be had or shown tells the user so.
 class NoTicketShowAdDialog : public GamePanel {
 public:
     engine::Ref<engine::Button> okButton;
@@ -44,4 +45,7 @@ private:
     std::function<void()> cancelAction;
     std::unique_ptr<engine::RewardedAd> rewardedAd;
     std::unique_ptr<Listener> _listener;
+    bool _showWhenLoaded = false;
+
+    void tellFailure();
 };
