@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cardgame/dialogs/GameSuspendDialog.h"
 #include "cardgame/room/GameRoom.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
@@ -23,8 +24,10 @@ void GameSceneUiController::GameSelect(int gameId) {
 }
 
 void GameSceneUiController::OnClickHowToButton() {
-    int gameId = GameRoom::StoredGameId();
-    (void)gameId;
+    if (!howToDialog) return;
+    auto& made = engine::instantiate(howToDialog, object());
+    if (auto* dialog = made.getInChildren<CardGame::GameHowToDialog>(true))
+        dialog->ShowHowToDialog(GameRoom::StoredGameId());
 }
 
 void GameSceneUiController::Update() {

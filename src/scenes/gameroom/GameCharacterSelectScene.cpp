@@ -101,7 +101,7 @@ GetTicketDialog& getTicketPanel(Node canvas) {
 }
 
 NoTicketShowAdDialog& adOfferPanel(Node canvas, GetTicketDialog& reward) {
-    Window w = gameroom::window(canvas, "NoTicketShowAdDialog", "チケットがありません", 640);
+    Window w = gameroom::window(canvas, "NoTicketShowAdDialog", "チケットがありません", 580);
     auto& dialog = w.root.add<NoTicketShowAdDialog>();
     dialog.dialog = w.root.get<engine::CanvasGroup>();
     dialog.getTicketDialog = &reward;
@@ -120,7 +120,9 @@ GameAdViewMaxDialog& adLimitPanel(Node canvas) {
     Window w = gameroom::window(canvas, "GameAdViewMaxDialog", "お知らせ", 600);
     auto& dialog = w.root.add<GameAdViewMaxDialog>();
     dialog.dialog = w.root.get<engine::CanvasGroup>();
-    gameroom::windowWords(w.body, "Note", "本日の動画はすべて見終わりました。\nまた明日お越しください。", kWords, 150);
+    gameroom::windowWords(w.body, "Note", "本日の動画はすべて見終わりました。\nまた明日お越しください。", kWords, 120);
+    theme::Look note{.size = 30, .color = color::bodyText, .weight = 600};
+    gameroom::windowWords(w.body, "Login", "プレイチケットは毎日のログインボーナスでも\n受け取れます。", note, 90);
     kit::button(w.body, kit::primary("OK", dialog, &GameAdViewMaxDialog::OnClickCloseButton).named("CloseButton"),
                 gameroom::windowButtons(w, true));
     return dialog;
