@@ -1,4 +1,5 @@
 #include "GameRoomTest.h"
+#include "cardgame/unit/GameContoller.h"
 #include "core/state/GameTicket.h"
 #include "core/ui/TalkPanelPlayer.h"
 #include "engine/ui/Button.h"
@@ -215,6 +216,22 @@ TEST_F(PartnerScreenTest, AChangeOfPartnerGreetsOnce) {
     EXPECT_EQ(talk.talkData.back().message, GameCharSelectMain::taklList.GetTalkText(3, 1));
     EXPECT_NE(talk.talkData.back().message, talk.talkData.front().message);
     EXPECT_EQ(store->getString("charData"), partners) << "a change is saved with the next save";
+}
+
+// The table hands back with its reward queued: the screen shows it and greets again.
+TEST_F(PartnerScreenTest, BackFromTheTableWithTheReward) {
+    run(day(12));
+    storeUser({.points = 100});
+    visit("GameCharacterSelectScene");
+    CardGame::CardGameUnitManager::SetGetPointDialog(1, 20, "GameCharacterSelectScene");
+    engine->scenes().load("CardGameScene");
+    seconds(1);
+    EXPECT_EQ(openDialog(), "");
+    visit("GameCharacterSelectScene");
+    seconds(1);
+    EXPECT_EQ(openDialog(), "DialogGetPoint(Clone)");
+    EXPECT_EQ(dialogText("Text3"), "<color=#BC981F>20</color>");
+    EXPECT_EQ(find("TalkPanel")->get<TalkPanelPlayer>()->talkData.size(), 1u);
 }
 
 }  // namespace

@@ -20,17 +20,6 @@ void showTickets(engine::Object& object, TicketType type) {
     if (text->text() != shown) text->setText(shown);
 }
 
-// Fades the named object's group out, then replaces the screen.
-void leave(engine::Engine& engine, const char* fading, float seconds, const std::string& sceneName) {
-    auto* target = engine.scenes().find(fading);
-    auto load = [&engine, sceneName] { engine.scenes().load(sceneName); };
-    if (!target) {
-        load();
-        return;
-    }
-    CanvasFader::Begin(*target, true, seconds, true, load);
-}
-
 }  // namespace
 
 void GameTitleIconChange::Start() {
@@ -48,16 +37,14 @@ void GamePremiumTicketChange::Update() {
     showTickets(object(), TicketType::Premium);
 }
 
-void GameNextButton::OnClick() {
+void GameLeaveButton::leave(const std::string& sceneName) {
     if (_click) return;
     _click = true;
-    leave(engine(), "MainPanel", kFadeTime, nextSceneName);
-}
-
-void GameBackButton::OnClick() {
-    if (_click) return;
-    _click = true;
-    leave(engine(), "Canvas", kFadeTime, backSceneName);
+    auto load = [&engine = engine(), sceneName] { engine.scenes().load(sceneName); };
+    if (auto* target = engine().scenes().find(_fading))
+        CanvasFader::Begin(*target, true, _seconds, true, load);
+    else
+        load();
 }
 
 void GameCharaAnimChange::Start() {

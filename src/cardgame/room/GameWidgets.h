@@ -30,30 +30,40 @@ protected:
     void Update() override;
 };
 
-// Leaves for the next screen once, however often it is pressed: the room's "MainPanel" fades out first.
-class GameNextButton : public engine::Component {
+// A way out of a card-game screen that is taken once, however often it is pressed: an object of the screen fades
+// out, then the scene is replaced. Pressing again is possible once the button starts anew.
+class GameLeaveButton : public engine::Component {
+public:
+    bool _click = false;
+
+protected:
+    GameLeaveButton(const char* fading, float seconds) : _fading(fading), _seconds(seconds) {}
+    void Start() override { _click = false; }
+    void leave(const std::string& sceneName);
+
+private:
+    const char* _fading;
+    float _seconds;
+};
+
+// To the next screen; the room's "MainPanel" fades.
+class GameNextButton : public GameLeaveButton {
 public:
     static constexpr float kFadeTime = 0.3f;
     std::string nextSceneName;
-    bool _click = false;
 
-    void OnClick();
-
-protected:
-    void Start() override { _click = false; }
+    GameNextButton() : GameLeaveButton("MainPanel", kFadeTime) {}
+    void OnClick() { leave(nextSceneName); }
 };
 
-// Leaves for the screen before once, however often it is pressed: the whole "Canvas" fades out first.
-class GameBackButton : public engine::Component {
+// To the screen before; the whole "Canvas" fades.
+class GameBackButton : public GameLeaveButton {
 public:
     static constexpr float kFadeTime = 0.5f;
     std::string backSceneName;
-    bool _click = false;
 
-    void OnClick();
-
-protected:
-    void Start() override { _click = false; }
+    GameBackButton() : GameLeaveButton("Canvas", kFadeTime) {}
+    void OnClick() { leave(backSceneName); }
 };
 
 // The partner's standing picture in his costume, which follows a change of partner by itself.
