@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "readings/daily/PartnerFaceOffset.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ void GameCharaAnimChange::Update() {
 
 void GameCharaAnimChange::Load() {
     _historyCharId = AppSetting::mainCharId;
+    // His face stays in place whatever he wears.
+    if (auto* face = animImage ? animImage->object().get<PartnerFaceOffset>() : nullptr; face && AppSetting::charList)
+        face->clothesId = AppSetting::charList->GetCharData(_historyCharId).clothesId;
     auto* bundles = BundleAssets::Find();
     if (animImage && bundles)
         bundles->LoadBundleSprite("CharacterData", *animImage, AppSetting::GetClothesName(_historyCharId, false));

@@ -165,8 +165,9 @@ void buildGameCharacterSelectScene(engine::Scene& scene) {
     gameroom::header(panel, "パートナー選択", kit::bind(back, &GameBackButton::OnClick));
     gameroom::ticketCounters(panel, {0, 740});
 
-    auto& talk =
-        kit::talkPanel(panel, {.box = {.at = Vec2{250, 470}, .size = {540, 250}}, .name = "パートナー"}, &portrait);
+    // The tag's words are the partner's, once the save is read.
+    auto& talk = kit::talkPanel(panel, {.box = {.at = Vec2{250, 470}, .size = {540, 250}}, .name = "　"}, &portrait);
+    Node(talk.object()).child("TalkBg/Name").add<PartnerNameTag>();
     main.talkPanel = &talk;
     gamePlate(panel);
 
