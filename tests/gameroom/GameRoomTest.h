@@ -76,6 +76,7 @@ protected:
         defineHomeScenes(engine->scenes());
         defineCharacterScenes(engine->scenes());
         defineGameRoomScenes(engine->scenes());
+        GameRoom::tablePlays = nullptr;
         if (tablePlays) engine->scenes().define("CardGameScene", [](engine::Scene&) {});
         auto& bundles = engine->scenes().persistent().root().addChild("Bundles");
         bundles.setTag(std::string(BundleAssets::kManagerTag));
