@@ -6,4 +6,5 @@ void defineScenes(engine::SceneManager& scenes) {
     defineReadingScenes(scenes);
     defineCharacterScenes(scenes);
     defineGameRoomScenes(scenes);
+    defineCardGameScenes(scenes);
 }

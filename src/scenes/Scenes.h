@@ -13,3 +13,4 @@ void defineHomeScenes(engine::SceneManager& scenes);
 void defineReadingScenes(engine::SceneManager& scenes);
 void defineCharacterScenes(engine::SceneManager& scenes);
 void defineGameRoomScenes(engine::SceneManager& scenes);
+void defineCardGameScenes(engine::SceneManager& scenes);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/media/BundleAssets.h"
+#include "engine/scene/Object.h"
 #include "engine/world/SpriteRenderer.h"
 
 std::shared_ptr<const CardPictures> CardPictures::FromBundle() {
@@ -18,7 +19,7 @@ std::shared_ptr<const CardPictures> CardPictures::FromBundle() {
 }
 
 void CardModel::Awake() {
-    if (!spriteRenderer) spriteRenderer = get<engine::SpriteRenderer>();
+    if (!spriteRenderer) spriteRenderer = object().get<engine::SpriteRenderer>();
 }
 
 engine::Sprite CardModel::GetCardBack() const {
