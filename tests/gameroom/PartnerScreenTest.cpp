@@ -81,8 +81,8 @@ TEST_F(PartnerScreenTest, TicketUseDialogTellsCountsAndDaysLeft) {
         EXPECT_EQ(text("UseTicketDialog/Window/Normal/LimitText"), limit);
         EXPECT_EQ(text("UseTicketDialog/Window/Premium/NumText"), "プレミアムチケットx0");
         EXPECT_EQ(text("UseTicketDialog/Window/Premium/LimitText"), "使用期限:----");
-        EXPECT_TRUE(usable("UseTicketDialog/Window/Normal/UseButton"));
-        EXPECT_FALSE(usable("UseTicketDialog/Window/Premium/UseButton"));
+        EXPECT_TRUE(usable("UseTicketDialog/Window/Normal/NormalUseButton"));
+        EXPECT_FALSE(usable("UseTicketDialog/Window/Premium/PremiumUseButton"));
         tap("UseTicketDialog/Window/CancelButton");
         EXPECT_EQ(openPanel(), "");
         EXPECT_EQ(stored().ticketManager.tickets.size(), 1u);
@@ -99,8 +99,8 @@ TEST_F(PartnerScreenTest, UsingATicketStartsTheTable) {
     tap("StartButton");
     EXPECT_EQ(text("UseTicketDialog/Window/Premium/NumText"), "プレミアムチケットx2");
     EXPECT_EQ(text("UseTicketDialog/Window/Premium/LimitText"), "使用期限:あと80日");
-    EXPECT_FALSE(usable("UseTicketDialog/Window/Normal/UseButton"));
-    tap("UseTicketDialog/Window/Premium/UseButton");
+    EXPECT_FALSE(usable("UseTicketDialog/Window/Normal/NormalUseButton"));
+    tap("UseTicketDialog/Window/Premium/PremiumUseButton");
     auto tickets = stored().ticketManager.tickets;
     ASSERT_EQ(tickets.size(), 1u);
     EXPECT_EQ(tickets[0].dateLimitStr, "2027/06/01 00:00:00");
@@ -136,7 +136,7 @@ TEST_F(PartnerScreenTest, AnAdvertisementEarnsOneTicketUpToTheDailyLimit) {
 
     tap("StartButton");
     EXPECT_EQ(openPanel(), "UseTicketDialog");
-    tap("UseTicketDialog/Window/Normal/UseButton");
+    tap("UseTicketDialog/Window/Normal/NormalUseButton");
     frames(2);
     EXPECT_EQ(active(), "CardGameScene");
 

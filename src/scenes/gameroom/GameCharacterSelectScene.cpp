@@ -36,7 +36,7 @@ struct TicketRow {
 };
 
 // One kind of ticket in the use dialog: its emblem, its count and days left, and its use button.
-TicketRow ticketRow(Node body, const char* name, kit::Tone tone, std::function<void()> use) {
+TicketRow ticketRow(Node body, const std::string& name, kit::Tone tone, std::function<void()> use) {
     Vec2 size{800, 170};
     Node row = kit::place(body, name, size, body.get<kit::Flow>()->place(size));
     auto plate = engine::looks::bar(tone, 3);
@@ -55,7 +55,7 @@ TicketRow ticketRow(Node body, const char* name, kit::Tone tone, std::function<v
     words->setStyle(oneLine);
     Node limit = kit::label(row, "", kLimit, {.at = Vec2{-30, -34}, .size = {400, 50}});
     limit->setName("LimitText");
-    Node button = kit::button(row, kit::primary("使う", std::move(use)).named("UseButton"),
+    Node button = kit::button(row, kit::primary("使う", std::move(use)).named(name + "UseButton"),
                               {.at = Vec2{size.x / 2 - 130, 0}, .size = {220, 100}});
     return {button.get<engine::Button>(), count.get<engine::Text>(), limit.get<engine::Text>()};
 }
