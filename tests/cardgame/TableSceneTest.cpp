@@ -220,3 +220,46 @@ TEST_F(CardTable, TheLargestHandStaysOnScreen) {
 
 }  // namespace
 }  // namespace table
+
+namespace table {
+namespace {
+
+TEST_F(CardTable, HowToPagesTurnRoundWithTheirDots) {
+    Start(1, 3);
+    auto* ui = Get<CardGameUiController>();
+    struct Case {
+        int game, pages;
+    };
+    for (auto c : {Case{6, 5}, Case{3, 2}, Case{0, 1}}) {
+        SCOPED_TRACE(c.game);
+        ui->gameId = c.game;
+        Tap("HelpButton");
+        auto* dialog = Get<GameHowToDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetPageNum(), c.pages);
+        EXPECT_EQ(dialog->pagingDots.size(), c.pages > 1 ? static_cast<std::size_t>(c.pages) : 0u);
+        EXPECT_EQ(dialog->nextButtonObj->activeSelf(), c.pages > 1);
+        auto page = [&] { return dialog->howToImage->sprite.name(); };
+        auto red = [&](std::size_t dot) { return dialog->pagingDots[dot]->color == engine::Color{1, 0, 0, 1}; };
+        Seconds(0.5);
+        EXPECT_EQ(page(), GameHowToDialog::PageName(c.game, 1, c.pages));
+        if (c.pages > 1) {
+            EXPECT_TRUE(red(0));
+            EXPECT_FALSE(red(1));
+            Tap("PrevButton");
+            Seconds(0.5);
+            EXPECT_EQ(page(), GameHowToDialog::PageName(c.game, c.pages, c.pages));
+            EXPECT_TRUE(red(static_cast<std::size_t>(c.pages - 1)));
+            Tap("NextButton");
+            Tap("NextButton");  // the second stops the first change where it stands
+            Seconds(0.5);
+            EXPECT_EQ(page(), GameHowToDialog::PageName(c.game, 2, c.pages));
+        }
+        Tap("CloseButton");
+        Seconds(0.6);
+        EXPECT_EQ(Get<GameHowToDialog>(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace table
