@@ -218,7 +218,7 @@ TEST_F(PartnerScreenTest, AChangeOfPartnerGreetsOnce) {
     EXPECT_EQ(store->getString("charData"), partners) << "a change is saved with the next save";
 }
 
-// The table hands back with its reward queued: the screen shows it and greets again.
+// The table hands back with its reward queued and not yet saved: the screen keeps it, shows it and greets again.
 TEST_F(PartnerScreenTest, BackFromTheTableWithTheReward) {
     run(day(12));
     storeUser({.points = 100});
@@ -231,6 +231,7 @@ TEST_F(PartnerScreenTest, BackFromTheTableWithTheReward) {
     seconds(1);
     EXPECT_EQ(openDialog(), "DialogGetPoint(Clone)");
     EXPECT_EQ(dialogText("Text3"), "<color=#BC981F>20</color>");
+    EXPECT_EQ(AppSetting::appData->userPoint, 120) << "the reward, not saved yet, stays";
     EXPECT_EQ(find("TalkPanel")->get<TalkPanelPlayer>()->talkData.size(), 1u);
 }
 

@@ -15,6 +15,9 @@ namespace gameroom {
 namespace color = theme::color;
 
 void appState(engine::Scene& scene) {
+    // Screens reached from another keep the app's state in memory, which may hold what is not saved yet (the card
+    // table's reward); a run that opens here reads the state from the store first.
+    if (AppSetting::charList) return;
     auto& state = kit::sceneRoot(scene).addChild("AppSetting").add<AppSetting>();
     state.jsonCharText = Resources::LoadText("Json/CharacterList");
     state.jsonProfileText = Resources::LoadText("Json/ProfileList");

@@ -17,7 +17,7 @@ namespace gameroom {
 using kit::Node;
 using kit::Vec2;
 
-// The app-wide state, rebuilt from the local store when the screen loads.
+// The app-wide state, read from the local store when the run has none yet.
 void appState(engine::Scene& scene);
 // The card salon over the whole canvas, once the content's picture is there.
 void salon(Node canvas);
