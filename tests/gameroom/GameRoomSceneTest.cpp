@@ -1,4 +1,5 @@
 #include "GameRoomTest.h"
+#include "cardgame/dialogs/GameSuspendDialog.h"
 #include "cardgame/room/GameSceneUiController.h"
 #include "cardgame/room/GameTalkList.h"
 #include "core/state/GameTicket.h"
@@ -78,8 +79,8 @@ TEST_F(GameRoomSceneTest, TwoPressesLeaveOnce) {
     engine->scenes().define("GameCharacterSelectScene", [&builds](engine::Scene&) { ++builds; });
     visit("GameScene");
     seconds(1);
-    tap("NextButton");
-    tap("NextButton");
+    tap("PartnerButton");
+    tap("PartnerButton");
     seconds(1);
     EXPECT_EQ(active(), "GameCharacterSelectScene");
     EXPECT_EQ(builds, 1);
@@ -102,7 +103,7 @@ TEST_F(GameRoomSceneTest, OnlyGamesWithATableLeadOn) {
         visit("GameScene");
         seconds(1);
         EXPECT_EQ(shown("Game" + std::to_string(d == 9 ? 1 : 2) + "/Panel/Soon"), !leads);
-        tap("NextButton");
+        tap("PartnerButton");
         seconds(1);
         EXPECT_EQ(active(), leads ? "GameCharacterSelectScene" : "GameScene");
         EXPECT_EQ(openDialog(), leads ? "" : "DialogInfo(Clone)");
@@ -126,6 +127,32 @@ TEST_F(GameRoomSceneTest, CountersShowWhatCounts) {
     AppSetting::appData->AddUserPremiumTicket(2);
     frames();
     EXPECT_EQ(text("Tickets/PremiumTickets/Count"), "×3");
+}
+
+// The how-to button opens the rules of the game chosen, paged where a game has more than one page.
+TEST_F(GameRoomSceneTest, HowToOfTheChosenGame) {
+    struct Case {
+        int day;
+        int game;
+        std::size_t dots;
+    };
+    for (auto [d, game, dots] : {Case{14, 6, 5}, Case{9, 1, 0}}) {
+        SCOPED_TRACE(game);
+        run(day(d));
+        storeUser({});
+        visit("GameScene");
+        seconds(1);
+        tap("HowToButton");
+        auto* made = find("GameHowToDialog(Clone)");
+        ASSERT_NE(made, nullptr);
+        auto* dialog = made->get<CardGame::GameHowToDialog>();
+        EXPECT_EQ(dialog->gameId, game);
+        EXPECT_EQ(dialog->pagingDots.size(), dots);
+        EXPECT_EQ(shown("GameHowToDialog(Clone)/Panel/NextButton"), dots > 0);
+        tap("GameHowToDialog(Clone)/Panel/CloseButton");
+        seconds(1);
+        EXPECT_FALSE(shown("GameHowToDialog(Clone)"));
+    }
 }
 
 TEST(GameTalkListTest, SlotOneOnlyWithItsLineBreaks) {

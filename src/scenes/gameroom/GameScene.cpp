@@ -18,6 +18,7 @@
 #include "home/hub/SceneEntry.h"
 #include "scenes/gameroom/GameRoomPieces.h"
 #include "scenes/gameroom/GameRoomScenes.h"
+#include "scenes/gameroom/HowToDialog.h"
 #include "scenes/home/CatGuide.h"
 #include "scenes/home/HomeTabs.h"
 #include "scenes/readings/ReadingPieces.h"
@@ -153,7 +154,7 @@ Node mainPanel(Node canvas, engine::Scene& scene, GameMain& main, GameSceneUiCon
 
     auto& next = step.add<GameNextButton>();
     next.nextSceneName = "GameCharacterSelectScene";
-    kit::ButtonSpec play = kit::primary("パートナーを選ぶ").named("NextButton");
+    kit::ButtonSpec play = kit::primary("パートナーを選ぶ").named("PartnerButton");
     play.setup = [&ui, &next](engine::Object& button) {
         auto& entry = button.add<SceneEntry>();
         entry.sceneName = "GameCharacterSelectScene";
@@ -192,6 +193,7 @@ void buildGameScene(engine::Scene& scene) {
     auto& main = kit::screenMain<GameMain>(scene);
     main.catPref = catGuideTemplate();
     auto& ui = canvas.add<GameSceneUiController>();
+    ui.howToDialog = gameHowToDialog();
 
     main.mainPanel = &mainPanel(canvas, scene, main, ui).object();
     Node intro = opening(canvas, main);
