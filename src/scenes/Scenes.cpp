@@ -5,4 +5,6 @@ void defineScenes(engine::SceneManager& scenes) {
     defineHomeScenes(scenes);
     defineReadingScenes(scenes);
     defineCharacterScenes(scenes);
+    defineGameRoomScenes(scenes);
+    defineCardGameScenes(scenes);
 }

@@ -12,3 +12,5 @@ void defineStartupScenes(engine::SceneManager& scenes);
 void defineHomeScenes(engine::SceneManager& scenes);
 void defineReadingScenes(engine::SceneManager& scenes);
 void defineCharacterScenes(engine::SceneManager& scenes);
+void defineGameRoomScenes(engine::SceneManager& scenes);
+void defineCardGameScenes(engine::SceneManager& scenes);
