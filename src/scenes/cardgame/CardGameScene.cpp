@@ -158,7 +158,7 @@ CardGameUserUi& userSeat(Node canvas) {
         auto& button = made.add<CardGameUserButton>();
         button.button = made.get<engine::Button>();
         button.buttonText = made.child("Label").get<engine::Text>();
-        ui.buttons[slot] = &button;
+        ui.Slot(static_cast<UserButtonPosition>(slot)) = &button;
         made.hidden();
     }
     ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{-330, 110}, engine::looks::Tone::Wine).object();
