@@ -263,3 +263,22 @@ TEST_F(CardTable, HowToPagesTurnRoundWithTheirDots) {
 
 }  // namespace
 }  // namespace table
+
+namespace table {
+namespace {
+
+TEST_F(CardTable, AGameNotOnTheTableLeadsBackToTheRoom) {
+    for (int id : {4, 9, -1}) {
+        SCOPED_TRACE(id);
+        Start(id, 3);
+        EXPECT_EQ(Get<GameContoller>()->unitManager, nullptr);
+        ASSERT_NE(Find("EmptyTable"), nullptr);
+        Tap("BackToRoomButton");
+        Frames(2);
+        EXPECT_EQ(ActiveScene(), "GameScene");
+        EXPECT_EQ(AppSetting::appData->userPoint, kUserPoints);
+    }
+}
+
+}  // namespace
+}  // namespace table

@@ -17,6 +17,7 @@
 #include "core/media/Resources.h"
 #include "core/state/AppSetting.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -203,7 +204,9 @@ void header(Node canvas, CardGameUiController& ui) {
     kit::iconButton(bar, Icon::Back, kit::bind(ui, &CardGameUiController::OnClickSuspendButton),
                     {.at = Vec2{-456, 0}, .size = {88, 88}})
         ->setName("SuspendButton");
-    auto& title = kit::place(bar, "Title", {420, 110}, Vec2{-150, 0}).add<engine::Image>();
+    Node titleObject = kit::place(bar, "Title", {420, 110}, Vec2{-150, 0});
+    titleObject.hidden();
+    auto& title = titleObject.add<engine::Image>();
     title.preserveAspect = true;
     title.raycastTarget = false;
     ui.gameHeaderTitleImage = &title;
@@ -213,7 +216,8 @@ void header(Node canvas, CardGameUiController& ui) {
     Node counter = kit::place(bar, "GameCount", {220, 70}, Vec2{250, 0});
     counter.add<engine::Image>(pill(color::night, {220, 70})).raycastTarget = false;
     theme::Look look{.size = 36, .color = color::goldLight, .weight = 800};
-    ui.gameCounterText = &words(counter, "Text", "", look, {200, 60}, Vec2{});
+    ui.gameCounterText = &counter.add<engine::Text>("", theme::textStyle(look));
+    counter.hidden();
     Node help = kit::button(
         bar, kit::secondary("？", kit::bind(ui, &CardGameUiController::OnClickHelpButton)).named("HelpButton"),
         {.at = Vec2{450, 0}, .size = {110, 88}});
@@ -339,8 +343,10 @@ void buildCardGameScene(engine::Scene& scene) {
     }
     Node canvas = kit::screen(scene, Backdrop::Felt);
 
-    auto& background = kit::place(canvas, "Background", theme::size::canvas, Vec2{}).add<engine::Image>();
+    Node backgroundObject = kit::place(canvas, "Background", theme::size::canvas, Vec2{});
+    auto& background = backgroundObject.add<engine::Image>();
     background.raycastTarget = false;
+    backgroundObject.hidden();
 
     // The cards lie in the world of the table's camera, over the background and under everything else.
     Node world = kit::place(canvas, "Table", theme::size::canvas, Vec2{});
@@ -386,8 +392,13 @@ void buildCardGameScene(engine::Scene& scene) {
     ui.rightSubIkemenUi = &right;
     ui.userUi = &user;
     ui.targetScore = &targetScore(canvas);
-    ui.presidentHandCard = Resources::LoadSprite("CardGame/7_President/game_trump_card_millionaire");
-    ui.pigtailHandCard = Resources::LoadSprite("CardGame/6_Pigtail/game_trump_card_dull");
+    // The built-in card backs, else the same pictures from the bundle.
+    auto back = [](const char* resource, const char* name) {
+        auto sprite = Resources::LoadSprite(resource);
+        return sprite ? sprite : bundleSprite("CardGame", name);
+    };
+    ui.presidentHandCard = back("CardGame/7_President/game_trump_card_millionaire", "game_trump_card_millionaire_54");
+    ui.pigtailHandCard = back("CardGame/6_Pigtail/game_trump_card_dull", "game_trump_card_dull_54");
     ui.revolutionIcon = mark(canvas, "RevolutionIcon", "革命中", Vec2{-380, 130}, engine::looks::Tone::Wine).object();
     ui.rockIcon = mark(canvas, "RockIcon", "縛り", Vec2{380, 130}, engine::looks::Tone::Wine).object();
     talk.ikemenUi = &partner;
@@ -439,6 +450,17 @@ void buildCardGameScene(engine::Scene& scene) {
     for (int id = 0; id < kGameKinds; ++id)
         if (auto build = kGames[static_cast<std::size_t>(id)])
             controller.games[static_cast<std::size_t>(id)] = &build(parts);
+    // A game that is not on this table yet: a word and the way back to the game room.
+    Node notice = kit::panel(canvas, {.box = {.at = Vec2{0, 40}, .size = {900, 460}}, .title = "お知らせ"});
+    notice->setName("EmptyTable");
+    kit::label(notice, "このゲームはただいま準備中です。", theme::look::panelHeading, {.size = {780, 100}});
+    kit::label(notice, "ほかのゲームで遊んでみてね。", theme::look::body, {.size = {780, 80}});
+    kit::button(notice,
+                kit::primary("ゲームルームに戻る", [] { engine::Engine::current().scenes().load("GameScene"); })
+                    .named("BackToRoomButton"),
+                {.size = theme::size::wideButton});
+    notice.hidden();
+    controller.emptyTable = notice.object();
     controller.uiController = &ui;
     controller.entryPlayers = &entry;
     controller.talkManager = &talk;
