@@ -182,6 +182,8 @@ TEST_F(CardTable, TheReverseLookEndsWithItsGame) {
     EXPECT_NE(partnerStatus->color(), engine::kWhite);
     EXPECT_EQ(ui->ikemenUi->characterImage->sprite.name(), "game_main_" + std::to_string(kPartner));
     EXPECT_EQ(ui->bgController->bgImage->sprite.name(), "game_bg_2");
+    EXPECT_TRUE(ui->gameHeaderTitleImage->object().activeSelf());
+    EXPECT_EQ(ui->gameHeaderTitleImage->sprite.name(), "game_title_small_2");
 }
 
 TEST_F(CardTable, AMissingBackgroundLeavesOnlyItsOwnGameWithout) {

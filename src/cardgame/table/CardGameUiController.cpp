@@ -94,7 +94,7 @@ void CharaFaceTalk::AddTalkData(const std::string& message, float startDelay, fl
 void CardGameUiController::SetUpUi(int id) {
     gameId = id;
     if (gameHeaderTitleImage && validGameId(id))
-        gameHeaderTitleImage->sprite = headerImages[static_cast<std::size_t>(id)];
+        showPicture(*gameHeaderTitleImage, headerImages[static_cast<std::size_t>(id)]);
     if (bgController) bgController->SetUpUi(id);
     if (userUi) userUi->object().setActive(true);
     if (ikemenUi) ikemenUi->object().setActive(true);
