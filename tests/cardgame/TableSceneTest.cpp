@@ -9,6 +9,7 @@
 #include "cardgame/table/CardGameCharacterUi.h"
 #include "cardgame/table/CardGameResultController.h"
 #include "cardgame/table/CardGameUiController.h"
+#include "cardgame/table/SystemMessage.h"
 #include "cardgame/unit/GameContoller.h"
 #include "cardgame/unit/GameRewardManager.h"
 #include "cardgames/blackjack/BlackJackManager.h"
@@ -280,6 +281,88 @@ TEST_F(CardTable, AGameNotOnTheTableLeadsBackToTheRoom) {
         EXPECT_EQ(ActiveScene(), "GameScene");
         EXPECT_EQ(AppSetting::appData->userPoint, kUserPoints);
     }
+}
+
+}  // namespace
+}  // namespace table
+
+namespace table {
+namespace {
+
+TEST_F(CardTable, BannersRunTheirActionOnceWhenTheyEnd) {
+    Start(99, 3);  // an empty table: nothing else shows banners
+    auto* message = Get<SystemMessage>();
+    int done = 0;
+    bool showingInside = true;
+    message->ShowMessage("一つ目", 2, [&] {
+        ++done;
+        message->ShowMessage("二つ目", 1, [&] { showingInside = message->IsMessageShow(); });
+    });
+    EXPECT_TRUE(message->IsMessageShow());
+    EXPECT_TRUE(message->bgPanel->activeSelf());
+    Seconds(1.9);
+    EXPECT_EQ(done, 0);
+    Seconds(0.2);
+    EXPECT_EQ(done, 1);
+    // The inner banner started inside the outer one's action, which clears the flag after its action returns.
+    EXPECT_FALSE(message->IsMessageShow());
+    EXPECT_TRUE(message->bgPanel->activeSelf());
+    Seconds(1.1);
+    EXPECT_FALSE(showingInside);
+    EXPECT_FALSE(message->bgPanel->activeSelf());
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(CardTable, ASlidingMessageComesAndGoes) {
+    Start(99, 3);
+    auto* message = Get<SystemMessage>();
+    message->ShowCharacterMessage({0, -100}, {0, 0}, 1, "ワンペア");
+    auto* box = message->characterMessageBaseObj->child(0);
+    ASSERT_NE(box, nullptr);
+    Seconds(0.6);
+    EXPECT_NEAR(box->transform.position.y, 0, 0.01);
+    Seconds(0.6);
+    EXPECT_NEAR(box->transform.position.y, 0, 0.01);
+    Seconds(0.55);  // on its way back
+    EXPECT_LT(box->transform.position.y, -20);
+    EXPECT_GT(box->transform.position.y, -80);
+    Seconds(0.35);
+    EXPECT_TRUE(message->characterMessageBaseObj->children().empty());
+}
+
+TEST_F(CardTable, TheBubbleHoldsOrdinaryLinesAndGivesWayToPriority) {
+    Start(1, 3);  // the partner's seat shows; his own chatter begins later
+    auto* ui = Get<CardGameUiController>()->ikemenUi.get();
+    auto text = [&] { return ui->talkMessageText->text(); };
+    ui->ShowTalkObject("一つ目", 2.5f, false);
+    ui->ShowTalkObject("二つ目", 2.5f, false);
+    Frames(1);
+    EXPECT_EQ(text(), "一つ目");
+    Seconds(2.6);
+    EXPECT_EQ(text(), "二つ目");
+    ui->ShowTalkObject("急ぎ", 2.5f, true);
+    EXPECT_EQ(text(), "急ぎ");
+    EXPECT_TRUE(ui->talkObject->activeSelf());
+    Seconds(2.6);
+    EXPECT_FALSE(ui->talkObject->activeSelf());
+}
+
+TEST_F(CardTable, TheResultPanelWaitsFiveSecondsForATouch) {
+    Start(99, 3);
+    auto* panel = Get<CardGameResultController>();
+    int closed = 0;
+    panel->ShowResult(GameResult::Draw, [&] { ++closed; });
+    EXPECT_EQ(panel->resultImage->sprite.name(), "game_result_draw");
+    Seconds(4.5);
+    TapAt({0, 0});
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(panel->IsShowing());
+    Seconds(0.6);
+    TapAt({0, 0});
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(panel->IsShowing());
+    TapAt({0, 0});
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
