@@ -103,27 +103,41 @@ TEST_F(CardTable, TheResultComparesWholeHandsEvenWhenThePartnerMovedFirst) {
 TEST_F(CardTable, SuspendingInAnyPhaseLeavesWithoutPay) {
     struct Case {
         const char* name;
+        int level;
         std::function<bool(CardTable&)> reached;
     };
+    auto inGame = [](CardTable& t, int game) {
+        return t.Game()->gameStatus && t.Game()->gameStatus->gameCounter == game;
+    };
     std::vector<Case> cases{
-        {"start banner", [](CardTable& t) { return t.Phase() == PresidentPhase::None && t.Game(); }},
-        {"deal", [](CardTable& t) { return t.Phase() == PresidentPhase::DistributeCards; }},
-        {"user's turn", [](CardTable& t) { return t.Phase() == PresidentPhase::Turne; }},
-        {"partner's turn",
+        {"start banner", 12, [](CardTable& t) { return t.Phase() == PresidentPhase::None && t.Game(); }},
+        {"reverse announcement", 8, [](CardTable& t) { return t.Get<ReverseMode>()->reversePanel->activeSelf(); }},
+        {"deal", 12, [](CardTable& t) { return t.Phase() == PresidentPhase::DistributeCards; }},
+        {"user's turn", 12, [](CardTable& t) { return t.Phase() == PresidentPhase::Turne; }},
+        {"partner's turn", 12,
          [](CardTable& t) { return t.Phase() == PresidentPhase::Turne && t.Game()->gamePlayers[1]->IsTurne(); }},
-        {"result", [](CardTable& t) { return t.Get<CardGameResultController>()->IsShowing(); }},
+        {"result", 12, [](CardTable& t) { return t.Get<CardGameResultController>()->IsShowing(); }},
+        {"partner moving first", 30,
+         [&](CardTable& t) {
+             return inGame(t, 2) && t.Phase() == PresidentPhase::Turne && t.Game()->gamePlayers[1]->IsTurne() &&
+                    t.Game()->gamePlayers[1]->GetHand().size() > 1;
+         }},
+        {"result flip", 30, [&](CardTable& t) { return inGame(t, 2) && t.Phase() == PresidentPhase::StreamEnd; }},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Start(1, 12, 5);
+        Start(1, c.level, 5);
         int hearts = AppSetting::charList->GetCharData(kPartner).heartPoint;
-        // The user stands at once, so that every phase comes.
-        ASSERT_TRUE(Until([&] {
-            if (c.reached(*this)) return true;
-            auto& user = Game()->gamePlayers[0];
-            if (user->IsTurne() && !user->IsDecided()) user->isDecide = true;
-            return false;
-        }));
+        // The user stands at once and closes each result, so that every phase comes.
+        ASSERT_TRUE(Until(
+            [&] {
+                if (c.reached(*this)) return true;
+                auto& user = Game()->gamePlayers[0];
+                if (user->IsTurne() && !user->IsDecided()) user->isDecide = true;
+                if (Get<CardGameResultController>()->IsClosable()) TapAt({0, 0});
+                return false;
+            },
+            90));
         Tap("SuspendButton");
         Tap("OkButton");
         Frames(3);
