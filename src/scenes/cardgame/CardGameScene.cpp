@@ -34,6 +34,8 @@ using kit::Node;
 using namespace CardGame;
 namespace color = theme::color;
 
+constexpr float kDotSpacing = 50;
+
 // The games on the table by game id; an empty slot is a game still to come, and the table stays empty for it.
 constexpr std::array<GameBuilder, kGameKinds> kGames{nullptr, &buildBlackJackGame, nullptr, nullptr, nullptr, nullptr,
                                                      nullptr};
@@ -272,13 +274,13 @@ engine::Template howToDialog() {
                                             {.at = Vec2{400, -690}, .size = {96, 96}})
                                 .named("NextButton");
                 dialog.nextButtonObj = next.object();
-                Node dots = kit::place(box, "Dots", {300, 40}, Vec2{-150, -690});
+                Node dots = kit::place(box, "Dots", {300, 40}, Vec2{0, -600});
                 dialog.dotRootObj = dots.object();
                 dialog.dotTemplate = {
                     "Dot", [](engine::Object& dot) {
                         dot.transform.size = {30, 30};
                         int i = dot.siblingIndex();
-                        dot.transform.position = {20.f + 50.f * static_cast<float>(i), 0};
+                        dot.transform.position = {kDotSpacing * static_cast<float>(i), 0};
                         engine::ShapeStyle round{.kind = engine::ShapeKind::RoundedRect,
                                                  .radius = 15,
                                                  .fill = {engine::kWhite, engine::kWhite, engine::kWhite}};
@@ -427,6 +429,17 @@ void buildCardGameScene(engine::Scene& scene) {
     reverse.charaFaceTalk = &faceTalk;
     result.charaFaceTalk = &faceTalk;
 
+    // A game that is not on this table yet: a word and the way back to the game room.
+    Node notice = kit::panel(canvas, {.box = {.at = Vec2{0, 40}, .size = {900, 460}}, .title = "お知らせ"});
+    notice->setName("EmptyTable");
+    kit::label(notice, "このゲームはただいま準備中です。", theme::look::panelHeading, {.size = {780, 100}});
+    kit::label(notice, "ほかのゲームで遊んでみてね。", theme::look::body, {.size = {780, 80}});
+    kit::button(notice,
+                kit::primary("ゲームルームに戻る", [] { engine::Engine::current().scenes().load("GameScene"); })
+                    .named("BackToRoomButton"),
+                {.size = theme::size::wideButton});
+    notice.hidden();
+    controller.emptyTable = notice.object();
     header(canvas, ui);
     ui.suspendDialog = &suspendDialog(canvas);
     ui.howToDialog = howToDialog();
@@ -450,17 +463,6 @@ void buildCardGameScene(engine::Scene& scene) {
     for (int id = 0; id < kGameKinds; ++id)
         if (auto build = kGames[static_cast<std::size_t>(id)])
             controller.games[static_cast<std::size_t>(id)] = &build(parts);
-    // A game that is not on this table yet: a word and the way back to the game room.
-    Node notice = kit::panel(canvas, {.box = {.at = Vec2{0, 40}, .size = {900, 460}}, .title = "お知らせ"});
-    notice->setName("EmptyTable");
-    kit::label(notice, "このゲームはただいま準備中です。", theme::look::panelHeading, {.size = {780, 100}});
-    kit::label(notice, "ほかのゲームで遊んでみてね。", theme::look::body, {.size = {780, 80}});
-    kit::button(notice,
-                kit::primary("ゲームルームに戻る", [] { engine::Engine::current().scenes().load("GameScene"); })
-                    .named("BackToRoomButton"),
-                {.size = theme::size::wideButton});
-    notice.hidden();
-    controller.emptyTable = notice.object();
     controller.uiController = &ui;
     controller.entryPlayers = &entry;
     controller.talkManager = &talk;
