@@ -93,8 +93,15 @@ std::string ControlBackupPopup1::MaskedPassword(const std::string& password) {
     return std::string(masked, '*') + engine::escapeTags(tail);
 }
 
+void ControlBackupPopup1::Update() {
+    if (_account == AppSetting::Account) return;
+    _account = AppSetting::Account;
+    if (accountText) accountText->setText(engine::escapeTags(_account));
+}
+
 void ControlBackupPopup1::OnEnable() {
-    if (accountText) accountText->setText(engine::escapeTags(AppSetting::Account));
+    _account = AppSetting::Account;
+    if (accountText) accountText->setText(engine::escapeTags(_account));
     if (passwordText && AppSetting::appData) passwordText->setText(MaskedPassword(AppSetting::appData->password));
 }
 

@@ -81,6 +81,11 @@ public:
 
 protected:
     void OnEnable() override;
+    // The account may arrive from the cloud while the pop-up is open.
+    void Update() override;
+
+private:
+    std::string _account;
 };
 
 // The password and its confirmation: 8 to 15 characters, any characters.

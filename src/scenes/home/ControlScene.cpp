@@ -47,7 +47,7 @@ Node overPanel(Node canvas, const char* name) {
     Node at = place(canvas, name, theme::size::canvas, Vec2{});
     at.add<engine::CanvasGroup>();
     at.add<ShowFader>(kPanelFade);
-    place(at, "Veil", theme::size::canvas, Vec2{}).add<engine::Image>().color = theme::color::dim;
+    place(at, "Veil", theme::size::canvas, Vec2{}).add<engine::Image>().color = theme::color::night.withAlpha(0.88f);
     return at;
 }
 
