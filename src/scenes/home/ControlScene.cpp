@@ -73,7 +73,7 @@ struct Menu {
 };
 
 Node menu(Node canvas, ControlStep1*& stepOut, ControlMain& main) {
-    Node at = step(canvas, "Main");
+    Node at = step(canvas, "MenuStep");
     at.add<engine::CanvasGroup>();
     auto& self = at.add<ControlStep1>();
     stepOut = &self;

@@ -85,9 +85,13 @@ Node page(Node canvas, ProfileStep1*& stepOut, ProfileLogButton*& logOut) {
     Node tickets = place(card, "Tickets", {860, 70}, Vec2{0, -60});
     label(tickets, "チケット", kKey, {.at = Vec2{-300, 0}, .size = {260, 60}});
     image(tickets, iconSprite(Icon::Ticket), {.at = Vec2{-140, 0}, .size = {52, 52}});
-    label(tickets, "", kValue, {.at = Vec2{-20, 0}, .size = {180, 64}}).add<ProfileTicketChange>();
+    label(tickets, "", kValue, {.at = Vec2{-20, 0}, .size = {180, 64}})
+        .named("NormalTickets")
+        .add<ProfileTicketChange>();
     label(tickets, "プレミアム", kNote, {.at = Vec2{175, 0}, .size = {170, 60}});
-    label(tickets, "", kValue, {.at = Vec2{340, 0}, .size = {160, 64}}).add<ProfilePremiumTicketChange>();
+    label(tickets, "", kValue, {.at = Vec2{340, 0}, .size = {160, 64}})
+        .named("PremiumTickets")
+        .add<ProfilePremiumTicketChange>();
     divider(card, -105);
     theme::Look stars = kValue;
     stars.color = theme::color::amount;
@@ -139,8 +143,7 @@ Node premiumLog(Node canvas) {
     Node sheet = panel(at, {.box = {.size = {980, 1300}}});
     sheet->setName("SupremeLogPanel");
     label(sheet, "", kValue, {.size = {860, 60}}).add<ProfileLogTextChange>().logType = LogType::SUPREME;
-    Node log = group(sheet, "SupremeLog", {.size = {860, 1100}});
-    (void)log;
+    group(sheet, "SupremeLog", {.size = {860, 1100}});
     return at;
 }
 
