@@ -34,7 +34,9 @@ const theme::Look kCelebration{.size = 84,
 // The greeting rises and swells once the line has been said.
 std::shared_ptr<const engine::AnimatorController> celebration() {
     auto clip = std::make_shared<engine::AnimationClip>("birthday_anim");
-    clip->groupAlpha("Celebration", {{0, 0}, {0.6f, 1}});
+    clip->custom("Celebration", {{0, 0}, {0.6f, 1}}, [](engine::Object& o, float v) {
+        if (auto* group = o.get<engine::CanvasGroup>()) group->alpha = v;
+    });
     clip->scale("Celebration",
                 {{0, {0.4f, 0.4f}, engine::Ease::Out}, {0.6f, {1.08f, 1.08f}, engine::Ease::InOut}, {0.9f, {1, 1}}});
     clip->position("Celebration", {{0, {0, -520}, engine::Ease::Out}, {0.6f, {0, -470}}});
@@ -128,7 +130,7 @@ void buildBirthdayScene(engine::Scene& scene) {
     Node again = iconButton(panel, Icon::Play, bind(birthday, &BirthdayStep1::OnClickVoicePlay),
                             {.at = Vec2{-420, -690}, .size = {110, 110}});
     again->setName("VoiceButton");
-    label(panel, "もう一度聞く", theme::look::caption, {.at = Vec2{-420, -780}, .size = {220, 44}});
+    label(panel, "ボイス", theme::look::caption, {.at = Vec2{-420, -780}, .size = {220, 44}});
     button(panel, primary("ホームへ", main, &BirthdayMain::OnClickNext).named("NextButton"),
            {.at = Vec2{90, -740}, .size = {600, 130}});
 
