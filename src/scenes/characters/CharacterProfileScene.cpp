@@ -360,7 +360,8 @@ void buildCharacterProfileScene(engine::Scene& scene, ProfileOverlay kind) {
 
     choice->sceneName = self;
     choice->audioSource = &voice;
-    choice->offButton = &off.object();
+    // At the first run nobody is the partner yet, so every man can be chosen.
+    if (kind != ProfileOverlay::Start) choice->offButton = &off.object();
     choice->mainPanel = &main.object();
 
     if (routes.closes) {

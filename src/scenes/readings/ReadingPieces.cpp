@@ -12,6 +12,7 @@
 #include "engine/ui/RectMask.h"
 #include "readings/daily/PartnerFaceOffset.h"
 #include "readings/result/BundleImage.h"
+#include "readings/result/LuckyJewel.h"
 
 namespace reading {
 namespace {
@@ -127,25 +128,7 @@ engine::Sprite cameoRing(engine::Color top, engine::Color bottom) {
 }
 
 engine::Sprite jewelSprite() {
-    static const engine::Sprite sprite = engine::Sprite::fromSvg(
-        "lucky_jewel",
-        R"~(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200"><defs>
-<linearGradient id="gold" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#FBEBB0"/>
-<stop offset="0.45" stop-color="#D9B45A"/><stop offset="1" stop-color="#8A6424"/></linearGradient>
-<linearGradient id="a" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#FFD6E8"/>
-<stop offset="0.5" stop-color="#B6A2E2"/><stop offset="1" stop-color="#5E6BD6"/></linearGradient>
-<linearGradient id="b" x1="1" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFFFF"/>
-<stop offset="1" stop-color="#9FB8E0"/></linearGradient>
-<radialGradient id="shine" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFF8E4" stop-opacity="0.7"/>
-<stop offset="1" stop-color="#FFF8E4" stop-opacity="0"/></radialGradient></defs>
-<circle cx="100" cy="104" r="92" fill="url(#shine)"/>
-<path d="M60 40 H140 L182 88 L100 176 L18 88 Z" fill="url(#a)" stroke="url(#gold)" stroke-width="6" stroke-linejoin="round"/>
-<path d="M60 40 L78 88 L100 40 L122 88 L140 40 M18 88 H182 M78 88 L100 176 L122 88" fill="none" stroke="#FFFFFF"
- stroke-opacity="0.75" stroke-width="3" stroke-linejoin="round"/>
-<path d="M78 88 L100 40 L122 88 Z" fill="url(#b)" fill-opacity="0.8"/>
-<path d="M150 30 L155 44 L169 49 L155 54 L150 68 L145 54 L131 49 L145 44 Z" fill="#FFF8E4"/></svg>)~",
-        {200, 200});
-    return sprite;
+    return LuckyJewel();
 }
 
 engine::Sprite haloSprite() {
