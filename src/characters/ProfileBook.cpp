@@ -99,7 +99,13 @@ void CharaProfileLoungeChangeText::Start() {
 
 void CharaProfileLoungeChangeText::fold(bool unfolded) {
     object().transform.size = unfolded ? kUnfolded : kFolded;
-    if (auto* detail = object().find("Detail")) detail->setActive(unfolded);
+    // The head keeps to the upper edge and the text comes below it.
+    float half = unfolded ? (kUnfolded.y - kFolded.y) / 2 : 0;
+    if (auto* head = object().find("Head")) head->transform.position.y = half;
+    if (auto* detail = object().find("Detail")) {
+        detail->transform.position.y = -half;
+        detail->setActive(unfolded);
+    }
     if (_animator) _animator->setEnabled(false);
 }
 

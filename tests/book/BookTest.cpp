@@ -42,6 +42,7 @@ TEST_F(BookTest, AnEntryGoesFromLockedToNewToReadAcrossARestart) {
     EXPECT_EQ(entry->object().transform.size, CharaProfileLoungeChangeText::kFolded);
     EXPECT_EQ(entry->lockImage->sprite.name(), closedKey().name());
     EXPECT_TRUE(entry->textValue->text().empty());
+    Shot("book-01-locked.png");
     entry->OnClick();
     ASSERT_EQ(DialogMain::pendingDialogs(), 1u);
     auto asked = *DialogMain::peekDialogStatus();
@@ -61,8 +62,10 @@ TEST_F(BookTest, AnEntryGoesFromLockedToNewToReadAcrossARestart) {
     EXPECT_EQ(entry->lockImage->sprite.name(), openKey().name());
     EXPECT_FALSE(entry->textValue->text().empty());
     EXPECT_FALSE(Shown("Entry1/Detail"));
+    Shot("book-02-new.png");
     Tap("Entry1");
     Seconds(0.5);
+    Shot("book-03-unfolded.png");
     EXPECT_TRUE(entry->object().find("Detail")->activeSelf());
     EXPECT_FALSE(entry->object().get<engine::Button>()->interactable);
     EXPECT_EQ(entry->object().transform.size, CharaProfileLoungeChangeText::kUnfolded);
@@ -84,6 +87,7 @@ TEST_F(BookTest, AnEntryGoesFromLockedToNewToReadAcrossARestart) {
                         .decodeVideoPictures = false});
     Start("TopMenuScene");
     Open(kLounge);
+    Shot("book-04-read.png");
     auto& read = Entry(1);
     EXPECT_EQ(read.state(), CharaProfileLoungeChangeText::State::Read);
     EXPECT_EQ(read.object().transform.size, CharaProfileLoungeChangeText::kUnfolded);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "core/ui/DialogMain.h"
 #include "drive/StoredUser.h"
 #include "engine/base/Log.h"
+#include "engine/gfx/Painter.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
@@ -147,6 +150,18 @@ protected:
     std::string OpenDialog() {
         if (!DialogMain::dialogCanvasObj || DialogMain::dialogCanvasObj->children().empty()) return {};
         return DialogMain::dialogCanvasObj->children().back()->name();
+    }
+
+    // Writes a 540 x 960 picture of the screen where MIRANOWA_SHOTS says, when it says.
+    void Shot(const std::string& file) {
+        const char* dir = std::getenv("MIRANOWA_SHOTS");
+        if (!dir) return;
+        engine::Painter painter;
+        host->engine().draw(painter);
+        auto renderer = engine::Renderer::offscreen({540, 960});
+        renderer->render(painter, host->engine().canvasSize());
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(engine::writePng(renderer->capture(), (std::filesystem::path(dir) / file).string()));
     }
 
     std::filesystem::path folder;

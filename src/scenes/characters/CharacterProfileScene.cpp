@@ -221,7 +221,9 @@ std::shared_ptr<const engine::AnimatorController> unfolding() {
     clip->curve("Head", P::PositionY, {{0, 0, engine::Ease::Out}, {kTime, (unfolded.y - folded.y) / 2}});
     clip->curve("Detail", P::PositionY, {{0, 0, engine::Ease::Out}, {kTime, -(unfolded.y - folded.y) / 2}});
     clip->active("Detail", {{0, true}});
-    clip->curve("Head/Lock", P::ColorA, {{0, 1}, {kTime, 0}});
+    clip->custom("Head/Lock", {{0, 1}, {kTime, 0}}, [](engine::Object& lock, float alpha) {
+        if (auto* key = lock.get<engine::Image>()) key->color.a = alpha;
+    });
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->state({.name = "Idle"});
     controller->state({.name = "prof_detail_open", .clip = clip});
@@ -275,16 +277,16 @@ kit::Node book(kit::Node main) {
     card->setName("ProfilePanel");
     constexpr float kTop = 390;
     header(card, kTop);
-    hearts(card, {-350, kTop - 130});
+    hearts(card, {-350, kTop - 124});
     auto caption = theme::look::body;
     caption.size = 28;
-    text(card, "BookCaption", {150, kTop - 130}, {520, 44}, caption)
+    text(card, "BookCaption", {150, kTop - 124}, {520, 44}, caption)
         .setText("ハートを集めると、ブックの項目が開きます");
 
     // The book in its own units, scaled to the card.
     constexpr float kScale = 880.f / 510;
-    constexpr Vec2 kView{510, 500 / kScale};
-    kit::Node frame = kit::place(card, "Book", kView, Vec2{0, 10});
+    constexpr Vec2 kView{510, 460 / kScale};
+    kit::Node frame = kit::place(card, "Book", kView, Vec2{0, -20});
     frame->transform.scale = {kScale, kScale};
     auto& view = frame.add<engine::ScrollView>();
     view.horizontal = false;
