@@ -182,3 +182,39 @@ void CharacterSelectLoungeMain::OnDestroy() {
     }
     AppSetting::SaveAppData(true);
 }
+
+void CharaProfileCommentPanel::Start() {
+    _historyCharId = AppSetting::selectCharId;
+}
+
+void CharaProfileCommentPanel::Update() {
+    if (AppSetting::selectCharId != _historyCharId) object().destroy();
+}
+
+void CharaProfileCommentPanel::SetComment(int id, const std::string& name, const std::string& comment,
+                                          engine::Sprite icon) {
+    if (charaImage) charaImage->sprite = std::move(icon);
+    if (charaNameText) charaNameText->setText(name);
+    if (commentText) commentText->setText(ReplaceLineBreaks(comment));
+    _charId = id;
+}
+
+void CharaProfileCommentPanel::CommentDisable() {
+    if (commentText) commentText->object().setActive(false);
+}
+
+void CharaProfileCommentPanel::LockImage(int no) {
+    if (!lockImage) return;
+    switch (no) {
+        case 1:
+            lockImage->sprite = closedKey();
+            lockImage->object().setActive(true);
+            break;
+        case 2:
+            lockImage->sprite = openKey();
+            lockImage->object().setActive(true);
+            break;
+        case 3: lockImage->object().setActive(false); break;
+        default: break;
+    }
+}

@@ -113,6 +113,30 @@ private:
     std::map<int, int> _dicDetailOpenId;
 };
 
+// One comment of another character on the viewed one, in the lounge's book tab, which makes a panel for each. A
+// panel belongs to the character it was made for and goes when the carousel moves on.
+class CharaProfileCommentPanel : public engine::Component {
+public:
+    engine::Ref<engine::Image> charaImage;
+    engine::Ref<engine::Image> lockImage;
+    engine::Ref<engine::Text> charaNameText;
+    engine::Ref<engine::Text> commentText;
+
+    void SetComment(int id, const std::string& name, const std::string& comment, engine::Sprite icon);
+    void CommentDisable();
+    // 1: the closed key; 2: the open key; 3: no key.
+    void LockImage(int no);
+    int charId() const { return _charId; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    int _charId = -1;
+    int _historyCharId = -1;
+};
+
 // The key pictures of the book.
 engine::Sprite closedKey();
 engine::Sprite openKey();

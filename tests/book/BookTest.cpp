@@ -2,6 +2,7 @@
 #include "characters/ProfileBook.h"
 #include "core/state/CharUtil.h"
 #include "engine/motion/Animator.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "mypage/MypageTest.h"
@@ -76,15 +77,7 @@ TEST_F(BookTest, AnEntryGoesFromLockedToNewToReadAcrossARestart) {
     EXPECT_TRUE(AppSetting::loungeAccessLvChange[kPartner]);
 
     // Closed and opened again: read and unfolded.
-    host.reset();
-    forget();
-    std::tm tm{.tm_hour = 10, .tm_mday = 8, .tm_mon = 2, .tm_year = 127, .tm_isdst = -1};
-    host = std::make_unique<app::AppHost>(
-        app::AppOptions{.dataFolder = folder,
-                        .seed = 7,
-                        .startTime = std::chrono::system_clock::from_time_t(std::mktime(&tm)),
-                        .audioDevice = false,
-                        .decodeVideoPictures = false});
+    Reopen();
     Start("TopMenuScene");
     Open(kLounge);
     Shot("book-04-read.png");
@@ -141,6 +134,38 @@ TEST_F(BookTest, TheHeaderFollowsTheCarousel) {
     EXPECT_EQ(normal->color, engine::kWhite);
     EXPECT_EQ(supreme->color, engine::kWhite);
     EXPECT_EQ(cloak->color, (engine::Color{0.2f, 0.2f, 0.2f, 1}));
+}
+
+// A comment panel shows what it is given, its key as asked, and goes when the carousel moves to another man.
+TEST_F(BookTest, CommentPanels) {
+    StoreUser({.partner = kPartner});
+    Start("TopMenuScene");
+    AppSetting::selectCharId = 2;
+    auto& holder = host->engine().scenes().active()->root().addChild("Comment");
+    auto& panel = holder.add<CharaProfileCommentPanel>();
+    auto& key = holder.addChild("Lock").add<engine::Image>();
+    auto& words = holder.addChild("Words").add<engine::Text>();
+    panel.lockImage = &key;
+    panel.commentText = &words;
+    Frames();
+    panel.SetComment(5, "東雲　礼", "静かな人です。<br>よく本を読んでいます。", {});
+    EXPECT_EQ(words.text(), "静かな人です。\nよく本を読んでいます。");
+    EXPECT_EQ(panel.charId(), 5);
+    panel.LockImage(1);
+    EXPECT_EQ(key.sprite.name(), closedKey().name());
+    panel.LockImage(2);
+    EXPECT_EQ(key.sprite.name(), openKey().name());
+    panel.LockImage(7);
+    EXPECT_TRUE(key.object().activeSelf());
+    panel.LockImage(3);
+    EXPECT_FALSE(key.object().activeSelf());
+    panel.CommentDisable();
+    EXPECT_FALSE(words.object().activeSelf());
+    Frames(2);
+    EXPECT_NE(Find("Comment"), nullptr);
+    AppSetting::selectCharId = 3;
+    Frames(2);
+    EXPECT_EQ(host->engine().scenes().find("Comment"), nullptr);
 }
 
 // The list's heart values are where the level table begins each level, 27 at 134 included.

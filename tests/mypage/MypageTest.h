@@ -63,16 +63,22 @@ protected:
         DialogMain::ResetProcessState();
         TopMenuMain::taklList.reset();
     }
-    void MakeHost() {
+    // A run of the app at that hour of the test's day; a new run over the same folder is the app opened again.
+    void MakeHost(bool wipe = true, int hour = 9) {
         forget();
-        std::filesystem::remove_all(folder);
-        std::tm tm{.tm_hour = 9, .tm_mday = 8, .tm_mon = 2, .tm_year = 127, .tm_isdst = -1};
+        if (wipe) std::filesystem::remove_all(folder);
+        std::tm tm{.tm_hour = hour, .tm_mday = 8, .tm_mon = 2, .tm_year = 127, .tm_isdst = -1};
         host = std::make_unique<app::AppHost>(
             app::AppOptions{.dataFolder = folder,
                             .seed = 7,
                             .startTime = std::chrono::system_clock::from_time_t(std::mktime(&tm)),
                             .audioDevice = false,
                             .decodeVideoPictures = false});
+    }
+    // The app closed and opened again an hour later.
+    void Reopen() {
+        host.reset();
+        MakeHost(false, 10);
     }
     // A new app over an empty folder, for each case of a table.
     void Again() {

@@ -65,13 +65,9 @@ phone old --now "2027-03-08 09:00:00" "$work/old.drive" >"$work/old.out" 2>"$wor
 account=$(grep -oE '^[A-Z2-9]{4}-[A-Z2-9]{4}-[A-Z2-9]{4}$' "$work/old.out" | head -n 1)
 [ -n "$account" ] || { echo "the first phone showed no account"; cat "$work/old.out"; exit 1; }
 
-# The second phone: a new install restores from the title.
-cat >"$work/new.drive" <<DRIVE
-start
-wait 2
-tap 540 960
-until TitleScene
-wait 1
+# The second phone: a new install restores from the title, first with a wrong password.
+form() {
+    cat <<DRIVE
 tap BackupButton
 until BackupScene
 wait 1
@@ -80,23 +76,23 @@ wait 1
 tap AccountInput
 type "$account"
 tap PasswordInput
-type "hoshi-no-hiru"
+type "$1"
+DRIVE
+}
+{
+    printf 'start\nwait 2\ntap 540 960\nuntil TitleScene\nwait 1\n'
+    form hoshi-no-hiru
+    cat <<DRIVE
 tap OkButton
-until "アカウントIDまたはパスワードが正しくありません。"
+until "アカウントIDとパスワードを正しく入力してください。"
 wait 0.5
 shot $shots/two-phones-01-refused.png
 tap FormBackButton
 until TitleScene
 wait 1
-tap BackupButton
-until BackupScene
-wait 1
-tap IntroNextButton
-wait 1
-tap AccountInput
-type "$account"
-tap PasswordInput
-type "hoshi-no-yoru"
+DRIVE
+    form hoshi-no-yoru
+    cat <<DRIVE
 shot $shots/two-phones-02-form.png
 tap OkButton
 until "データを引き継ぎました。"
@@ -118,6 +114,7 @@ restart TopMenuScene
 until "4,321pt"
 until "Lv.9"
 DRIVE
+} >"$work/new.drive"
 phone new --now "2027-03-08 12:00:00" "$work/new.drive" >"$work/new.out" 2>"$work/new.log" ||
     { tail -20 "$work/new.log"; exit 1; }
 echo "restored $account on a second phone"

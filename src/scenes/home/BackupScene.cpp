@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kTitle = "TitleScene";
 
 const theme::Look kKey{.size = 36, .color = theme::color::headingText, .weight = 800, .align = engine::HAlign::Left};
+const theme::Look kCentred{.size = 40, .color = theme::color::bodyText, .weight = 600};
 const theme::Look kError{.size = 32, .color = theme::color::wine, .weight = 800};
 
 Node panelStep(Node canvas, const char* name) {
@@ -43,7 +44,7 @@ void buildBackupScene(engine::Scene& scene) {
     Node canvas = screen(scene, Backdrop::Night);
     screenMain<BackupMain>(scene);
     titleBar(canvas, "データ引き継ぎ");
-    Node steps = place(canvas, "Steps", theme::size::canvas, Vec2{0, -60});
+    Node steps = place(canvas, "Steps", theme::size::canvas, Vec2{0, -160});
 
     Node intro = panelStep(steps, "Step1");
     auto& first = intro.add<BackupStep1>(Steps{.now = intro});
@@ -58,14 +59,14 @@ void buildBackupScene(engine::Scene& scene) {
 
     Node form = panelStep(steps, "Step2").hidden();
     auto& entry = form.add<BackupStep2>(Steps{.now = form});
-    Node sheet = panel(form, {.box = {.size = {960, 860}}, .title = "アカウント入力"});
+    Node sheet = panel(form, {.box = {.size = {960, 760}}, .title = "アカウント入力"});
     label(sheet, "アカウントID", kKey, {.size = {840, 56}});
     entry.id = &inputField(sheet, "XXXX-XXXX-XXXX", {.box = {.size = {840, 116}}, .characterLimit = 40});
     entry.id->object().setName("AccountInput");
     label(sheet, "パスワード", kKey, {.size = {840, 56}});
     entry.pw = &inputField(sheet, "8〜15文字", {.box = {.size = {840, 116}}, .password = true, .characterLimit = 32});
     entry.pw->object().setName("PasswordInput");
-    entry.errorText = &label(sheet, "アカウントIDまたはパスワードが正しくありません。", kError, {.size = {840, 110}})
+    entry.errorText = &label(sheet, "アカウントIDとパスワードを正しく入力してください。", kError, {.size = {840, 110}})
                            .named("ErrorText")
                            .object();
     Node row = buttonRow(form, {leaving("戻る", "FormBackButton"),
@@ -74,20 +75,20 @@ void buildBackupScene(engine::Scene& scene) {
 
     Node done = panelStep(steps, "Step3").hidden();
     auto& restored = done.add<BackupStep3>(Steps{.now = done});
-    Node news = panel(done, {.box = {.size = {960, 700}}, .title = "引き継ぎ完了"});
+    Node news = panel(done, {.box = {.size = {960, 560}}, .title = "引き継ぎ完了"});
     label(news, "データを引き継ぎました。", {.size = 52, .color = theme::color::headingText, .weight = 900},
           {.size = {840, 90}});
-    label(news, "おかえりなさい、", theme::look::body, {.size = {840, 60}});
+    label(news, "おかえりなさい、", kCentred, {.size = {840, 60}});
     label(news, "", {.size = 56, .color = theme::color::headingText, .weight = 900}, {.size = {840, 90}})
         .named("RestoredName")
         .add<ProfileUserNameChange>();
-    label(news, "さん", theme::look::body, {.size = {840, 60}});
+    label(news, "さん", kCentred, {.size = {840, 60}});
     buttonRow(done, {primary("次へ", restored, &BackupStep3::OnClick).named("DoneNextButton")});
 
     Node last = panelStep(steps, "Step4").hidden();
     auto& closing = last.add<BackupStep4>(Steps{.now = last});
     closing.returnSceneName = kTitle;
-    Node note = panel(last, {.box = {.size = {960, 600}}, .title = "ご案内"});
+    Node note = panel(last, {.box = {.size = {960, 480}}, .title = "ご案内"});
     closing.detailMessage = &label(note,
                                    "タイトル画面に戻ります。\nタイトル画面をタップすると、引き継いだデータで"
                                    "はじまります。",
