@@ -10,6 +10,7 @@
 #include "engine/text/RichText.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "home/settings/ControlPanels.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void ProfileField::draw(std::string text) {
 }
 
 std::string ProfileUserIdChange::Shown() const {
-    return engine::escapeTags(AppSetting::Account);
+    return ControlBackupPopup1::AccountShown(AppSetting::Account);
 }
 
 std::string ProfileUserNameChange::Shown() const {

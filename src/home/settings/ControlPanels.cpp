@@ -93,15 +93,21 @@ std::string ControlBackupPopup1::MaskedPassword(const std::string& password) {
     return std::string(masked, '*') + engine::escapeTags(tail);
 }
 
+std::string ControlBackupPopup1::AccountShown(const std::string& account) {
+    // Until the cloud has answered there is no account to show yet.
+    return account.empty() ? std::string("<size=32><color=#9A8C86>発行中です</color></size>")
+                           : engine::escapeTags(account);
+}
+
 void ControlBackupPopup1::Update() {
     if (_account == AppSetting::Account) return;
     _account = AppSetting::Account;
-    if (accountText) accountText->setText(engine::escapeTags(_account));
+    if (accountText) accountText->setText(AccountShown(_account));
 }
 
 void ControlBackupPopup1::OnEnable() {
     _account = AppSetting::Account;
-    if (accountText) accountText->setText(engine::escapeTags(_account));
+    if (accountText) accountText->setText(AccountShown(_account));
     if (passwordText && AppSetting::appData) passwordText->setText(MaskedPassword(AppSetting::appData->password));
 }
 

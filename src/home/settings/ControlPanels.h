@@ -78,6 +78,8 @@ public:
 
     // What the pop-up shows of a stored password.
     static std::string MaskedPassword(const std::string& password);
+    // The account as typed into the restore form, or a note while the cloud has not given one.
+    static std::string AccountShown(const std::string& account);
 
 protected:
     void OnEnable() override;
