@@ -1,6 +1,7 @@
 #include "MypageTest.h"
 #include "core/ui/TalkPanelPlayer.h"
 #include "home/birthday/BirthdayMain.h"
+#include "home/birthday/DateImages.h"
 
 namespace mypage {
 namespace {
@@ -47,6 +48,38 @@ TEST_F(BirthdayTest, TheLineComesFirstAndNothingIsSaved) {
     ASSERT_TRUE(engine::fromJson(app, before));
     after = Stored();
     EXPECT_EQ(engine::toJson(after), engine::toJson(before));
+}
+
+}  // namespace
+}  // namespace mypage
+
+namespace mypage {
+namespace {
+
+using Type = DateImage::DateType;
+
+// On 5 March without leading zeros the month's tens digit hides and the day's units digit takes the place the
+// hidden tens digit leaves; with them both tens digits show "0".
+TEST(DateImages, LeadingZerosAndPlaces) {
+    EXPECT_EQ(DateImage::PathPrefix(R"({"guid":"c0ffee","path":"Assets/Resources/Date/Top"})"), "Date/Top");
+    auto march5 = DateUtility::DateUtil::Make(2027, 3, 5);
+    EXPECT_EQ(DateImage::SpriteName(Type::MONTH10, false, "Date", march5), std::nullopt);
+    EXPECT_EQ(DateImage::SpriteName(Type::MONTH10, true, "Date", march5), "Date/date_0");
+    EXPECT_EQ(DateImage::SpriteName(Type::DAY10, true, "Date", march5), "Date/date_0");
+    EXPECT_EQ(DateImage::SpriteName(Type::DAY1, false, "Date", march5), "Date/date_5");
+    EXPECT_EQ(DateImage::SpriteName(Type::YEAR, false, "Date", march5), "Date/year_2027");
+    EXPECT_EQ(DateImage::SpriteName(Type::WEEK, false, "Date", march5), "Date/week_friday");
+    EXPECT_EQ(DateImage::SpriteName(Type::MONTH1, false, "Date", DateUtility::DateUtil::Make(2027, 12, 31)),
+              "Date/date_2");
+
+    constexpr float w = 40, s = 16;
+    EXPECT_EQ(DateImageTop::DigitX(Type::MONTH10, false, w, s, 5), -(s + w + 1));
+    EXPECT_EQ(DateImageTop::DigitX(Type::MONTH1, false, w, s, 5), -(s + (w + 1) / 2));
+    EXPECT_EQ(DateImageTop::DigitX(Type::DAY10, false, w, s, 5), s + (w + 1) / 2);
+    EXPECT_EQ(DateImageTop::DigitX(Type::DAY1, false, w, s, 5), s + (w + 1) / 2);
+    EXPECT_EQ(DateImageTop::DigitX(Type::DAY1, true, w, s, 5), s + w + 1);
+    EXPECT_EQ(DateImageTop::DigitX(Type::DAY1, false, w, s, 15), s + w + 1);
+    EXPECT_EQ(DateImageTop::DigitX(Type::YEAR, false, w, s, 5), std::nullopt);
 }
 
 }  // namespace
