@@ -106,3 +106,28 @@ TEST_F(ProfileTest, HistoryAndTicketsAsStored) {
 
 }  // namespace
 }  // namespace mypage
+
+namespace mypage {
+namespace {
+
+// With a premium reading stored, its log opens from the page and leads back to it.
+TEST_F(ProfileTest, ThePremiumLogOpensOnceAReadingIsStored) {
+    StoreUser();
+    Start("TopMenuScene");
+    AppSetting::appData->FortuneSupremeResult.status = true;
+    AppSetting::appData->fortuneLastAccess[0] = "2027.03.07";
+    host->engine().scenes().load("ProfileScene");
+    Seconds(1);
+    Tap("LogButton");
+    Seconds(0.6);
+    EXPECT_TRUE(Shown("Step2"));
+    EXPECT_FALSE(Shown("Step1"));
+    EXPECT_TRUE(Shown("SupremeLog"));
+    Shot("profile-premium-log.png");
+    Tap("LogBackButton");
+    Seconds(0.6);
+    EXPECT_TRUE(Shown("Step1"));
+}
+
+}  // namespace
+}  // namespace mypage

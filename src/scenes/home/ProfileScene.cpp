@@ -140,10 +140,12 @@ Node premiumLog(Node canvas) {
     Node at = pageStep(canvas, "Step2").hidden();
     at.add<ProfileStep2>(Steps{.now = at});
     heading(at, "シュプレムタロット履歴");
-    Node sheet = panel(at, {.box = {.size = {980, 1300}}});
+    Node sheet = panel(at, {.box = {.size = {980, 420}}});
     sheet->setName("SupremeLogPanel");
+    label(sheet, "最後に受けたシュプレムタロット", kNote, {.size = {860, 46}});
     label(sheet, "", kValue, {.size = {860, 60}}).add<ProfileLogTextChange>().logType = LogType::SUPREME;
-    group(sheet, "SupremeLog", {.size = {860, 1100}});
+    // The reading's own panels go here, and grow the sheet with them.
+    group(sheet, "SupremeLog", {.size = {860, 150}});
     return at;
 }
 
