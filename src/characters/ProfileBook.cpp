@@ -25,10 +25,11 @@ int levelOf(int id) {
     return AppSetting::charList->GetNowLevel(id);
 }
 
-// A profile text of a character, "" with an engine error when the table lacks it.
+// A profile text of a character; "" without the tables, and with an engine error when a table lacks it.
 std::string profileText(int id, int entry) {
     const auto* list = AppSetting::profileList.get();
-    if (!list || id < 0 || id >= static_cast<int>(list->profileData.size()) || entry < 0 ||
+    if (!list) return {};
+    if (id < 0 || id >= static_cast<int>(list->profileData.size()) || entry < 0 ||
         entry >= static_cast<int>(list->profileData[id].profile.size())) {
         engine::engineError("The profile texts have no entry {} of character {}", entry, id);
         return {};
@@ -81,7 +82,8 @@ void CharaProfileChangeText::SetProfDetail(int id) {
 
 const ProfileNameDataAsset::ProfileNameData* CharaProfileLoungeChangeText::title() const {
     const auto* names = AppSetting::profileNameList.get();
-    if (!names || profileNo < 0 || profileNo >= static_cast<int>(names->profileNameData.size())) {
+    if (!names) return nullptr;
+    if (profileNo < 0 || profileNo >= static_cast<int>(names->profileNameData.size())) {
         engine::engineError("The profile titles have no entry {}", profileNo);
         return nullptr;
     }
