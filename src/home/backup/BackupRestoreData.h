@@ -3,22 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "core/state/AppData.h"
-#include "core/state/CharList.h"
+#include "core/state/UserDataPayload.h"
 
 // The web API's answer to a restore: with `status` true, `result` holds the user's two save records in the shapes
 // of the local save.
 namespace BackupRestoreDataAsset {
 
-struct BackupRestoreDataResult {
-    std::optional<AppDataAsset::AppData> appData;
-    std::optional<CharListAsset::CharList> charList;
-};
-template <class V>
-void fields(V& v, BackupRestoreDataResult& r) {
-    v("appData", r.appData);
-    v("charList", r.charList);
-}
+// The two records, in the shape the cloud keeps them.
+using BackupRestoreDataResult = UserDataPayload;
 
 // The request as the service saw it; not read.
 struct BackupRestoreDataInput {
