@@ -131,6 +131,10 @@ Node page(Node canvas, ProfileStep1*& stepOut, ProfileLogButton*& logOut) {
     gate.title = "ゲスト診断";
     gate.note = "この占いはまもなく公開いたします。\nもうしばらくお待ちください。";
     gate.enter = bind(self, &ProfileStep1::OnClickFortuneGuest);
+    Node lock = place(guest, "Lock", {52, 52}, Vec2{190, 40});
+    lock.add<engine::Image>(shapeSprite(engine::looks::knob(Tone::Wine), {52, 52})).raycastTarget = false;
+    image(lock, iconSprite(Icon::Lock), {.at = Vec2{0, 2}, .size = {28, 28}});
+    gate.lockMark = &lock.object();
     guest.get<engine::Button>()->onClick.add(bind(gate, &SceneEntry::OnClick));
     return at;
 }
