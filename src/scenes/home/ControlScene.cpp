@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/media/CanvasFader.h"
+#include "core/media/Resources.h"
 #include "engine/motion/CutoutFade.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/InputField.h"
@@ -103,7 +104,10 @@ Node opening(Node canvas, Node mainStep) {
     auto& hand = at.add<ControlBaseStep>();
     hand.nowStep = &at.object();
     hand.backStep = &mainStep.object();
-    Node sheet = panel(at, {.box = {.at = Vec2{0, 100}, .size = {940, 620}}, .title = "設定"});
+    // The house's cat says it.
+    if (engine::Sprite cat = Resources::LoadSprite("Cat/cat_talk_0"))
+        image(at, cat, {.at = Vec2{-230, 590}, .size = {340, 340}})->setName("Cat");
+    Node sheet = panel(at, {.box = {.at = Vec2{0, 100}, .size = {940, 620}}, .title = "案内猫"});
     label(sheet, kOpening, theme::look::body, {.at = Vec2{0, 60}, .size = {820, 300}});
     button(sheet, primary("OK", hand, &ControlBaseStep::OnClick).named("OpeningOkButton"),
            {.at = Vec2{0, -190}, .size = theme::size::button});
