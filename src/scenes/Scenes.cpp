@@ -7,4 +7,5 @@ void defineScenes(engine::SceneManager& scenes) {
     defineCharacterScenes(scenes);
     defineGameRoomScenes(scenes);
     defineCardGameScenes(scenes);
+    defineMypageScenes(scenes);
 }

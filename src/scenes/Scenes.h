@@ -14,3 +14,4 @@ void defineReadingScenes(engine::SceneManager& scenes);
 void defineCharacterScenes(engine::SceneManager& scenes);
 void defineGameRoomScenes(engine::SceneManager& scenes);
 void defineCardGameScenes(engine::SceneManager& scenes);
+void defineMypageScenes(engine::SceneManager& scenes);
