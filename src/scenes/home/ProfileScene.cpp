@@ -9,12 +9,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "home/hub/SceneEntry.h"
 #include "home/profile/ProfileMain.h"
 #include "home/profile/ProfileSteps.h"
 #include "home/profile/ProfileWidgets.h"
 #include "scenes/Kit.h"
 #include "scenes/home/MypageScenes.h"
+#include "scenes/readings/PremiumScene.h"
 
 using namespace kit;
 
@@ -139,17 +141,25 @@ Node page(Node canvas, ProfileStep1*& stepOut, ProfileLogButton*& logOut) {
     return at;
 }
 
-// The log of premium readings. Its entries are drawn into "SupremeLog" by the premium reading's own widgets.
+// The log of premium readings, top down: the day of the last one, and that reading itself in the premium reading's
+// own panel, which grows with its texts and scrolls.
 Node premiumLog(Node canvas) {
     Node at = pageStep(canvas, "Step2").hidden();
     at.add<ProfileStep2>(Steps{.now = at});
     heading(at, "シュプレムタロット履歴");
-    Node sheet = panel(at, {.box = {.size = {980, 420}}});
-    sheet->setName("SupremeLogPanel");
-    label(sheet, "最後に受けたシュプレムタロット", kNote, {.size = {860, 46}});
-    label(sheet, "", kValue, {.size = {860, 60}}).add<ProfileLogTextChange>().logType = LogType::SUPREME;
-    // The reading's own panels go here, and grow the sheet with them.
-    group(sheet, "SupremeLog", {.size = {860, 150}});
+    Node day = place(at, "SupremeLogDay", {980, 70});
+    label(day, "最後に受けた日", {.size = 30, .color = theme::color::goldLight, .weight = 600},
+          {.at = Vec2{-360, 0}, .size = {240, 46}});
+    label(day, "", {.size = 40, .color = theme::color::lightText, .weight = 800, .align = engine::HAlign::Left},
+          {.at = Vec2{120, 0}, .size = {700, 60}})
+        .add<ProfileLogTextChange>()
+        .logType = LogType::SUPREME;
+    Node viewport = place(at, "SupremeLogView", {1000, 1220});
+    auto& scroll = viewport.add<engine::ScrollView>();
+    scroll.horizontal = false;
+    // The page's heading names it, so the panel goes without a tag, which the view would cut.
+    Node log = premiumHistory(viewport, {.at = Vec2{0, 0}, .size = {960, 1220}}, "");
+    scroll.content = log.object();
     return at;
 }
 

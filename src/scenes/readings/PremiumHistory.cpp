@@ -5,9 +5,9 @@
 #include "scenes/readings/PremiumScene.h"
 
 // The panel grows with the texts, which are known only once it is shown; `box.size.y` is its least height.
-kit::Node premiumHistory(kit::Node parent, kit::Box box) {
+kit::Node premiumHistory(kit::Node parent, kit::Box box, std::string tag) {
     namespace color = theme::color;
-    kit::Node panel = kit::panel(parent, {.box = box, .title = "シュプレムタロットの記録"});
+    kit::Node panel = kit::panel(parent, {.box = box, .title = std::move(tag)});
     panel->setName("SupremeLog");
     float width = box.size.x - 2 * theme::size::panelPadding;
     float top = box.size.y / 2;
