@@ -1,0 +1,172 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// President's rules over bare card numbers (0..53, hearts, diamonds, clubs, spades, then the two jokers): what a
+// card is worth, what a play may be, what it does to the table, and how the computer seats choose. The seats and
+// phases apply them to card objects.
+namespace CardGame::PresidentGame {
+
+// Kind of the current trick.
+enum class PresidentStaus { None = 0, SameNumber = 1, Stairs = 2 };
+
+// A seat's title.
+enum class PresidentRank { Normal = 0, Top = 1, Top2 = 2, Bottom = 3, Bottom2 = 4 };
+
+constexpr int kSeatCount = 4;
+constexpr int kJokerNumber = 14;
+constexpr int kSpadeSuit = 3;
+constexpr int kSpadeThree = 40;
+
+// Strength by card number − 1: 3 is the weakest, then up to K, A, 2 and the joker; in revolution 2 is the weakest
+// and 3 the strongest below the joker.
+using CardRank = std::array<int, 14>;
+constexpr CardRank kNormalCardRank{12, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14};
+constexpr CardRank kRevolutionCardRank{2, 1, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 14};
+
+// 1 (ace) to 13, 14 for a joker.
+constexpr int cardNumber(int card) {
+    if (card > 51) return kJokerNumber;
+    constexpr std::array<int, 13> kRanks{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1};
+    return kRanks[card % 13];
+}
+// 0..3 for hearts, diamonds, clubs and spades, 4 for a joker.
+constexpr int cardSuit(int card) {
+    return card / 13;
+}
+constexpr bool isJoker(int card) {
+    return card > 51;
+}
+
+constexpr const CardRank& cardRank(bool revolution) {
+    return revolution ? kRevolutionCardRank : kNormalCardRank;
+}
+constexpr int strengthOf(int number, bool revolution) {
+    return cardRank(revolution)[number - 1];
+}
+
+std::string_view rankText(PresidentRank rank);
+// Place 1 is the top title, 2 the second, 3 the second from the bottom, any other the bottom.
+PresidentRank rankOfPlace(int place);
+
+// The table as the rules read it: the pile's last play and the status's flags.
+struct TableState {
+    PresidentStaus fieldStatus = PresidentStaus::None;
+    int currentFieldCount = 0;
+    int currentFieldNumber = -1;  // highest number of the last play, −1 on an empty table
+    std::vector<int> lastPlayCards;
+    bool isRevolution = false;
+    bool isLock = false;
+};
+
+// A card beats the table when it is stronger than the table's top number (on an empty table, always).
+bool beatsTable(const TableState& table, int card);
+// Every card has the suit of every card of the last play; with `isCheckJocker` a joker passes. False on an empty
+// last play, so a lead never locks.
+bool sameSuitChecker(std::span<const int> cards, std::span<const int> lastPlayCards, bool isCheckJocker);
+
+bool isCheckNumber(const TableState& table, std::span<const int> cards);
+bool isSameNumber(const TableState& table, std::span<const int> cards);
+// One suit, at least three cards, and every step between neighbours that is not +1 bridged by a joker of its own.
+bool isCheckStairs(const TableState& table, std::span<const int> cards);
+
+struct PlayCheck {
+    bool enable = false;
+    PresidentStaus fieldStatus = PresidentStaus::None;  // the trick's kind once the play is laid
+    bool streamEnd = false;                             // the spade three on a lone joker
+};
+// Whether a selection may be laid on the table, and what it makes of the trick.
+PlayCheck checkPlayEnable(const TableState& table, std::span<const int> selected);
+
+// Lays a play on the table; true when it starts a suit lock.
+bool layPlay(TableState& table, std::span<const int> cards);
+
+int highestNumber(std::span<const int> cards);
+// Going out with a two, a joker or an eight (a three, a joker or an eight in revolution) is foul.
+bool isFoulFinish(int firstCard, bool revolution);
+// Any play of exactly four cards turns the order over.
+constexpr bool isRevolutionPlay(std::span<const int> cards) {
+    return cards.size() == 4;
+}
+constexpr bool isEightCut(const TableState& table) {
+    return table.currentFieldNumber == 8;
+}
+
+// Ascending normal strength, then suit.
+void sortHand(std::vector<int>& hand);
+
+// The computer seats' plays, walking the hand in its order: the lead takes the first card with every card of its
+// number; on a single card the first single it holds that beats it; on a group the first number held exactly as
+// many times that beats it; never on a stairs. Empty means pass.
+std::vector<int> choiseFreeCards(std::span<const int> hand);
+std::vector<int> choiseSigleNumber(std::span<const int> hand, const TableState& table);
+std::vector<int> choiseSameNumbers(std::span<const int> hand, const TableState& table);
+std::vector<int> enemyChoiceCards(std::span<const int> hand, const TableState& table);
+
+// What the lower titles must hand over: the strongest cards, which are the last in a sorted hand.
+std::vector<int> bestCards(std::span<const int> hand, PresidentRank rank);
+// A computer seat's trade: the higher titles give their weakest cards.
+std::vector<int> enemyTradeCards(std::span<const int> hand, PresidentRank rank);
+// How many cards a title gives in the trade.
+int tradeCount(PresidentRank rank);
+
+// A trick ends once every seat but one is out or has passed.
+constexpr bool isStreamOver(int doneSeats, int passedSeats) {
+    return doneSeats + passedSeats >= kSeatCount - 1;
+}
+
+// Finishing places, foul finishes taking the lowest places left.
+struct Standings {
+    int doneCount = 0;
+    int foulPlayerNum = 0;
+    // Counts a seat out and returns its place.
+    int finish(bool foul);
+};
+
+// Rigged deals of reverse mode: the cards the seat at index 2 is given first.
+enum class PresidentReversePattern { None = 0, Pattern1, Pattern2, Pattern3, Pattern4, Pattern5, Pattern6 };
+// `draw` is a random integer in [0, 100), read by the second pattern only.
+std::vector<int> patternCards(PresidentReversePattern pattern, int draw);
+
+// The rigged deal by partner level − 1: runs of levels, each pattern up to the level where it ends.
+constexpr std::array<PresidentReversePattern, 50> kReverseAIList = [] {
+    constexpr std::array<std::pair<int, PresidentReversePattern>, 6> kRuns{{
+        {7, PresidentReversePattern::Pattern1},
+        {18, PresidentReversePattern::Pattern2},
+        {27, PresidentReversePattern::Pattern3},
+        {36, PresidentReversePattern::Pattern4},
+        {46, PresidentReversePattern::Pattern5},
+        {50, PresidentReversePattern::Pattern6},
+    }};
+    std::array<PresidentReversePattern, 50> list{};
+    int level = 1;
+    for (auto [last, pattern] : kRuns) {
+        for (; level <= last; ++level) list[level - 1] = pattern;
+    }
+    return list;
+}();
+
+// The reverse levels, and the level-50 bound on a draw in [0, 100).
+inline constexpr std::array kReverseLevels{7, 18, 27, 36, 46, 49};
+constexpr int kLevel50ReverseBound = 30;
+
+}  // namespace CardGame::PresidentGame
+
+namespace CardGame {
+
+// President's difficulty: in reverse mode it picks the rigged deal; the level has no other effect.
+class PresidentAI {
+public:
+    void SetInfo(int level, bool reverse);
+    PresidentGame::PresidentReversePattern GetPattern() const;
+
+    int level = 1;
+    bool reverse = false;
+    const std::array<PresidentGame::PresidentReversePattern, 50>& reverseAIList = PresidentGame::kReverseAIList;
+};
+
+}  // namespace CardGame
