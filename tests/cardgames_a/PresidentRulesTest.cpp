@@ -21,16 +21,6 @@ TableState after(std::initializer_list<std::vector<int>> plays, bool revolution 
 
 }  // namespace
 
-TEST(PresidentRules, CardNumbersFollowTheDeck) {
-    EXPECT_EQ(cardNumber(12), 1);
-    EXPECT_EQ(cardNumber(11), 13);
-    EXPECT_EQ(cardNumber(0), 2);
-    EXPECT_EQ(cardNumber(51), 1);
-    EXPECT_EQ(cardNumber(53), 14);
-    EXPECT_EQ(cardSuit(40), kSpadeSuit);
-    EXPECT_EQ(cardNumber(kSpadeThree), 3);
-}
-
 TEST(PresidentRules, LegalityOfPlaysOnAGivenTable) {
     struct Case {
         const char* what;

@@ -10,7 +10,7 @@ namespace {
 
 std::array<int, 13> numberCounts(std::span<const int> cards) {
     std::array<int, 13> counts{};
-    for (int card : cards) ++counts[cardNumber(card) - 1];
+    for (int card : cards) ++counts[Number(card) - 1];
     return counts;
 }
 
@@ -31,7 +31,7 @@ PockerRole PockerRoleUtil::CheckRole(std::span<const int> cards) {
 
 bool PockerRoleUtil::IsRoyalFlush(std::span<const int> cards) {
     return IsStraightFlush(cards) && std::ranges::all_of(cards, [](int card) {
-               const int number = cardNumber(card);
+               const int number = Number(card);
                return number > 9 || number == 1;
            });
 }
@@ -47,7 +47,7 @@ bool PockerRoleUtil::IsFullHouse(std::span<const int> cards) {
 
 bool PockerRoleUtil::IsFlash(std::span<const int> cards) {
     std::array<int, 4> suits{};
-    for (int card : cards) ++suits[cardSuit(card)];
+    for (int card : cards) ++suits[SuitIndex(card)];
     return std::ranges::any_of(suits, [](int count) { return count > 4; });
 }
 
@@ -55,7 +55,7 @@ bool PockerRoleUtil::IsStraight(std::span<const int> cards) {
     // The ace counts below the 2 and again above the king.
     std::array<int, 14> counts{};
     for (int card : cards) {
-        const int number = cardNumber(card);
+        const int number = Number(card);
         ++counts[number - 1];
         if (number == 1) ++counts[13];
     }
@@ -88,18 +88,3 @@ std::vector<int> enemyDiscards(engine::Random& random) {
 }
 
 }  // namespace CardGame::Pocker
-
-namespace CardGame {
-
-void PockerAI::SetInfo(int level_, bool reverse_) {
-    level = level_;
-    reverse = reverse_;
-}
-
-float PockerAI::GetSlotSpeed() const {
-    // Reverse mode never falls on level 0; such a partner would play as at level 1.
-    const int index = std::clamp(level, 1, 50) - 1;
-    return reverse ? reverseAIList[index] : static_cast<float>(normalAIList[index]);
-}
-
-}  // namespace CardGame

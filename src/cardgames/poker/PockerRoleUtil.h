@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "cardgame/EnemyAI.h"
+#include "cardgame/cards/Card.h"
+
 namespace engine {
 class Random;
 }
@@ -14,14 +17,8 @@ class Random;
 // and rank, the partner's random exchanges, and the card slot's speed.
 namespace CardGame::Pocker {
 
-// 1 (ace) to 13.
-constexpr int cardNumber(int card) {
-    constexpr std::array<int, 13> kRanks{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1};
-    return kRanks[card % 13];
-}
-constexpr int cardSuit(int card) {
-    return card / 13;
-}
+using Card::Number;
+using Card::SuitIndex;
 
 // The outcome of evaluating a hand; a higher rank is a better hand, and nothing below the rank counts.
 struct PockerRole {
@@ -60,28 +57,14 @@ constexpr int kLevel50ReverseBound = 30;
 namespace CardGame {
 
 // Poker's difficulty is the speed of the user's card slot, faster at higher levels in reverse mode.
-class PockerAI {
+class PockerAI : public LevelTableAI<float> {
 public:
-    static constexpr std::array<float, 50> kReverseAIList = [] {
-        std::array<float, 50> list{};
-        constexpr std::array kFactors{1.3f, 1.6f, 1.9f, 2.2f, 2.5f};
-        for (int i = 0; i < 50; ++i) list[i] = kFactors[i / 10];
-        return list;
-    }();
     // Normal mode keeps the slot's own speed at every level.
-    static constexpr std::array<int, 50> kNormalAIList = [] {
-        std::array<int, 50> list{};
-        list.fill(1);
-        return list;
-    }();
+    static constexpr std::pair<float, int> kNormalRuns[]{{1.0f, 50}};
+    static constexpr std::pair<float, int> kReverseRuns[]{{1.3f, 10}, {1.6f, 10}, {1.9f, 10}, {2.2f, 10}, {2.5f, 10}};
 
-    void SetInfo(int level, bool reverse);
-    float GetSlotSpeed() const;
-
-    int level = 1;
-    bool reverse = false;
-    const std::array<int, 50>& normalAIList = kNormalAIList;
-    const std::array<float, 50>& reverseAIList = kReverseAIList;
+    PockerAI() : LevelTableAI(LevelRuns(kNormalRuns), LevelRuns(kReverseRuns)) {}
+    float GetSlotSpeed() const { return Lookup(); }
 };
 
 }  // namespace CardGame

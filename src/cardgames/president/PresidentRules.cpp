@@ -27,14 +27,14 @@ PresidentRank rankOfPlace(int place) {
 
 bool beatsTable(const TableState& table, int card) {
     if (table.currentFieldNumber < 0) return true;
-    return strengthOf(cardNumber(card), table.isRevolution) > strengthOf(table.currentFieldNumber, table.isRevolution);
+    return strengthOf(Number(card), table.isRevolution) > strengthOf(table.currentFieldNumber, table.isRevolution);
 }
 
 bool sameSuitChecker(std::span<const int> cards, std::span<const int> lastPlayCards, bool isCheckJocker) {
     if (lastPlayCards.empty()) return false;
     return std::ranges::all_of(cards, [&](int card) {
-        if (isCheckJocker && isJoker(card)) return true;
-        return std::ranges::all_of(lastPlayCards, [&](int last) { return cardSuit(last) == cardSuit(card); });
+        if (isCheckJocker && IsJocker(card)) return true;
+        return std::ranges::all_of(lastPlayCards, [&](int last) { return SuitIndex(last) == SuitIndex(card); });
     });
 }
 
@@ -46,9 +46,9 @@ bool isSameNumber(const TableState& table, std::span<const int> cards) {
     if (table.fieldStatus == PresidentStaus::Stairs) return false;
     int number = 0;
     for (int card : cards) {
-        if (isJoker(card)) continue;
-        if (number != 0 && cardNumber(card) != number) return false;
-        number = cardNumber(card);
+        if (IsJocker(card)) continue;
+        if (number != 0 && Number(card) != number) return false;
+        number = Number(card);
     }
     return true;
 }
@@ -59,13 +59,13 @@ bool isCheckStairs(const TableState& table, std::span<const int> cards) {
     int jokers = 0;
     int suit = -1;
     for (int card : cards) {
-        if (isJoker(card)) {
+        if (IsJocker(card)) {
             ++jokers;
             continue;
         }
-        if (suit >= 0 && cardSuit(card) != suit) return false;
-        suit = cardSuit(card);
-        numbers.push_back(cardNumber(card));
+        if (suit >= 0 && SuitIndex(card) != suit) return false;
+        suit = SuitIndex(card);
+        numbers.push_back(Number(card));
     }
     std::ranges::sort(numbers);
     int bridges = 0;
@@ -102,20 +102,20 @@ bool layPlay(TableState& table, std::span<const int> cards) {
 
 int highestNumber(std::span<const int> cards) {
     int highest = -1;
-    for (int card : cards) highest = std::max(highest, cardNumber(card));
+    for (int card : cards) highest = std::max(highest, Number(card));
     return highest;
 }
 
 bool isFoulFinish(int firstCard, bool revolution) {
-    const int number = cardNumber(firstCard);
+    const int number = Number(firstCard);
     return number == 8 || strengthOf(number, revolution) > 12;
 }
 
 void sortHand(std::vector<int>& hand) {
     std::ranges::stable_sort(hand, [](int a, int b) {
-        const int sa = strengthOf(cardNumber(a), false);
-        const int sb = strengthOf(cardNumber(b), false);
-        return sa != sb ? sa < sb : cardSuit(a) < cardSuit(b);
+        const int sa = strengthOf(Number(a), false);
+        const int sb = strengthOf(Number(b), false);
+        return sa != sb ? sa < sb : SuitIndex(a) < SuitIndex(b);
     });
 }
 
@@ -123,14 +123,14 @@ namespace {
 
 std::map<int, int> numberCounts(std::span<const int> hand) {
     std::map<int, int> counts;
-    for (int card : hand) ++counts[cardNumber(card)];
+    for (int card : hand) ++counts[Number(card)];
     return counts;
 }
 
 std::vector<int> cardsOfNumber(std::span<const int> hand, int number) {
     std::vector<int> cards;
     for (int card : hand) {
-        if (cardNumber(card) == number) cards.push_back(card);
+        if (Number(card) == number) cards.push_back(card);
     }
     return cards;
 }
@@ -143,14 +143,14 @@ bool passesLock(const TableState& table, std::span<const int> cards) {
 
 std::vector<int> choiseFreeCards(std::span<const int> hand) {
     if (hand.empty()) return {};
-    return cardsOfNumber(hand, cardNumber(hand.front()));
+    return cardsOfNumber(hand, Number(hand.front()));
 }
 
 std::vector<int> choiseSigleNumber(std::span<const int> hand, const TableState& table) {
     const auto counts = numberCounts(hand);
     for (int card : hand) {
         const std::array single{card};
-        if (counts.at(cardNumber(card)) == 1 && beatsTable(table, card) && passesLock(table, single)) {
+        if (counts.at(Number(card)) == 1 && beatsTable(table, card) && passesLock(table, single)) {
             return {card};
         }
     }
@@ -160,7 +160,7 @@ std::vector<int> choiseSigleNumber(std::span<const int> hand, const TableState& 
 std::vector<int> choiseSameNumbers(std::span<const int> hand, const TableState& table) {
     const auto counts = numberCounts(hand);
     for (int card : hand) {
-        const int number = cardNumber(card);
+        const int number = Number(card);
         if (counts.at(number) != table.currentFieldCount || !beatsTable(table, card)) continue;
         auto cards = cardsOfNumber(hand, number);
         if (passesLock(table, cards)) return cards;
@@ -234,8 +234,7 @@ void PresidentAI::SetInfo(int level_, bool reverse_) {
 
 PresidentReversePattern PresidentAI::GetPattern() const {
     if (!reverse) return PresidentReversePattern::None;
-    // A partner at level 0 plays as at level 1.
-    return reverseAIList[std::clamp(level, 1, 50) - 1];
+    return LevelEntry(reverseAIList, level);
 }
 
 }  // namespace CardGame

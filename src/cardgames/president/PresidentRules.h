@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "cardgame/EnemyAI.h"
+#include "cardgame/cards/Card.h"
+
 // President's rules over bare card numbers (0..53, hearts, diamonds, clubs, spades, then the two jokers): what a
 // card is worth, what a play may be, what it does to the table, and how the computer seats choose. The seats and
 // phases apply them to card objects.
@@ -19,7 +22,6 @@ enum class PresidentRank { Normal = 0, Top = 1, Top2 = 2, Bottom = 3, Bottom2 = 
 
 constexpr int kSeatCount = 4;
 constexpr int kJokerNumber = 14;
-constexpr int kSpadeSuit = 3;
 constexpr int kSpadeThree = 40;
 
 // Strength by card number − 1: 3 is the weakest, then up to K, A, 2 and the joker; in revolution 2 is the weakest
@@ -28,19 +30,9 @@ using CardRank = std::array<int, 14>;
 constexpr CardRank kNormalCardRank{12, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14};
 constexpr CardRank kRevolutionCardRank{2, 1, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 14};
 
-// 1 (ace) to 13, 14 for a joker.
-constexpr int cardNumber(int card) {
-    if (card > 51) return kJokerNumber;
-    constexpr std::array<int, 13> kRanks{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1};
-    return kRanks[card % 13];
-}
-// 0..3 for hearts, diamonds, clubs and spades, 4 for a joker.
-constexpr int cardSuit(int card) {
-    return card / 13;
-}
-constexpr bool isJoker(int card) {
-    return card > 51;
-}
+using Card::IsJocker;
+using Card::Number;
+using Card::SuitIndex;
 
 constexpr const CardRank& cardRank(bool revolution) {
     return revolution ? kRevolutionCardRank : kNormalCardRank;
@@ -132,41 +124,27 @@ enum class PresidentReversePattern { None = 0, Pattern1, Pattern2, Pattern3, Pat
 // `draw` is a random integer in [0, 100), read by the second pattern only.
 std::vector<int> patternCards(PresidentReversePattern pattern, int draw);
 
-// The rigged deal by partner level − 1: runs of levels, each pattern up to the level where it ends.
-constexpr std::array<PresidentReversePattern, 50> kReverseAIList = [] {
-    constexpr std::array<std::pair<int, PresidentReversePattern>, 6> kRuns{{
-        {7, PresidentReversePattern::Pattern1},
-        {18, PresidentReversePattern::Pattern2},
-        {27, PresidentReversePattern::Pattern3},
-        {36, PresidentReversePattern::Pattern4},
-        {46, PresidentReversePattern::Pattern5},
-        {50, PresidentReversePattern::Pattern6},
-    }};
-    std::array<PresidentReversePattern, 50> list{};
-    int level = 1;
-    for (auto [last, pattern] : kRuns) {
-        for (; level <= last; ++level) list[level - 1] = pattern;
-    }
-    return list;
-}();
-
-// The reverse levels, and the level-50 bound on a draw in [0, 100).
-inline constexpr std::array kReverseLevels{7, 18, 27, 36, 46, 49};
-constexpr int kLevel50ReverseBound = 30;
+// The rigged deal by partner level − 1, as runs of levels from level 1 upwards.
+inline constexpr std::pair<PresidentReversePattern, int> kReverseRuns[]{
+    {PresidentReversePattern::Pattern1, 7},  {PresidentReversePattern::Pattern2, 11},
+    {PresidentReversePattern::Pattern3, 9},  {PresidentReversePattern::Pattern4, 9},
+    {PresidentReversePattern::Pattern5, 10}, {PresidentReversePattern::Pattern6, 4},
+};
+inline constexpr CardGame::LevelTable<PresidentReversePattern> kReverseAIList = CardGame::LevelRuns(kReverseRuns);
 
 }  // namespace CardGame::PresidentGame
 
 namespace CardGame {
 
 // President's difficulty: in reverse mode it picks the rigged deal; the level has no other effect.
-class PresidentAI {
+class PresidentAI : public ICardGameEnemyAI {
 public:
-    void SetInfo(int level, bool reverse);
+    void SetInfo(int level, bool reverse) override;
     PresidentGame::PresidentReversePattern GetPattern() const;
 
     int level = 1;
     bool reverse = false;
-    const std::array<PresidentGame::PresidentReversePattern, 50>& reverseAIList = PresidentGame::kReverseAIList;
+    const LevelTable<PresidentGame::PresidentReversePattern>& reverseAIList = PresidentGame::kReverseAIList;
 };
 
 }  // namespace CardGame
