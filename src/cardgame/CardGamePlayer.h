@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     std::string playerName;
     engine::Ref<CardGameCharacterUi> playerUI;
     std::vector<engine::Ref<engine::Object>> hand;
+    // Where this game lays the seat's hand out, when not at the seat UI's base position: the seat UIs serve every
+    // game of the table.
+    std::optional<engine::Vec3> handPosition;
 
     void SetPlayerName(std::string name) { playerName = std::move(name); }
     const std::string& GetPlayerName() const { return playerName; }
@@ -37,8 +41,9 @@ public:
     const std::vector<engine::Ref<engine::Object>>& GetHand() const { return hand; }
     // Destroys every card of the hand and starts an empty one.
     void ClearHand();
-    // Lays the hand out from the seat UI's base position.
+    // Lays the hand out from the seat's hand position.
     void LayOutHand();
+    engine::Vec3 HandBase() const;
     static CardModel* Model(const engine::Ref<engine::Object>& card);
     // The card numbers of the hand, in order.
     std::vector<int> HandNumbers() const;

@@ -111,12 +111,14 @@ bool isFoulFinish(int firstCard, bool revolution) {
     return number == 8 || strengthOf(number, revolution) > 12;
 }
 
+bool handOrderLess(int a, int b) {
+    const int sa = strengthOf(Number(a), false);
+    const int sb = strengthOf(Number(b), false);
+    return sa != sb ? sa < sb : SuitIndex(a) < SuitIndex(b);
+}
+
 void sortHand(std::vector<int>& hand) {
-    std::ranges::stable_sort(hand, [](int a, int b) {
-        const int sa = strengthOf(Number(a), false);
-        const int sb = strengthOf(Number(b), false);
-        return sa != sb ? sa < sb : SuitIndex(a) < SuitIndex(b);
-    });
+    std::ranges::stable_sort(hand, handOrderLess);
 }
 
 namespace {
@@ -200,12 +202,18 @@ std::vector<int> enemyTradeCards(std::span<const int> hand, PresidentRank rank) 
     return bestCards(hand, rank);
 }
 
-int Standings::finish(bool foul) {
-    ++doneCount;
-    if (!foul) return doneCount - foulPlayerNum;
-    const int place = kSeatCount - foulPlayerNum;
-    ++foulPlayerNum;
-    return place;
+std::array<std::vector<int>, kSeatCount> dealPresident(std::span<const int> deck, int skips) {
+    std::array<std::vector<int>, kSeatCount> hands;
+    int seat = 0;
+    for (int card : deck) {
+        if (seat == 2 && skips > 0) {
+            --skips;
+            seat = 3;
+        }
+        hands[static_cast<std::size_t>(seat)].push_back(card);
+        seat = (seat + 1) % kSeatCount;
+    }
+    return hands;
 }
 
 std::vector<int> patternCards(PresidentReversePattern pattern, int draw) {

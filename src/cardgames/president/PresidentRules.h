@@ -88,7 +88,8 @@ constexpr bool isEightCut(const TableState& table) {
     return table.currentFieldNumber == 8;
 }
 
-// Ascending normal strength, then suit.
+// Hand order: ascending normal strength, then suit.
+bool handOrderLess(int a, int b);
 void sortHand(std::vector<int>& hand);
 
 // The computer seats' plays, walking the hand in its order: the lead takes the first card with every card of its
@@ -111,13 +112,9 @@ constexpr bool isStreamOver(int doneSeats, int passedSeats) {
     return doneSeats + passedSeats >= kSeatCount - 1;
 }
 
-// Finishing places, foul finishes taking the lowest places left.
-struct Standings {
-    int doneCount = 0;
-    int foulPlayerNum = 0;
-    // Counts a seat out and returns its place.
-    int finish(bool foul);
-};
+// The deal of a whole deck in seat order from seat 0, the seat at index 2 passing its first `skips` cards on to
+// seat 3, since it was given that many pattern cards first. The hands in the order received.
+std::array<std::vector<int>, kSeatCount> dealPresident(std::span<const int> deck, int skips);
 
 // Rigged deals of reverse mode: the cards the seat at index 2 is given first.
 enum class PresidentReversePattern { None = 0, Pattern1, Pattern2, Pattern3, Pattern4, Pattern5, Pattern6 };
