@@ -71,6 +71,7 @@ void PresidentField::AddCards(const CardList& cards) {
 
 void PresidentField::AddCard(engine::Object& card) {
     card.setActive(true);
+    card.transform.scale = {1, 1};
     if (auto* model = card.get<CardModel>()) model->ToggleFace(true);
     if (auto* selecter = card.get<CardSelecter>()) selecter->SetSelectable(false);
     fieldCards.emplace_back(&card);

@@ -83,6 +83,7 @@ void PresidentPlayer::HandSetPosition() {
     const bool side = dynamic_cast<CardGameSubIkemenUi*>(playerUI.get()) != nullptr;
     for (auto& card : hand) {
         if (!card) continue;
+        card->transform.scale = {cardScale, cardScale};
         if (side) {
             const auto base = HandBase();
             card->transform.position = {base.x, base.y};

@@ -30,6 +30,8 @@ public:
     bool isTurne = false;
     std::shared_ptr<PresidentGameStatus> gameStatus;
     bool isFoul = false;
+    // How large this seat's cards are drawn in hand: the partner's sit small across the table.
+    float cardScale = 1;
 
     virtual void Initialize();
     virtual void InitStatus();

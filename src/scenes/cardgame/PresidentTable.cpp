@@ -1,5 +1,7 @@
 #include "cardgame/CardGameDifficulty.h"
+#include "cardgame/cards/CardModel.h"
 #include "cardgame/table/CardGameCharacterUi.h"
+#include "cardgame/table/CardGameUiController.h"
 #include "cardgames/president/PresidentGameManager.h"
 #include "cardgames/president/PresidentPlayer.h"
 #include "cardgames/president/PresidentRules.h"
@@ -13,15 +15,20 @@ namespace {
 // World units of President's table: the partner's hand raised above the pile, the side seats' hands under their
 // panels, where their counts stand for them.
 constexpr engine::Vec3 kUserHand{0.1375f, -1.75f, 0};
-constexpr engine::Vec3 kPartnerHand{0.1375f, 0.95f, 0};
+constexpr engine::Vec3 kPartnerHand{0.1375f, 0.1f, 0};
 constexpr engine::Vec3 kLeftHand{-1.62f, 1.0f, 0};
 constexpr engine::Vec3 kRightHand{1.62f, 1.0f, 0};
-constexpr engine::Vec3 kPile{-0.45f, -0.45f, -1};
+constexpr engine::Vec3 kPile{-0.45f, -0.8f, -1};
 
 }  // namespace
 
 engine::Object& buildPresidentGame(TableParts& parts) {
     parts.difficulty->enemyAiDic[static_cast<std::size_t>(index(GameId::President))] = std::make_unique<PresidentAI>();
+
+    // The side seats show the game's own card back beside their counts.
+    if (auto& back = parts.table.uiController->presidentHandCard; !back) {
+        back = CardPictures::FromBundle()->cardBack[static_cast<std::size_t>(index(GameId::President))];
+    }
 
     auto& game = parts.games->addChild("President");
     auto& field = parts.world->addChild(std::string(PresidentField::kObjectName)).add<PresidentField>();
@@ -49,6 +56,7 @@ engine::Object& buildPresidentGame(TableParts& parts) {
     user.handPosition = kUserHand;
     right.handPosition = kRightHand;
     partner.handPosition = kPartnerHand;
+    partner.cardScale = 0.6f;
     left.handPosition = kLeftHand;
     return game;
 }
