@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CardNames.h"
+#include "cardgames/president/PresidentGameStatus.h"
 #include "cardgames/president/PresidentRules.h"
 
 using namespace CardGame::PresidentGame;
@@ -136,18 +139,23 @@ TEST(PresidentRules, FoulFinishesByTheFirstCard) {
 }
 
 TEST(PresidentRules, FoulFinishesTakeTheLowestPlacesLeft) {
+    // Each seat going out takes its place as the status counts it, a foul finish the lowest one left.
+    auto places = [](std::initializer_list<bool> fouls) {
+        PresidentGameStatus status;
+        status.SetGamePlayNum(kSeatCount);
+        status.Init();
+        std::vector<int> out;
+        for (bool foul : fouls) {
+            status.AddDone();
+            out.push_back(foul ? status.GetFoulDoneRank() : status.GetRank());
+            if (foul) status.AddFoulPlayerCount();
+        }
+        return out;
+    };
     // A out, B foul, C out, D last.
-    Standings one;
-    EXPECT_EQ(one.finish(false), 1);
-    EXPECT_EQ(one.finish(true), 4);
-    EXPECT_EQ(one.finish(false), 2);
-    EXPECT_EQ(one.finish(false), 3);
-
-    Standings two;
-    EXPECT_EQ(two.finish(true), 4);
-    EXPECT_EQ(two.finish(true), 3);
-    EXPECT_EQ(two.finish(false), 1);
-    EXPECT_EQ(two.finish(false), 2);
+    EXPECT_EQ(places({false, true, false, false}), std::vector({1, 4, 2, 3}));
+    EXPECT_EQ(places({true, true, false, false}), std::vector({4, 3, 1, 2}));
+    EXPECT_EQ(places({false, false, false, false}), std::vector({1, 2, 3, 4}));
 
     EXPECT_EQ(rankOfPlace(1), PresidentRank::Top);
     EXPECT_EQ(rankOfPlace(2), PresidentRank::Top2);
@@ -234,4 +242,24 @@ TEST(PresidentRules, RiggedDealsByLevelInReverseModeOnly) {
     EXPECT_EQ(patternCards(PresidentReversePattern::Pattern2, 50), std::vector({7}));
     EXPECT_EQ(patternCards(PresidentReversePattern::Pattern6, 0), std::vector({52, 53, 7, 0, 1}));
     EXPECT_TRUE(patternCards(PresidentReversePattern::None, 0).empty());
+}
+
+TEST(PresidentRules, TheDealGivesEveryCardOnceAndEvensOutTheRiggedSeat) {
+    std::vector<int> deck(54);
+    for (int i = 0; i < 54; ++i) deck[static_cast<std::size_t>(i)] = i;
+    for (int skips : {0, 1, 4, 5}) {
+        // The rigged seat already holds `skips` cards taken out of the deck.
+        std::vector<int> rest(deck.begin() + skips, deck.end());
+        const auto hands = dealPresident(rest, skips);
+        std::vector<int> sizes;
+        std::vector<int> all;
+        for (auto& hand : hands) {
+            sizes.push_back(static_cast<int>(hand.size()));
+            all.insert(all.end(), hand.begin(), hand.end());
+        }
+        sizes[2] += skips;
+        EXPECT_EQ(sizes, std::vector({14, 14, 13, 13})) << skips;
+        std::ranges::sort(all);
+        EXPECT_EQ(all, rest) << skips;
+    }
 }
