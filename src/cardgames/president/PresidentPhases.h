@@ -121,6 +121,8 @@ private:
 class PresidentPhaseManager : public CardGamePhaseManager {
 public:
     explicit PresidentPhaseManager(PresidentTable table);
+    // The phases go first: they refer to the table held here.
+    ~PresidentPhaseManager() override { phaseList.clear(); }
 
 private:
     PresidentTable _table;
