@@ -76,13 +76,16 @@ void CardGameCharacterUi::Normal() {
     if (characterStatusFixedSizeText) characterStatusFixedSizeText->setColor(statusColor);
 }
 
+void CardGameCharacterUi::ShowPortrait(const Portraits& pictures, int id) {
+    if (id >= 0 && id < kCharacters) SetCharacterImage(pictures[static_cast<std::size_t>(id)]);
+}
+
 void CardGameMainIkemenUi::SetMainIkemenImage(int id) {
-    if (id >= 0 && id < kCharacters) SetCharacterImage(mainIkemenImages[static_cast<std::size_t>(id)]);
+    ShowPortrait(mainIkemenImages, id);
 }
 
 void CardGameMainIkemenUi::SetReverse() {
-    if (ikemenId >= 0 && ikemenId < kCharacters)
-        SetCharacterImage(mainIkemenReverseImages[static_cast<std::size_t>(ikemenId)]);
+    ShowPortrait(mainIkemenReverseImages, ikemenId);
     Reverse();
 }
 
@@ -106,12 +109,11 @@ void CardGameMainIkemenUi::ShowPageOneIcon(bool isShow) {
 }
 
 void CardGameSubIkemenUi::SetSubIkemenImage(int id) {
-    if (id >= 0 && id < kCharacters) SetCharacterImage(subIkemenImages[static_cast<std::size_t>(id)]);
+    ShowPortrait(subIkemenImages, id);
 }
 
 void CardGameSubIkemenUi::SetReverse() {
-    if (ikemenId >= 0 && ikemenId < kCharacters)
-        SetCharacterImage(subIkemenReverseImages[static_cast<std::size_t>(ikemenId)]);
+    ShowPortrait(subIkemenReverseImages, ikemenId);
     Reverse();
 }
 

@@ -59,6 +59,8 @@ public:
 
 protected:
     void Awake() override;
+    // The character's picture from a list by character id; nothing for an id outside it.
+    void ShowPortrait(const Portraits& pictures, int id);
 };
 
 // The partner's seat, with his speech bubble.

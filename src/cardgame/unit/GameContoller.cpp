@@ -58,6 +58,15 @@ ICardGameManager* GameContoller::CurrentManager() const {
     return validGameId(gameId) ? managerOf(games[static_cast<std::size_t>(gameId)].get()) : nullptr;
 }
 
+void GameContoller::Awake() {
+    // Cards move and turn on the table: it runs at twice the app's usual rate while it is open.
+    engine().setTargetFrameRate(kTableFrameRate);
+}
+
+void GameContoller::OnDestroy() {
+    engine().setTargetFrameRate(kAppFrameRate);
+}
+
 void GameContoller::Start() {
     gameId = StoredGameId();
     for (auto& game : games)

@@ -15,6 +15,7 @@
 #include "cardgame/unit/GameRewardManager.h"
 #include "core/media/BundleAssets.h"
 #include "core/media/Resources.h"
+#include "core/state/AppSetting.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
@@ -57,7 +58,7 @@ engine::Text& statusPill(Node parent, Vec2 at, Vec2 size = {300, 78}) {
     Node made = kit::place(parent, "Status", size, at);
     made.add<engine::Image>(pill(color::night.withAlpha(0.82f), size)).raycastTarget = false;
     theme::Look look{.size = 44, .color = color::goldLight, .weight = 800};
-    auto& text = made.add<engine::Text>("", theme::textStyle(look));
+    auto& text = made.add<engine::Text>("0", theme::textStyle(look));
     made.hidden();
     return text;
 }
@@ -328,6 +329,14 @@ SystemMessage& systemMessage(Node canvas) {
 }  // namespace
 
 void buildCardGameScene(engine::Scene& scene) {
+    // The table is reached from the game room with the app's state in memory, which holds the spent ticket; a run
+    // that opens straight at the table reads the state from the store first.
+    if (!AppSetting::charList) {
+        auto& state = kit::sceneRoot(scene).addChild("AppSetting").add<AppSetting>();
+        state.jsonCharText = Resources::LoadText("Json/CharacterList");
+        state.jsonProfileText = Resources::LoadText("Json/ProfileList");
+        state.jsonProfileNameText = Resources::LoadText("Json/ProfileNameList");
+    }
     Node canvas = kit::screen(scene, Backdrop::Felt);
 
     auto& background = kit::place(canvas, "Background", theme::size::canvas, Vec2{}).add<engine::Image>();
