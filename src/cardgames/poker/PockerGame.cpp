@@ -337,6 +337,7 @@ void PockerManager::ResetForGame(int) {
 
 std::vector<engine::Object*> PockerManager::LegalTaps() {
     std::vector<engine::Object*> taps;
+    if (table.uiController && table.uiController->DialogOpen()) return taps;
     auto* user = gamePlayers.empty() ? nullptr : dynamic_cast<PockerUser*>(gamePlayers[0].get());
     if (!user) return taps;
     if (auto& slot = user->slotController; slot && slot->IsOpen()) {

@@ -39,6 +39,7 @@ void PresidentGameManager::StepPhases() {
 
 std::vector<engine::Object*> PresidentGameManager::LegalTaps() {
     std::vector<engine::Object*> taps;
+    if (table.uiController && table.uiController->DialogOpen()) return taps;
     auto* user = gamePlayers.empty() ? nullptr : dynamic_cast<PresidentUser*>(gamePlayers[0].get());
     if (!user || !phaseManager) return taps;
     if (auto* panel = dynamic_cast<CardGameUserUi*>(user->playerUI.get())) {

@@ -169,7 +169,8 @@ void PrepareTurnePhase::Init() {
         isEnd = true;
         return;
     }
-    if (isStreamOver(done, passed)) {
+    // Passes end a trick only once something lies on the table: a pass on an empty table hands the lead on.
+    if (isStreamOver(done, passed) && table.field->GetCurrentStatus() != PresidentStaus::None) {
         seat->TurneEnd();
         status.SetTurnPlayer(status.GetLastPlayedPlayerId());
         nextPhase = PresidentPhase::StreamEnd;
