@@ -5,6 +5,7 @@
 
 #include "cardgame/TableTest.h"
 #include "cardgame/cards/CardFlipper.h"
+#include "cardgame/cards/CardModel.h"
 #include "cardgame/cards/CardTap.h"
 #include "cardgame/table/CardGameCharacterUi.h"
 #include "cardgame/table/SystemMessage.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/WheelPicker.h"
 
 namespace {
 
@@ -138,6 +140,137 @@ TEST_F(TableGames, PresidentSetsEndWithEveryCardInOnePlace) {
 
 TEST_F(TableGames, PokerSetsEndWithEveryCardInOnePlace) {
     PlaySets(index(GameId::Pocker), {0, 4, 20, 33, 43, 50}, 5);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace CardGame;
+using namespace CardGame::PresidentGame;
+
+class PresidentTable : public TableGames {
+public:
+    PresidentGameManager* Game() { return Get<PresidentGameManager>(); }
+    PresidentUser* User() { return dynamic_cast<PresidentUser*>(Game()->gamePlayers[0].get()); }
+    PresidentPhase Phase() { return Game()->phaseManager->GetCurrentPhase(); }
+    bool UsersTurn() {
+        return Game() && Game()->phaseManager && Phase() == PresidentPhase::Turne && User()->IsTurne() &&
+               !User()->HasAnswered();
+    }
+    void TapCard(engine::Object& card) { TapAt(CardCanvasPoint(card)); }
+};
+
+TEST_F(PresidentTable, OnceAPlayIsAcceptedAPassDoesNothingUntilTheNextTurn) {
+    Start(index(GameId::President), 3, 21);
+    for (int turn = 0; turn < 40; ++turn) {
+        ASSERT_TRUE(Until([&] { return UsersTurn(); }, 300));
+        auto* user = User();
+        // The play a computer seat would make from the user's hand is a legal one.
+        const auto play = enemyChoiceCards(user->HandNumbers(), Game()->field->Table());
+        if (play.empty()) {
+            Press(UserButtonId::Pass);
+            Frames(2);
+            continue;
+        }
+        const auto before = user->GetHand().size();
+        for (int number : play) {
+            for (auto& card : user->GetHand()) {
+                if (PresidentPlayer::Model(card)->cardIndex == number) TapCard(*card);
+            }
+        }
+        Press(UserButtonId::Diseide);
+        EXPECT_TRUE(user->isSelected);
+        Press(UserButtonId::Pass);
+        Press(UserButtonId::Diseide);
+        EXPECT_FALSE(user->IsPass());
+        Frames(3);
+        EXPECT_EQ(user->GetHand().size(), before - play.size());
+        return;
+    }
+    FAIL() << "the user never had a play";
+}
+
+// Going out foul with a single 8 shows two messages over one play; the turn still ends once, with the trick cut and
+// the foul counted before the next turn begins.
+TEST_F(PresidentTable, AFoulEightCutEndsTheTurnOnceWithTheFoulCounted) {
+    Start(index(GameId::President), 3, 5);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }, 300));
+    auto* game = Game();
+    auto* user = User();
+    // The user leads with the last card of the hand, an 8.
+    game->field->Initialize();
+    auto& hand = user->hand;
+    while (hand.size() > 1) {
+        hand.back()->destroy();
+        hand.pop_back();
+    }
+    PresidentPlayer::Model(hand[0])->cardIndex = 6;  // the 8 of hearts
+    user->HandSetPosition();
+    Frames();
+    TapCard(*hand[0]);
+    Press(UserButtonId::Diseide);
+
+    std::vector<PresidentPhase> seen;
+    ASSERT_TRUE(Until(
+        [&] {
+            const auto phase = Phase();
+            if (seen.empty() || seen.back() != phase) seen.push_back(phase);
+            return phase == PresidentPhase::Turne && game->gameStatus->turnePlayer != 0;
+        },
+        30));
+    const std::vector<PresidentPhase> expected{PresidentPhase::Turne, PresidentPhase::StreamEnd,
+                                               PresidentPhase::PrepareStream, PresidentPhase::PrepareTurne,
+                                               PresidentPhase::Turne};
+    EXPECT_EQ(std::vector(seen.begin(), seen.begin() + std::min(seen.size(), expected.size())), expected);
+    EXPECT_TRUE(user->isFoul);
+    EXPECT_EQ(user->rank, 4);
+    EXPECT_EQ(game->gameStatus->doneCount, 1);
+    EXPECT_EQ(game->gameStatus->foulPlayerNum, 1);
+    EXPECT_FLOAT_EQ(game->gameStatus->gameSpeed, 1.0f / 3);
+    // The seat after the user leads the next trick.
+    EXPECT_EQ(game->gameStatus->turnePlayer, 1);
+}
+
+class PokerTable : public TableGames {
+public:
+    Pocker::PockerManager* Game() { return Get<Pocker::PockerManager>(); }
+    Pocker::PockerUser* User() { return dynamic_cast<Pocker::PockerUser*>(Game()->gamePlayers[0].get()); }
+};
+
+TEST_F(PokerTable, TheSlotDrawsOneOfItsCardsAndShieldsTheTableWhileOpen) {
+    Start(index(GameId::Pocker), 3, 8);
+    ASSERT_TRUE(Until([&] { return Game() && User()->IsTurne(); }));
+    auto* user = User();
+    auto& slot = *user->slotController;
+    Press(UserButtonId::Slot);
+    ASSERT_TRUE(slot.IsOpen());
+    std::vector<int> shown;
+    for (auto& item : slot.slotItems) shown.push_back(item->get<engine::WheelItem>()->value);
+    EXPECT_EQ(shown.size(), 10u);
+    ASSERT_TRUE(Until([&] { return slot.isSpin; }));
+    // The open slot lies over the table's buttons: a press of "勝負する" does not reach it.
+    Press(UserButtonId::Diseide);
+    EXPECT_FALSE(user->IsDecided());
+    TapAt(slot.stopButton->object().canvasPosition());
+    ASSERT_TRUE(Until([&] { return !slot.IsOpen(); }));
+    ASSERT_EQ(user->GetHand().size(), 6u);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), user->HandNumbers().back()), shown.end());
+    EXPECT_TRUE(slot.slotItems.empty());
+
+    // Six cards: no stand, and two quick presses of "交換する" throw one card away.
+    Press(UserButtonId::Diseide);
+    EXPECT_FALSE(user->IsDecided());
+    TapAt(CardCanvasPoint(*user->GetHand()[2]));
+    ASSERT_TRUE(user->selectedCard);
+    Press(UserButtonId::Change);
+    Press(UserButtonId::Change);
+    EXPECT_EQ(user->GetHand().size(), 5u);
+    EXPECT_EQ(user->changeCounter, 1);
+    EXPECT_EQ(Game()->field->TrashNumbers().size(), 1u);
+    Seconds(1.5);
+    Press(UserButtonId::Diseide);
+    EXPECT_TRUE(user->IsDecided());
 }
 
 }  // namespace
