@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,15 @@ inline constexpr std::string_view kUserName = "あなた";
 
 // Where card i of a hand of n lies: spread 0.275 apart, centred on the seat's base, each nearer than the last.
 engine::Vec3 HandCardPosition(engine::Vec3 base, int n, int i);
+
+// A button's action: the seat's handler, doing nothing once the seat is gone.
+template <typename Seat>
+std::function<void()> SeatAction(Seat& seat, void (Seat::*action)()) {
+    engine::Ref<Seat> self(&seat);
+    return [self, action] {
+        if (self) (self.get()->*action)();
+    };
+}
 
 // What every game's seat base (`<Game>Player`) shares: the seat's name and UI, and its hand of card objects.
 class CardGamePlayer : public engine::Component {

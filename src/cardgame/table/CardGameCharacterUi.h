@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cardgame/GameTypes.h"
 #include "engine/base/Math.h"
@@ -135,6 +136,8 @@ public:
     void SetAllButtonInteractable(bool interactable);
     void ShowPageOneIcon(bool isShow);
     CardGameUserButton* GetButton(UserButtonId id) const;
+    // The registered buttons that a press would work on now.
+    std::vector<engine::Object*> InteractableButtons() const;
 };
 
 }  // namespace CardGame

@@ -138,12 +138,7 @@ void PockerUser::Initialize() {
     PockerPlayer::Initialize();
     auto* panel = dynamic_cast<CardGameUserUi*>(playerUI.get());
     if (!panel) return;
-    engine::Ref<PockerUser> self(this);
-    auto call = [self](void (PockerUser::*action)()) {
-        return [self, action] {
-            if (self) (self.get()->*action)();
-        };
-    };
+    auto call = [this](void (PockerUser::*action)()) { return SeatAction(*this, action); };
     panel->RegisterButton(UserButtonId::Slot, UserButtonPosition::LeftTop, "ルーレット！",
                           call(&PockerUser::DrawButtonAction));
     panel->RegisterButton(UserButtonId::Change, UserButtonPosition::LeftBottom, "交換する",
@@ -344,11 +339,7 @@ std::vector<engine::Object*> PockerManager::LegalTaps() {
         if (slot->stopButton && slot->stopButton->interactable) taps.push_back(&slot->stopButton->object());
         return taps;
     }
-    if (auto* panel = dynamic_cast<CardGameUserUi*>(user->playerUI.get())) {
-        for (auto& [id, button] : panel->userButtons) {
-            if (button && button->button && button->button->interactable) taps.push_back(&button->object());
-        }
-    }
+    if (auto* panel = dynamic_cast<CardGameUserUi*>(user->playerUI.get())) taps = panel->InteractableButtons();
     if (user->IsTurne() && user->GetHand().size() >= 6) {
         for (auto& card : user->GetHand()) {
             if (card && CardTappableAt(*card, CardCanvasPoint(*card))) taps.push_back(card.get());

@@ -42,11 +42,7 @@ std::vector<engine::Object*> PresidentGameManager::LegalTaps() {
     if (table.uiController && table.uiController->DialogOpen()) return taps;
     auto* user = gamePlayers.empty() ? nullptr : dynamic_cast<PresidentUser*>(gamePlayers[0].get());
     if (!user || !phaseManager) return taps;
-    if (auto* panel = dynamic_cast<CardGameUserUi*>(user->playerUI.get())) {
-        for (auto& [id, button] : panel->userButtons) {
-            if (button && button->button && button->button->interactable) taps.push_back(&button->object());
-        }
-    }
+    if (auto* panel = dynamic_cast<CardGameUserUi*>(user->playerUI.get())) taps = panel->InteractableButtons();
     const auto phase = phaseManager->GetCurrentPhase();
     const bool picking =
         (phase == PresidentPhase::Turne && user->IsTurne() && !user->HasAnswered()) ||

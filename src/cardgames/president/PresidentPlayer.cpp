@@ -139,12 +139,7 @@ bool PresidentPlayer::CheckHaveCard(int num, std::string_view suit) const {
 void PresidentUser::Start() {
     auto* panel = dynamic_cast<CardGameUserUi*>(playerUI.get());
     if (!panel) return;
-    engine::Ref<PresidentUser> self(this);
-    auto call = [self](void (PresidentUser::*action)()) {
-        return [self, action] {
-            if (self) (self.get()->*action)();
-        };
-    };
+    auto call = [this](void (PresidentUser::*action)()) { return SeatAction(*this, action); };
     panel->RegisterButton(UserButtonId::Change, UserButtonPosition::LeftTop, "交換する",
                           call(&PresidentUser::CardTradeButtonAction));
     panel->RegisterButton(UserButtonId::Pass, UserButtonPosition::LeftBottom, "パス", call(&PresidentUser::PassAction));
