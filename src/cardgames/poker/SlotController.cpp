@@ -43,7 +43,7 @@ void SlotController::RegisterSlotItem(int index) {
     item.add<engine::WheelItem>("", index);
     item.transform.size = cellSize;
     auto& image = item.add<engine::Image>();
-    if (pictures) image.sprite = pictures->faces[static_cast<std::size_t>(index)];
+    image.sprite = ConvertIndexToImage(index);
     image.preserveAspect = true;
     image.raycastTarget = false;
     if (scrollRect) {
@@ -51,6 +51,11 @@ void SlotController::RegisterSlotItem(int index) {
         scrollRect->scrollToIndex(scrollRect->itemCount() - 1, false);
     }
     slotItems.emplace_back(&item);
+}
+
+engine::Sprite SlotController::ConvertIndexToImage(int index) const {
+    if (!pictures || index < 0 || index >= static_cast<int>(pictures->faces.size())) return {};
+    return pictures->faces[static_cast<std::size_t>(index)];
 }
 
 void SlotController::ShowSlot(OnComplete complete) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
@@ -45,6 +46,7 @@ public:
 
     void RegisterSlotItems(const std::vector<int>& cardIndexArray);
     void RegisterSlotItem(int index);
+    engine::Sprite ConvertIndexToImage(int index) const;
     void ShowSlot(OnComplete complete);
     void StartSlot();
     void StopButtonClicked();

@@ -58,26 +58,30 @@ void PresidentPhaseBase::Run(engine::Routine routine) {
 
 // ----- Deal and trade
 
-void DistributeCardsPhase::Init() {
-    isEnd = false;
-    auto& deck = *table.parts.deckView;
-    deck.CreatePresidentDeck();
-    table.field->clearedCards.clear();
-
-    // Reverse mode first gives the seat at index 2 its pattern's cards.
+int DistributeCardsPhase::PresidentDrawCheat(DeckView& deck, PresidentPlayer& player) const {
     auto pattern = PresidentReversePattern::None;
     if (table.parts.gameDifficulty) {
         if (auto* ai = table.parts.gameDifficulty->GetDifficuly<PresidentAI>()) pattern = ai->GetPattern();
     }
     const int draw =
         pattern == PresidentReversePattern::Pattern2 ? engine::Engine::current().random().range(0, 100) : 0;
-    int skips = 0;
+    int given = 0;
     for (int card : patternCards(pattern, draw)) {
         if (auto* drawn = deck.DrawCard(card)) {
-            table.Seat(2)->AddCard(drawn);
-            ++skips;
+            player.AddCard(drawn);
+            ++given;
         }
     }
+    return given;
+}
+
+void DistributeCardsPhase::Init() {
+    isEnd = false;
+    auto& deck = *table.parts.deckView;
+    deck.CreatePresidentDeck();
+    table.field->clearedCards.clear();
+
+    const int skips = PresidentDrawCheat(deck, *table.Seat(2));
     const auto hands = dealPresident(deck.deck->GetCards(), skips);
     // Every card is now in a hand.
     deck.deck->RemoveCard(0, static_cast<int>(deck.deck->GetCards().size()));

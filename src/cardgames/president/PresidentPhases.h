@@ -59,6 +59,10 @@ public:
     explicit DistributeCardsPhase(const PresidentTable& table)
         : PresidentPhaseBase(table, PresidentPhase::TradeCards) {}
     void Init() override;
+
+private:
+    // Reverse mode first gives the seat at index 2 its pattern's cards; the number given.
+    int PresidentDrawCheat(DeckView& deck, PresidentPlayer& player) const;
 };
 
 class TradeCardsPhase : public PresidentPhaseBase {

@@ -38,11 +38,11 @@ bool sameSuitChecker(std::span<const int> cards, std::span<const int> lastPlayCa
     });
 }
 
-bool isCheckNumber(const TableState& table, std::span<const int> cards) {
+bool IsCheckNumber(const TableState& table, std::span<const int> cards) {
     return std::ranges::all_of(cards, [&](int card) { return beatsTable(table, card); });
 }
 
-bool isSameNumber(const TableState& table, std::span<const int> cards) {
+bool IsSameNumber(const TableState& table, std::span<const int> cards) {
     if (table.fieldStatus == PresidentStaus::Stairs) return false;
     int number = 0;
     for (int card : cards) {
@@ -53,7 +53,7 @@ bool isSameNumber(const TableState& table, std::span<const int> cards) {
     return true;
 }
 
-bool isCheckStairs(const TableState& table, std::span<const int> cards) {
+bool IsCheckStairs(const TableState& table, std::span<const int> cards) {
     if (table.fieldStatus == PresidentStaus::SameNumber || cards.size() < 3) return false;
     std::vector<int> numbers;
     int jokers = 0;
@@ -84,10 +84,10 @@ PlayCheck checkPlayEnable(const TableState& table, std::span<const int> selected
         selected[0] == kSpadeThree) {
         return {.enable = true, .fieldStatus = table.fieldStatus, .streamEnd = true};
     }
-    if (!isCheckNumber(table, selected)) return {};
+    if (!IsCheckNumber(table, selected)) return {};
     if (table.isLock && !sameSuitChecker(selected, table.lastPlayCards, true)) return {};
-    if (isSameNumber(table, selected)) return {.enable = true, .fieldStatus = PresidentStaus::SameNumber};
-    if (isCheckStairs(table, selected)) return {.enable = true, .fieldStatus = PresidentStaus::Stairs};
+    if (IsSameNumber(table, selected)) return {.enable = true, .fieldStatus = PresidentStaus::SameNumber};
+    if (IsCheckStairs(table, selected)) return {.enable = true, .fieldStatus = PresidentStaus::Stairs};
     return {};
 }
 
@@ -143,12 +143,12 @@ bool passesLock(const TableState& table, std::span<const int> cards) {
 
 }  // namespace
 
-std::vector<int> choiseFreeCards(std::span<const int> hand) {
+std::vector<int> ChoiseFreeCards(std::span<const int> hand) {
     if (hand.empty()) return {};
     return cardsOfNumber(hand, Number(hand.front()));
 }
 
-std::vector<int> choiseSigleNumber(std::span<const int> hand, const TableState& table) {
+std::vector<int> ChoiseSigleNumber(std::span<const int> hand, const TableState& table) {
     const auto counts = numberCounts(hand);
     for (int card : hand) {
         const std::array single{card};
@@ -159,7 +159,7 @@ std::vector<int> choiseSigleNumber(std::span<const int> hand, const TableState& 
     return {};
 }
 
-std::vector<int> choiseSameNumbers(std::span<const int> hand, const TableState& table) {
+std::vector<int> ChoiseSameNumbers(std::span<const int> hand, const TableState& table) {
     const auto counts = numberCounts(hand);
     for (int card : hand) {
         const int number = Number(card);
@@ -170,11 +170,15 @@ std::vector<int> choiseSameNumbers(std::span<const int> hand, const TableState& 
     return {};
 }
 
+std::vector<int> ChoiseStairs(std::span<const int>, const TableState&) {
+    return {};
+}
+
 std::vector<int> enemyChoiceCards(std::span<const int> hand, const TableState& table) {
-    if (table.fieldStatus == PresidentStaus::None) return choiseFreeCards(hand);
-    if (table.currentFieldCount == 1) return choiseSigleNumber(hand, table);
-    if (table.fieldStatus == PresidentStaus::Stairs) return {};
-    return choiseSameNumbers(hand, table);
+    if (table.fieldStatus == PresidentStaus::None) return ChoiseFreeCards(hand);
+    if (table.currentFieldCount == 1) return ChoiseSigleNumber(hand, table);
+    if (table.fieldStatus == PresidentStaus::Stairs) return ChoiseStairs(hand, table);
+    return ChoiseSameNumbers(hand, table);
 }
 
 int tradeCount(PresidentRank rank) {

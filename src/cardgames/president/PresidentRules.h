@@ -61,10 +61,10 @@ bool beatsTable(const TableState& table, int card);
 // last play, so a lead never locks.
 bool sameSuitChecker(std::span<const int> cards, std::span<const int> lastPlayCards, bool isCheckJocker);
 
-bool isCheckNumber(const TableState& table, std::span<const int> cards);
-bool isSameNumber(const TableState& table, std::span<const int> cards);
+bool IsCheckNumber(const TableState& table, std::span<const int> cards);
+bool IsSameNumber(const TableState& table, std::span<const int> cards);
 // One suit, at least three cards, and every step between neighbours that is not +1 bridged by a joker of its own.
-bool isCheckStairs(const TableState& table, std::span<const int> cards);
+bool IsCheckStairs(const TableState& table, std::span<const int> cards);
 
 struct PlayCheck {
     bool enable = false;
@@ -95,9 +95,10 @@ void sortHand(std::vector<int>& hand);
 // The computer seats' plays, walking the hand in its order: the lead takes the first card with every card of its
 // number; on a single card the first single it holds that beats it; on a group the first number held exactly as
 // many times that beats it; never on a stairs. Empty means pass.
-std::vector<int> choiseFreeCards(std::span<const int> hand);
-std::vector<int> choiseSigleNumber(std::span<const int> hand, const TableState& table);
-std::vector<int> choiseSameNumbers(std::span<const int> hand, const TableState& table);
+std::vector<int> ChoiseFreeCards(std::span<const int> hand);
+std::vector<int> ChoiseSigleNumber(std::span<const int> hand, const TableState& table);
+std::vector<int> ChoiseSameNumbers(std::span<const int> hand, const TableState& table);
+std::vector<int> ChoiseStairs(std::span<const int> hand, const TableState& table);
 std::vector<int> enemyChoiceCards(std::span<const int> hand, const TableState& table);
 
 // What the lower titles must hand over: the strongest cards, which are the last in a sorted hand.
