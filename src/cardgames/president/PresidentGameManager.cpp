@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "cardgame/cards/CardTap.h"
 #include "cardgame/table/CardGameCharacterUi.h"
 #include "cardgame/table/CardGameUiController.h"
@@ -44,13 +46,25 @@ std::vector<engine::Object*> PresidentGameManager::LegalTaps() {
     if (!user || !phaseManager) return taps;
     if (auto* panel = dynamic_cast<CardGameUserUi*>(user->playerUI.get())) taps = panel->InteractableButtons();
     const auto phase = phaseManager->GetCurrentPhase();
-    const bool picking =
-        (phase == PresidentPhase::Turne && user->IsTurne() && !user->HasAnswered()) ||
-        (phase == PresidentPhase::TradeCards && user->selectedTradeCards &&
-         (user->GetPresidentRank() == PresidentRank::Top || user->GetPresidentRank() == PresidentRank::Top2));
-    if (picking) {
+    auto tappable = [](const engine::Ref<engine::Object>& card) {
+        return card && CardTappableAt(*card, CardCanvasPoint(*card));
+    };
+    if (phase == PresidentPhase::Turne && user->IsTurne() && !user->HasAnswered()) {
         for (auto& card : user->GetHand()) {
-            if (card && CardTappableAt(*card, CardCanvasPoint(*card))) taps.push_back(card.get());
+            if (tappable(card)) taps.push_back(card.get());
+        }
+    }
+    // The higher titles pick the cards they give: more while too few are picked, fewer while too many.
+    const auto title = user->GetPresidentRank();
+    if (phase == PresidentPhase::TradeCards && user->selectedTradeCards &&
+        (title == PresidentRank::Top || title == PresidentRank::Top2)) {
+        const auto& picked = *user->selectedTradeCards;
+        const int missing = tradeCount(title) - static_cast<int>(picked.size());
+        for (auto& card : user->GetHand()) {
+            const bool isPicked = std::ranges::any_of(picked, [&](auto& p) { return p.get() == card.get(); });
+            if (tappable(card) && (missing > 0 ? !isPicked : missing < 0 && isPicked)) {
+                taps.push_back(card.get());
+            }
         }
     }
     return taps;
