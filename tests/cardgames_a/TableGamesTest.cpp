@@ -62,8 +62,9 @@ public:
     void StrayTap(std::mt19937& random) {
         std::vector<engine::Object*> anything;
         if (auto* panel = Get<CardGameUserUi>()) {
-            for (auto& button : panel->buttons) {
-                if (button) anything.push_back(&button->object());
+            for (auto position : {UserButtonPosition::LeftTop, UserButtonPosition::LeftBottom,
+                                  UserButtonPosition::RightTop, UserButtonPosition::RightBottom}) {
+                if (auto& button = panel->Slot(position)) anything.push_back(&button->object());
             }
         }
         for (auto* scene : host->engine().scenes().loaded()) {

@@ -148,7 +148,7 @@ void CardGameUserUi::RegisterButton(UserButtonId id, UserButtonPosition position
         engine::logInfo("すでに登録されているKeyだよ");
         return;
     }
-    auto& slot = buttons[static_cast<std::size_t>(position)];
+    auto& slot = Slot(position);
     if (!slot) {
         engine::engineError("card table: the user's seat has no button at {}", static_cast<int>(position));
         return;
@@ -168,6 +168,16 @@ void CardGameUserUi::SetAllButtonInteractable(bool interactable) {
 
 void CardGameUserUi::ShowPageOneIcon(bool isShow) {
     show(pageOneIcon, isShow);
+}
+
+engine::Ref<CardGameUserButton>& CardGameUserUi::Slot(UserButtonPosition position) {
+    switch (position) {
+        case UserButtonPosition::LeftTop: return leftTopButton;
+        case UserButtonPosition::LeftBottom: return leftBottonButton;
+        case UserButtonPosition::RightTop: return rightTopButton;
+        case UserButtonPosition::RightBottom: break;
+    }
+    return rightBottonButton;
 }
 
 CardGameUserButton* CardGameUserUi::GetButton(UserButtonId id) const {

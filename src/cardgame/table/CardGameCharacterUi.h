@@ -124,7 +124,10 @@ public:
 // The user's seat with its four button slots.
 class CardGameUserUi : public CardGameCharacterUi {
 public:
-    std::array<engine::Ref<CardGameUserButton>, 4> buttons;  // by UserButtonPosition
+    engine::Ref<CardGameUserButton> leftTopButton;
+    engine::Ref<CardGameUserButton> leftBottonButton;
+    engine::Ref<CardGameUserButton> rightTopButton;
+    engine::Ref<CardGameUserButton> rightBottonButton;
     engine::Ref<engine::Object> pageOneIcon;
     std::map<UserButtonId, engine::Ref<CardGameUserButton>> userButtons;
 
@@ -136,6 +139,7 @@ public:
     void SetAllButtonInteractable(bool interactable);
     void ShowPageOneIcon(bool isShow);
     CardGameUserButton* GetButton(UserButtonId id) const;
+    engine::Ref<CardGameUserButton>& Slot(UserButtonPosition position);
     // The registered buttons that a press would work on now.
     std::vector<engine::Object*> InteractableButtons() const;
 };

@@ -71,7 +71,12 @@ void GameContoller::Start() {
     gameId = StoredGameId();
     for (auto& game : games)
         if (game) game->setActive(false);
-    if (!validGameId(gameId) || !games[static_cast<std::size_t>(gameId)]) return;
+    if (!validGameId(gameId) || !games[static_cast<std::size_t>(gameId)]) {
+        // The rules can still be read.
+        if (uiController && validGameId(gameId)) uiController->gameId = gameId;
+        if (emptyTable) emptyTable->setActive(true);
+        return;
+    }
     if (entryPlayers) entryPlayers->Entry(kSeatCount[static_cast<std::size_t>(gameId)]);
     if (talkManager && entryPlayers) talkManager->characterId = entryPlayers->mainIkemenId;
     games[static_cast<std::size_t>(gameId)]->setActive(true);

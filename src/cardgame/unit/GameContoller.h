@@ -49,6 +49,8 @@ public:
     engine::Ref<CardGameUiController> uiController;
     engine::Ref<EntryPlayers> entryPlayers;
     engine::Ref<CardGameTalkManager> talkManager;
+    // Shown when the stored id names no game of this table.
+    engine::Ref<engine::Object> emptyTable;
     std::unique_ptr<CardGameUnitManager> unitManager;
 
     ICardGameManager* CurrentManager() const;

@@ -17,6 +17,7 @@
 #include "core/media/Resources.h"
 #include "core/state/AppSetting.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,8 @@ using engine::Vec2;
 using kit::Node;
 using namespace CardGame;
 namespace color = theme::color;
+
+constexpr float kDotSpacing = 50;
 
 // The games on the table by game id; an empty slot is a game still to come, and the table stays empty for it.
 constexpr std::array<GameBuilder, kGameKinds> kGames{nullptr, &buildBlackJackGame, nullptr, &buildPockerGame, nullptr,
@@ -57,7 +60,7 @@ engine::Text& words(Node parent, std::string name, std::string text, theme::Look
 engine::Text& statusPill(Node parent, Vec2 at, Vec2 size = {300, 78}) {
     Node made = kit::place(parent, "Status", size, at);
     made.add<engine::Image>(pill(color::night.withAlpha(0.82f), size)).raycastTarget = false;
-    theme::Look look{.size = 44, .color = color::goldLight, .weight = 800};
+    theme::Look look{.size = 40, .color = color::goldLight, .weight = 800};
     auto& text = made.add<engine::Text>("0", theme::textStyle(look));
     made.hidden();
     return text;
@@ -102,8 +105,8 @@ CardGameMainIkemenUi& partnerSeat(Node canvas) {
     ui.characterImage = &image;
     ui.mainIkemenImages = portraits("game_main_");
     ui.mainIkemenReverseImages = portraits("game_main_reverse_");
-    ui.characterStatus = &statusPill(seat, Vec2{330, -70});
-    seatMarks(seat, ui, Vec2{330, 10}, Vec2{330, 10}, Vec2{330, -150});
+    ui.characterStatus = &statusPill(seat, Vec2{388, -70}, {264, 78});
+    seatMarks(seat, ui, Vec2{388, 10}, Vec2{388, 10}, Vec2{388, -150});
 
     Node bubble = kit::panel(seat, {.box = {.at = Vec2{290, 250}, .size = {440, 230}}, .sparkles = false});
     bubble->setName("TalkObject");
@@ -158,7 +161,7 @@ CardGameUserUi& userSeat(Node canvas) {
         auto& button = made.add<CardGameUserButton>();
         button.button = made.get<engine::Button>();
         button.buttonText = made.child("Label").get<engine::Text>();
-        ui.buttons[slot] = &button;
+        ui.Slot(static_cast<UserButtonPosition>(slot)) = &button;
         made.hidden();
     }
     ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{-330, 110}, engine::looks::Tone::Wine).object();
@@ -203,7 +206,9 @@ void header(Node canvas, CardGameUiController& ui) {
     kit::iconButton(bar, Icon::Back, kit::bind(ui, &CardGameUiController::OnClickSuspendButton),
                     {.at = Vec2{-456, 0}, .size = {88, 88}})
         ->setName("SuspendButton");
-    auto& title = kit::place(bar, "Title", {420, 110}, Vec2{-150, 0}).add<engine::Image>();
+    Node titleObject = kit::place(bar, "Title", {420, 110}, Vec2{-150, 0});
+    titleObject.hidden();
+    auto& title = titleObject.add<engine::Image>();
     title.preserveAspect = true;
     title.raycastTarget = false;
     ui.gameHeaderTitleImage = &title;
@@ -213,7 +218,8 @@ void header(Node canvas, CardGameUiController& ui) {
     Node counter = kit::place(bar, "GameCount", {220, 70}, Vec2{250, 0});
     counter.add<engine::Image>(pill(color::night, {220, 70})).raycastTarget = false;
     theme::Look look{.size = 36, .color = color::goldLight, .weight = 800};
-    ui.gameCounterText = &words(counter, "Text", "", look, {200, 60}, Vec2{});
+    ui.gameCounterText = &counter.add<engine::Text>("", theme::textStyle(look));
+    counter.hidden();
     Node help = kit::button(
         bar, kit::secondary("？", kit::bind(ui, &CardGameUiController::OnClickHelpButton)).named("HelpButton"),
         {.at = Vec2{450, 0}, .size = {110, 88}});
@@ -268,13 +274,13 @@ engine::Template howToDialog() {
                                             {.at = Vec2{400, -690}, .size = {96, 96}})
                                 .named("NextButton");
                 dialog.nextButtonObj = next.object();
-                Node dots = kit::place(box, "Dots", {300, 40}, Vec2{-150, -690});
+                Node dots = kit::place(box, "Dots", {300, 40}, Vec2{0, -600});
                 dialog.dotRootObj = dots.object();
                 dialog.dotTemplate = {
                     "Dot", [](engine::Object& dot) {
                         dot.transform.size = {30, 30};
                         int i = dot.siblingIndex();
-                        dot.transform.position = {20.f + 50.f * static_cast<float>(i), 0};
+                        dot.transform.position = {kDotSpacing * static_cast<float>(i), 0};
                         engine::ShapeStyle round{.kind = engine::ShapeKind::RoundedRect,
                                                  .radius = 15,
                                                  .fill = {engine::kWhite, engine::kWhite, engine::kWhite}};
@@ -290,14 +296,14 @@ CardGameResultController& resultPanel(Node canvas) {
     Node made = veil(canvas, "ResultPanel", 0.5f);
     auto& result = made.add<CardGameResultController>();
     result.resultPanel = made.object();
-    auto& image = kit::place(made, "ResultImage", {900, 500}, Vec2{0, 200}).add<engine::Image>();
+    auto& image = kit::place(made, "ResultImage", {720, 400}, Vec2{-20, 190}).add<engine::Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
     result.resultImage = &image;
     for (auto [slot, name] :
          {std::pair{0, "game_result_win"}, std::pair{1, "game_result_lose"}, std::pair{2, "game_result_draw"}})
         result.resultImages[static_cast<std::size_t>(slot)] = bundleSprite("CardGame", name);
-    Node hint = kit::place(made, "Hint", {380, 64}, Vec2{0, 20});
+    Node hint = kit::place(made, "Hint", {380, 64}, Vec2{-20, 40});
     hint.add<engine::Image>(pill(color::night.withAlpha(0.85f), {380, 64})).raycastTarget = false;
     words(hint, "Text", "タップして次へ", theme::look::caption, {360, 60}, Vec2{});
     made.hidden();
@@ -339,8 +345,10 @@ void buildCardGameScene(engine::Scene& scene) {
     }
     Node canvas = kit::screen(scene, Backdrop::Felt);
 
-    auto& background = kit::place(canvas, "Background", theme::size::canvas, Vec2{}).add<engine::Image>();
+    Node backgroundObject = kit::place(canvas, "Background", theme::size::canvas, Vec2{});
+    auto& background = backgroundObject.add<engine::Image>();
     background.raycastTarget = false;
+    backgroundObject.hidden();
 
     // The cards lie in the world of the table's camera, over the background and under everything else.
     Node world = kit::place(canvas, "Table", theme::size::canvas, Vec2{});
@@ -386,8 +394,13 @@ void buildCardGameScene(engine::Scene& scene) {
     ui.rightSubIkemenUi = &right;
     ui.userUi = &user;
     ui.targetScore = &targetScore(canvas);
-    ui.presidentHandCard = Resources::LoadSprite("CardGame/7_President/game_trump_card_millionaire");
-    ui.pigtailHandCard = Resources::LoadSprite("CardGame/6_Pigtail/game_trump_card_dull");
+    // The built-in card backs, else the same pictures from the bundle.
+    auto back = [](const char* resource, const char* name) {
+        auto sprite = Resources::LoadSprite(resource);
+        return sprite ? sprite : bundleSprite("CardGame", name);
+    };
+    ui.presidentHandCard = back("CardGame/7_President/game_trump_card_millionaire", "game_trump_card_millionaire_54");
+    ui.pigtailHandCard = back("CardGame/6_Pigtail/game_trump_card_dull", "game_trump_card_dull_54");
     ui.revolutionIcon = mark(canvas, "RevolutionIcon", "革命中", Vec2{-380, 130}, engine::looks::Tone::Wine).object();
     ui.rockIcon = mark(canvas, "RockIcon", "縛り", Vec2{380, 130}, engine::looks::Tone::Wine).object();
     talk.ikemenUi = &partner;
@@ -416,6 +429,17 @@ void buildCardGameScene(engine::Scene& scene) {
     reverse.charaFaceTalk = &faceTalk;
     result.charaFaceTalk = &faceTalk;
 
+    // A game that is not on this table yet: a word and the way back to the game room.
+    Node notice = kit::panel(canvas, {.box = {.at = Vec2{0, 40}, .size = {900, 460}}, .title = "お知らせ"});
+    notice->setName("EmptyTable");
+    kit::label(notice, "このゲームはただいま準備中です。", theme::look::panelHeading, {.size = {780, 100}});
+    kit::label(notice, "ほかのゲームで遊んでみてね。", theme::look::body, {.size = {780, 80}});
+    kit::button(notice,
+                kit::primary("ゲームルームに戻る", [] { engine::Engine::current().scenes().load("GameScene"); })
+                    .named("BackToRoomButton"),
+                {.size = theme::size::wideButton});
+    notice.hidden();
+    controller.emptyTable = notice.object();
     header(canvas, ui);
     ui.suspendDialog = &suspendDialog(canvas);
     ui.howToDialog = howToDialog();
