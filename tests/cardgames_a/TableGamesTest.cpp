@@ -26,7 +26,8 @@ namespace {
 
 using namespace CardGame;
 
-// Seeded sets: a few by default, as many as MIRANOWA_RANDOM_SETS asks for a long run.
+// Seeded sets per level: one by default; a long run asks for more, such as 1000 sets of each game over its six
+// levels with `MIRANOWA_RANDOM_SETS=167 ctest --test-dir build -R TableGames`.
 // Out of ten legal taps, how many a stray tap follows.
 constexpr int kStrayOdds = 3;
 
