@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <cstdlib>
 #include <random>
 
@@ -232,6 +233,40 @@ TEST_F(PresidentTable, AFoulEightCutEndsTheTurnOnceWithTheFoulCounted) {
     EXPECT_FLOAT_EQ(game->gameStatus->gameSpeed, 1.0f / 3);
     // The seat after the user leads the next trick.
     EXPECT_EQ(game->gameStatus->turnePlayer, 1);
+}
+
+// Titles held from a game before: the user as the top title picks two cards to give, and the trade waits for them.
+TEST_F(PresidentTable, TheTopTitleTradesOnlyOnceTwoCardsArePickedAndConfirmed) {
+    Start(index(GameId::President), 3, 9);
+    ASSERT_TRUE(Until([&] { return Game() && Game()->gamePlayers.size() == 4; }));
+    auto& seats = Game()->gamePlayers;
+    const std::array titles{PresidentRank::Top, PresidentRank::Top2, PresidentRank::Bottom, PresidentRank::Bottom2};
+    for (std::size_t i = 0; i < seats.size(); ++i) seats[i]->presidentRank = titles[i];
+    ASSERT_TRUE(Until([&] { return Game()->phaseManager && Phase() == PresidentPhase::TradeCards; }));
+    Frames(2);
+    auto* user = User();
+    auto* bottom = seats[2].get();
+    const auto best = bottom->HandNumbers();
+    const std::vector<int> owed(best.end() - 2, best.end());
+
+    TapCard(*user->GetHand()[0]);
+    Press(UserButtonId::Change);
+    Seconds(1);
+    EXPECT_EQ(Phase(), PresidentPhase::TradeCards);
+    const int given = PresidentPlayer::Model(user->GetHand()[0])->cardIndex;
+    const int second = PresidentPlayer::Model(user->GetHand()[5])->cardIndex;
+    TapCard(*user->GetHand()[5]);
+    ASSERT_TRUE(Until([&] { return Phase() != PresidentPhase::TradeCards; }, 5));
+
+    auto holds = [](PresidentPlayer& seat, int card) {
+        const auto numbers = seat.HandNumbers();
+        return std::find(numbers.begin(), numbers.end(), card) != numbers.end();
+    };
+    EXPECT_EQ(user->GetHand().size(), 14u);
+    for (int card : owed) EXPECT_TRUE(holds(*user, card)) << card;
+    EXPECT_TRUE(holds(*bottom, given));
+    EXPECT_TRUE(holds(*bottom, second));
+    EXPECT_FALSE(holds(*user, given));
 }
 
 class PokerTable : public TableGames {
