@@ -144,11 +144,6 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
-template <typename T>
-T* Component::get() const {
-    return object().get<T>();
-}
-
 // A piece of scene data that can be built again and again, such as a dialog layout. Instances are named after the
 // template followed by "(Clone)".
 struct Template {
