@@ -35,7 +35,8 @@ void PresidentPlayer::Awake() {
 void PresidentPlayer::Update() {
     if (playerUI) {
         passFlag ? playerUI->ShowPass() : playerUI->HidePass();
-        IsDone() ? playerUI->ShowDone(isFoul) : playerUI->HideDone();
+        // Out once it has a place in this game; an empty hand before the deal is no finish.
+        IsDone() && rank > 0 ? playerUI->ShowDone(isFoul) : playerUI->HideDone();
         isTurne ? playerUI->ShowTurnImage() : playerUI->HideTurnImage();
         if (auto* side = dynamic_cast<CardGameSubIkemenUi*>(playerUI.get())) {
             side->SetHandNumText(static_cast<int>(hand.size()));
@@ -47,6 +48,13 @@ void PresidentPlayer::Update() {
 void PresidentPlayer::SetGameStatusInstance(std::shared_ptr<PresidentGameStatus> status) {
     gameStatus = std::move(status);
     TakeCharacterName();
+    ShowTitle();
+}
+
+void PresidentPlayer::ShowTitle() {
+    if (!playerUI) return;
+    const bool large = dynamic_cast<CardGameSubIkemenUi*>(playerUI.get()) == nullptr;
+    playerUI->SetChacterStatusFixedSizeText(std::string(rankText(presidentRank)), large ? 37 : 27);
 }
 
 void PresidentPlayer::Initialize() {
@@ -55,10 +63,8 @@ void PresidentPlayer::Initialize() {
     passFlag = false;
     isTurne = false;
     isFoul = false;
-    if (playerUI) {
-        const bool large = dynamic_cast<CardGameSubIkemenUi*>(playerUI.get()) == nullptr;
-        playerUI->SetChacterStatusFixedSizeText(std::string(rankText(presidentRank)), large ? 37 : 27);
-    }
+    rank = 0;
+    ShowTitle();
 }
 
 void PresidentPlayer::InitStatus() {

@@ -65,6 +65,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // The title at the seat panel.
+    void ShowTitle();
     // The hand's cards of these numbers.
     CardList CardsOf(const std::vector<int>& numbers) const;
 };
