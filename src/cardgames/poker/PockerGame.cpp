@@ -24,8 +24,9 @@ namespace {
 
 constexpr float kPickLift = 0.1f;
 
-void ShowPartnerStatus(const PockerTable& table, const std::optional<std::string>& role) {
-    auto& ui = table.gamePlayers[1]->playerUI;
+// The partner's status line names his hand once it is shown, and is hidden before.
+void ShowPartnerStatus(PockerPlayer& partner, const std::optional<std::string>& role) {
+    auto& ui = partner.playerUI;
     if (!ui || !ui->characterStatus) return;
     if (role) ui->SetChacterStatus(*role);
     ui->characterStatus->object().setActive(role.has_value());
@@ -241,8 +242,7 @@ engine::Routine PockerEnemy::Action() {
 void PockerDistributeCardPhase::Init() {
     isEnd = false;
     for (auto& seat : table.gamePlayers) seat->Initialize();
-    // The partner's status line names his hand once it is shown.
-    ShowPartnerStatus(table, std::nullopt);
+    ShowPartnerStatus(*table.gamePlayers[1], std::nullopt);
     auto& deck = *table.parts.deckView;
     deck.CreateDeck(Card::kDeckPlain);
     std::vector<PockerPlayer*> seats;
@@ -286,7 +286,7 @@ engine::Routine PockerResultPhase::Showdown() {
 
     const auto userRole = PockerRoleUtil::CheckRole(user);
     const auto partnerRole = PockerRoleUtil::CheckRole(partner);
-    ShowPartnerStatus(table, partnerRole.roleName);
+    ShowPartnerStatus(*table.gamePlayers[1], partnerRole.roleName);
     if (auto& message = table.parts.systemMessage) {
         message->ShowCharacterMessage({0, -1500}, {0, -200}, 2, userRole.roleName);
         message->ShowCharacterMessage({0, 1500}, {0, 200}, 2, partnerRole.roleName);
@@ -321,6 +321,7 @@ void PockerManager::InitializeGame() {
     gameStatus = std::make_shared<PockerGameStatus>();
     gameStatus->SetGamePlayNum(static_cast<int>(gamePlayers.size()));
     for (auto& seat : gamePlayers) seat->SetGameStatusInstance(gameStatus);
+    if (gamePlayers.size() > 1) ShowPartnerStatus(*gamePlayers[1], std::nullopt);
     phaseManager = std::make_unique<PockerPhaseManager>(
         PockerTable{.gameStatus = gameStatus, .gamePlayers = gamePlayers, .parts = table, .runner = this});
 }
