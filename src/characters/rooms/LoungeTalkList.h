@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "core/state/TalkTable.h"
+
+namespace engine {
+class Random;
+}
+
+// The lounge's talk tables: one row per character id. The level-maximum event has three lines, the love mode one
+// line for each band of levels.
+
+namespace LoungeLevelMaxTalkTextAsset {
+struct LoungeLevelMaxTalkText {
+    std::string text1, face1, voice1;
+    std::string text2, face2, voice2;
+    std::string text3, face3, voice3;
+};
+template <class V>
+void fields(V& v, LoungeLevelMaxTalkText& r) {
+    v("text1", r.text1);
+    v("face1", r.face1);
+    v("voice1", r.voice1);
+    v("text2", r.text2);
+    v("face2", r.face2);
+    v("voice2", r.voice2);
+    v("text3", r.text3);
+    v("face3", r.face3);
+    v("voice3", r.voice3);
+}
+}  // namespace LoungeLevelMaxTalkTextAsset
+
+namespace LoungeLoveTalkTextAsset {
+struct LoungeLoveTalkText {
+    std::string text1, face1, voice1;
+    std::string text2, face2, voice2;
+    std::string text3, face3, voice3;
+    std::string text4, face4, voice4;
+};
+template <class V>
+void fields(V& v, LoungeLoveTalkText& r) {
+    v("text1", r.text1);
+    v("face1", r.face1);
+    v("voice1", r.voice1);
+    v("text2", r.text2);
+    v("face2", r.face2);
+    v("voice2", r.voice2);
+    v("text3", r.text3);
+    v("face3", r.face3);
+    v("voice3", r.voice3);
+    v("text4", r.text4);
+    v("face4", r.face4);
+    v("voice4", r.voice4);
+}
+}  // namespace LoungeLoveTalkTextAsset
+
+namespace LoungeLevelMaxTalkListAsset {
+class LoungeLevelMaxTalkList : public TalkTable<LoungeLevelMaxTalkTextAsset::LoungeLevelMaxTalkText> {
+public:
+    static constexpr int kTalks = 3;
+    std::string GetTalkText(int cn, int tn) const;
+    std::string GetVoiceName(int cn, int vn) const;
+    std::string GetFaceName(int cn, int vn) const;
+    std::string GetTalkTextRandom(int cn, engine::Random& random) const;
+};
+}  // namespace LoungeLevelMaxTalkListAsset
+
+namespace LoungeLoveTalkListAsset {
+class LoungeLoveTalkList : public TalkTable<LoungeLoveTalkTextAsset::LoungeLoveTalkText> {
+public:
+    static constexpr int kTalks = 4;
+    std::string GetTalkText(int cn, int tn) const;
+    std::string GetVoiceName(int cn, int vn) const;
+    std::string GetFaceName(int cn, int vn) const;
+    std::string GetTalkTextRandom(int cn, engine::Random& random) const;
+};
+}  // namespace LoungeLoveTalkListAsset
+
+// The love line of a level: 1 for levels 1 to 5, 2 for 6 to 20, 3 for 21 to 46, 4 for the rest (47 to 50, and 0).
+int LoungeLoveTalkBand(int level);
