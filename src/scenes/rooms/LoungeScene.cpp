@@ -81,10 +81,10 @@ std::shared_ptr<const engine::AnimatorController> hop() {
 
 std::shared_ptr<const engine::AnimatorController> certificateMotion() {
     auto clip = std::make_shared<engine::AnimationClip>("certificate", 3.6f);
-    clip->groupAlpha("", {{0, 0, engine::Ease::Out}, {0.8f, 1}});
+    room::fadeGroup(*clip, "", {{0, 0, engine::Ease::Out}, {0.8f, 1}});
     clip->scale("", {{0, {0.86f, 0.86f}, engine::Ease::Out}, {1.0f, {1, 1}}});
     clip->scale("Plate", {{0, {0.6f, 0.6f}}, {1.0f, {0.6f, 0.6f}, engine::Ease::Out}, {1.6f, {1, 1}}});
-    clip->groupAlpha("Plate", {{0, 0}, {1.0f, 0, engine::Ease::Out}, {1.6f, 1}});
+    room::fadeGroup(*clip, "Plate", {{0, 0}, {1.0f, 0, engine::Ease::Out}, {1.6f, 1}});
     return engine::AnimatorController::single(clip);
 }
 

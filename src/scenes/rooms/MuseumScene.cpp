@@ -49,7 +49,7 @@ constexpr std::array<Exhibit, kSlots> kExhibits{{
 std::shared_ptr<const engine::AnimatorController> sparkleMotion() {
     auto clip = std::make_shared<engine::AnimationClip>("sparkle", 0.9f);
     clip->scale("", {{0, {0.2f, 0.2f}, engine::Ease::Out}, {0.35f, {1.1f, 1.1f}}, {0.9f, {0.4f, 0.4f}}});
-    clip->alpha("", {{0, 0}, {0.25f, 1}, {0.55f, 1, engine::Ease::In}, {0.9f, 0}});
+    room::fadeImage(*clip, "", {{0, 0}, {0.25f, 1}, {0.55f, 1, engine::Ease::In}, {0.9f, 0}});
     return engine::AnimatorController::single(clip);
 }
 

@@ -25,14 +25,26 @@ engine::Sprite gradient(std::vector<engine::Color> colors, Vec2 size = {100, 100
 // The opening: the veil and the words come up, stay and go.
 std::shared_ptr<const engine::AnimatorController> openingMotion() {
     auto clip = std::make_shared<engine::AnimationClip>("open", kOpeningTime);
-    clip->groupAlpha("Words",
-                     {{0, 0}, {0.3f, 0, engine::Ease::Out}, {1.3f, 1}, {3.2f, 1, engine::Ease::In}, {4.0f, 0}});
+    fadeGroup(*clip, "Words",
+              {{0, 0}, {0.3f, 0, engine::Ease::Out}, {1.3f, 1}, {3.2f, 1, engine::Ease::In}, {4.0f, 0}});
     clip->scale("Words", {{0, {0.92f, 0.92f}, engine::Ease::Out}, {1.6f, {1, 1}}});
-    clip->groupAlpha("", {{0, 1}, {3.6f, 1, engine::Ease::In}, {kOpeningTime, 0}});
+    fadeGroup(*clip, "", {{0, 1}, {3.6f, 1, engine::Ease::In}, {kOpeningTime, 0}});
     return engine::AnimatorController::single(clip);
 }
 
 }  // namespace
+
+void fadeImage(engine::AnimationClip& clip, std::string path, engine::AnimationCurve curve) {
+    clip.custom(std::move(path), std::move(curve), [](engine::Object& o, float alpha) {
+        if (auto* image = o.get<engine::Image>()) image->color.a = alpha;
+    });
+}
+
+void fadeGroup(engine::AnimationClip& clip, std::string path, engine::AnimationCurve curve) {
+    clip.custom(std::move(path), std::move(curve), [](engine::Object& o, float alpha) {
+        if (auto* group = o.get<engine::CanvasGroup>()) group->alpha = alpha;
+    });
+}
 
 void appState(engine::Scene& scene) {
     auto& state = kit::sceneRoot(scene).addChild("AppSetting").add<AppSetting>();
@@ -79,9 +91,9 @@ Node header(Node parent, RoomMain& main, std::string title) {
 
 std::shared_ptr<const engine::AnimatorController> maskFade() {
     auto idle = std::make_shared<engine::AnimationClip>("mask_idle", 0.1f);
-    idle->alpha("", {{0, 0}});
+    fadeImage(*idle, "", {{0, 0}});
     auto fade = std::make_shared<engine::AnimationClip>("mask_fade_in", 1.0f);
-    fade->alpha("", {{0, 1, engine::Ease::Out}, {1.0f, 0}});
+    fadeImage(*fade, "", {{0, 1, engine::Ease::Out}, {1.0f, 0}});
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->state({.name = "mask_idle", .clip = idle});
     controller->state({.name = "mask_fade_in", .clip = fade});
@@ -90,7 +102,7 @@ std::shared_ptr<const engine::AnimatorController> maskFade() {
 
 std::shared_ptr<const engine::AnimatorController> stepFade() {
     auto fade = std::make_shared<engine::AnimationClip>("top_fade_in", 0.5f);
-    fade->groupAlpha("", {{0, 0, engine::Ease::Out}, {0.5f, 1}});
+    fadeGroup(*fade, "", {{0, 0, engine::Ease::Out}, {0.5f, 1}});
     return engine::AnimatorController::single(fade);
 }
 

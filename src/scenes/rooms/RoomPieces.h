@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/media/StepPanel.h"
+#include "engine/motion/AnimationClip.h"
 #include "engine/motion/Animator.h"
 #include "scenes/Kit.h"
 
@@ -31,6 +32,9 @@ Node header(Node parent, RoomMain& main, std::string title);
 // Its step component is `Open`, given the panel that follows.
 template <typename Open>
 Open& opening(Node canvas, std::string title, std::string words, engine::Object& next);
+// Tracks that fade the image, or the group, of the object at `path` (empty: the animator's own).
+void fadeImage(engine::AnimationClip& clip, std::string path, engine::AnimationCurve curve);
+void fadeGroup(engine::AnimationClip& clip, std::string path, engine::AnimationCurve curve);
 // Fades its image from a colour to clear: "mask_fade_in".
 std::shared_ptr<const engine::AnimatorController> maskFade();
 // Fades a step's group in: "top_fade_in".
