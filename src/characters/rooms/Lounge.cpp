@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/content/AssetBundleController.h"
 #include "core/media/CanvasFader.h"
 #include "core/state/AppSetting.h"
 #include "core/state/CharUtil.h"
@@ -38,11 +37,6 @@ void maskFadeIn(engine::Animator* mask, engine::Color colour) {
     mask->setEnabled(true);
     if (auto* image = mask->object().get<engine::Image>()) image->color = colour;
     mask->Play("mask_fade_in");
-}
-
-engine::SharedVideoClip videoClip(const std::string& name) {
-    auto* bundles = BundleUtil::AssetBundleController::instance();
-    return bundles ? bundles->GetBundleVideoClip("Video", name) : nullptr;
 }
 
 int partner() {
@@ -82,7 +76,7 @@ void LoungeOpenStep1::Start() {
     _step = 1;
     _videoEnd = false;
     if (videoImage) AppSetting::SetMovieSize(*videoImage);
-    if (videoPlayer && !videoPlayer->clip()) videoPlayer->setClip(videoClip("lounge_open"));
+    if (videoPlayer && !videoPlayer->clip()) videoPlayer->setClip(RoomVideoClip("lounge_open"));
     registerEnd();
     PlayRoomSound("go_next");
 }
@@ -155,7 +149,7 @@ void LoungeStep1_1::OnEnable() {
     _videoEnd = false;
     if (!_init) {
         if (videoImage) AppSetting::SetMovieSize(*videoImage);
-        if (videoPlayer) videoPlayer->setClip(videoClip("level_max"));
+        if (videoPlayer) videoPlayer->setClip(RoomVideoClip("level_max"));
         registerEnd();
         _init = true;
     }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/content/AssetBundleUtil.h"
+#include "core/media/BundleAssets.h"
 #include "core/media/Volumes.h"
 #include "core/state/AppSetting.h"
 #include "engine/audio/AudioSource.h"
@@ -40,6 +42,12 @@ void PlayRoomMusic(std::string_view clip) {
     source->setVolume(MusicVolume());
     source->setClip(audio);
     source->Play();
+}
+
+engine::SharedVideoClip RoomVideoClip(const std::string& name) {
+    auto* manager = engine::Engine::current().scenes().findWithTag(BundleAssets::kManagerTag);
+    auto* bundles = manager ? manager->get<BundleUtil::AssetBundleUtil>() : nullptr;
+    return bundles && !name.empty() ? bundles->GetBundleVideoClip("Video", name) : nullptr;
 }
 
 void PlayRoomSound(std::string_view clip) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/media/SceneMain.h"
+#include "engine/video/VideoClip.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -32,6 +34,8 @@ protected:
 void PlayRoomMusic(std::string_view clip);
 // A short sound of the bundle "Audio" once over the music.
 void PlayRoomSound(std::string_view clip);
+// A video of the bundle "Video"; null while the bundles are not there.
+engine::SharedVideoClip RoomVideoClip(const std::string& name);
 // Shows or hides an object that may be missing.
 inline void ShowObject(engine::Object* object, bool shown) {
     if (object) object->setActive(shown);
