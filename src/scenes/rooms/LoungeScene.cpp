@@ -120,9 +120,10 @@ engine::Template commentRow() {
             icon.add<HideIfBlank>();
             filler.icon = &picture;
             theme::Look name{.size = 30, .color = color::headingText, .weight = 800, .align = engine::HAlign::Left};
-            filler.name = &kit::label(row, "", name, {.at = Vec2{60, 46}, .size = {760, 44}}).object();
+            filler.name = &kit::label(row, "", name, {.at = Vec2{60, 46}, .size = {760, 44}}).named("Name").object();
             theme::Look words{.size = 28, .color = color::bodyText, .weight = 600, .align = engine::HAlign::Left};
-            filler.comment = &kit::label(row, "", words, {.at = Vec2{60, -22}, .size = {760, 90}}).object();
+            filler.comment =
+                &kit::label(row, "", words, {.at = Vec2{60, -22}, .size = {760, 90}}).named("Comment").object();
             Node lock = kit::place(row, "Lock", {200, 60}, Vec2{60, -22});
             kit::image(lock, iconSprite(Icon::Lock), {.at = Vec2{-70, 0}, .size = {44, 44}});
             kit::label(lock, "まだ読めません", {.size = 26, .color = color::bodyText, .weight = 700},
@@ -176,7 +177,7 @@ void lists(Node step, engine::Scene& scene) {
     auto& stack = rows.add<engine::StackLayout>(engine::StackLayout::Direction::Vertical, 14.f);
     stack.padding = {.top = 10, .bottom = 30};
     stack.sizeToContent = true;
-    bookTab.jsonText = Resources::LoadText("Json/ProfileCommentList");
+    bookTab.jsonText = Resources::LoadText("Json/ProfileCommentData");
     bookTab.listItem = commentRow();
     bookTab.parent = &rows.object();
     book.hidden();
