@@ -366,6 +366,11 @@ LoungeOpenStep1& opening(Node canvas, engine::Scene& scene, engine::Object& next
     Node panel = kit::place(canvas, "OpeningPanel", theme::size::canvas, Vec2{});
     panel.add<engine::Image>(fill({engine::Color::rgb(0x0B0A26), engine::Color::rgb(0x1D2766)}));
     auto& open = panel.add<LoungeOpenStep1>(Steps{.now = panel, .next = &next});
+    room::picture(panel, "lounge_bg");
+    kit::place(panel, "Veil", theme::size::canvas, Vec2{})
+        .add<engine::Image>(fill({engine::Color::rgb(0x0B0A26, 0.55f), engine::Color::rgb(0x0E1238, 0.92f)}))
+        .raycastTarget = false;
+    kit::image(panel, iconSprite(Icon::Sparkle), {.at = Vec2{0, 280}, .size = {120, 120}});
     kit::banner(panel, "ラウンジ", {.at = Vec2{0, 120}, .size = {640, 130}});
     kit::label(panel, "パートナーとふたりきりで過ごせる\n特別なお部屋へようこそ。", theme::look::onNavy,
                {.at = Vec2{0, -60}, .size = {900, 160}});
