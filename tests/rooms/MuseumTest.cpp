@@ -71,6 +71,22 @@ TEST_F(MuseumTest, TheHouseAdvertisementPaysWhenWatchedToTheEnd) {
     EXPECT_EQ(stored().userPoint, 9950) << "the reward waits for the next save";
 }
 
+TEST_F(MuseumTest, TheWayToTheUsersPageTakesTheRewardAlongOnce) {
+    visitMuseum(9950);
+    slot(0).HandleUserEarnedReward({.type = "Reward", .amount = 10});
+    frames(2);
+    ASSERT_EQ(openDialog(), "DialogMuseumGetPoint(Clone)");
+    tap("OkButton");
+    frames(6);
+    tap("MypageButton");
+    tap("MypageButton");
+    EXPECT_EQ(stored().userPoint, 9960);
+    EXPECT_EQ(stored().adCompStatus[0], 1);
+    seconds(1);
+    EXPECT_EQ(active(), "ProfileScene");
+    EXPECT_EQ(AppSetting::returnSceneName, "MuseumScene");
+}
+
 TEST_F(MuseumTest, CancelFadesTheConfirmationOutAndGrantsNothing) {
     visitMuseum();
     tap("Slot2/Button");

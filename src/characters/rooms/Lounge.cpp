@@ -10,12 +10,14 @@
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/world/Camera.h"
 #include "home/hub/HubAssets.h"
 
 namespace {
@@ -46,6 +48,8 @@ int partner() {
 }  // namespace
 
 void LoungeMain::Start() {
+    // The lounge is the partner's room: its book opens at his page.
+    AppSetting::selectCharId = AppSetting::mainCharId;
     taklList = parseTable<LoungeLevelMaxTalkListAsset::LoungeLevelMaxTalkList>(jsonData, "level-maximum talk");
     taklListLove = parseTable<LoungeLoveTalkListAsset::LoungeLoveTalkList>(jsonDataLove, "love talk");
     if (openRoom(openingObject.get(), mainObject.get(), kLounge)) PlayRoomMusic("bgm_M2");
@@ -287,7 +291,27 @@ void LoungeCommentRow::Fill(int id, const std::string& who, const std::string& t
     ShowObject(comment.get(), look != Look::Locked);
     ShowObject(lock.get(), look == Look::Locked);
     ShowObject(newMark.get(), look == Look::New);
-    if (look == Look::Locked) object().transform.size = {520, 100};
+    // A locked row is a short one; what it holds keeps to its left edge.
+    if (look == Look::Locked) object().transform.size = {kLockedWidth, kLockedHeight};
+    engine::Vec2 size = object().transform.size;
+    float left = -size.x / 2;
+    float iconSize = look == Look::Locked ? 76.f : 104.f;
+    if (icon) {
+        icon->object().transform.position = {left + 20 + iconSize / 2, 0};
+        icon->object().transform.size = {iconSize, iconSize};
+    }
+    float textLeft = left + 40 + iconSize;
+    float width = size.x / 2 - 24 - textLeft;
+    float top = look == Look::Locked ? 20.f : size.y / 2 - 34;
+    if (name) {
+        name->transform.size.x = width;
+        name->transform.position = {textLeft + width / 2, top};
+    }
+    if (lock) lock->transform.position = {textLeft + lock->transform.size.x / 2, -20};
+    if (comment) {
+        comment->transform.size.x = width;
+        comment->transform.position = {textLeft + width / 2, -22};
+    }
 }
 
 void LoungeBackButton::OnClick() {
@@ -333,4 +357,22 @@ void LoungeSdChar::OnClick() {
         animator->setEnabled(true);
         animator->Play(kHop);
     }
+}
+
+void LoungeTouchEffect::Start() {
+    _particles.clear();
+    for (auto* system : object().getAllInChildren<engine::ParticleSystem>()) _particles.emplace_back(system);
+}
+
+void LoungeTouchEffect::Update() {
+    const auto& input = engine().input();
+    if (!input.pointerPressed()) return;
+    if (_camera) {
+        engine::Vec3 world = _camera->screenToWorld(input.pointerPosition(), kDepth);
+        object().transform.position = world.xy();
+        object().transform.z = world.z;
+    } else {
+        object().transform.position = input.pointerPosition();
+    }
+    if (!_particles.empty() && _particles.front()) _particles.front()->Play();
 }

@@ -20,6 +20,8 @@ class Image;
 class RawImage;
 class VideoPlayer;
 class Button;
+class Camera;
+class ParticleSystem;
 }  // namespace engine
 class TalkPanelPlayer;
 
@@ -208,6 +210,21 @@ private:
     int _historyCharId = 99;
 };
 
+// Hearts that burst where the finger touches the lounge.
+class LoungeTouchEffect : public engine::Component {
+public:
+    static constexpr float kDepth = 10;
+    // Through the camera for an effect in world units; without one the effect lies on the canvas.
+    engine::Ref<engine::Camera> _camera;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    std::vector<engine::Ref<engine::ParticleSystem>> _particles;
+};
+
 // Everything the lounge's comment rows show, filled by the book tab.
 class LoungeCommentRow : public engine::Component {
 public:
@@ -216,6 +233,9 @@ public:
     engine::Ref<engine::Object> comment;
     engine::Ref<engine::Object> lock;     // the closed key
     engine::Ref<engine::Object> newMark;  // opened since the stamp
+
+    static constexpr float kLockedWidth = 520;
+    static constexpr float kLockedHeight = 100;
 
     enum class Look { Locked, New, Open };
     void Fill(int id, const std::string& who, const std::string& text, Look look);

@@ -22,7 +22,10 @@ engine::AudioSource* musicSource() {
 }  // namespace
 
 void RoomMain::OnClickMypageButton() {
+    if (fading()) return;
     if (auto* active = engine().scenes().active()) AppSetting::returnSceneName = active->name();
+    // The user's page reads the records afresh: what the room changed goes with the user.
+    AppSetting::SaveAppData(true);
     TransitionFadeOut("ProfileScene");
 }
 

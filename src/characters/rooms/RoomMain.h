@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "core/media/SceneMain.h"
-#include "engine/video/VideoClip.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/video/VideoClip.h"
 
 // What the three rooms of the tab bar share: the controller of each room scene fades the screen and leads to the
 // user's page, and shows the room's opening on the first visit only.

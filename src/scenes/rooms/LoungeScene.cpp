@@ -12,6 +12,7 @@
 #include "engine/motion/AnimationClip.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/CutoutFade.h"
+#include "engine/motion/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -95,11 +96,12 @@ std::shared_ptr<const engine::AnimatorController> pulse() {
 }
 
 // A wine lozenge of words.
-Node tag(Node parent, std::string name, std::string words, Vec2 at, Vec2 size, kit::Tone tone = kit::Tone::Wine) {
+Node tag(Node parent, std::string name, std::string words, Vec2 at, Vec2 size, kit::Tone tone = kit::Tone::Wine,
+         float fontSize = 32) {
     Node made = kit::place(parent, std::move(name), size, at);
     made.add<engine::Image>(kit::shapeSprite(engine::looks::lozenge(tone), size)).raycastTarget = false;
     theme::Look look{
-        .size = 32, .color = tone == kit::Tone::Gold ? color::headingText : color::lightText, .weight = 800};
+        .size = fontSize, .color = tone == kit::Tone::Gold ? color::headingText : color::lightText, .weight = 800};
     kit::label(made, std::move(words), look, {.at = Vec2{0, 1}, .size = {size.x - size.y * 0.8f, size.y}});
     return made;
 }
@@ -124,12 +126,12 @@ engine::Template commentRow() {
             theme::Look words{.size = 28, .color = color::bodyText, .weight = 600, .align = engine::HAlign::Left};
             filler.comment =
                 &kit::label(row, "", words, {.at = Vec2{60, -22}, .size = {760, 90}}).named("Comment").object();
-            Node lock = kit::place(row, "Lock", {200, 60}, Vec2{60, -22});
-            kit::image(lock, iconSprite(Icon::Lock), {.at = Vec2{-70, 0}, .size = {44, 44}});
-            kit::label(lock, "まだ読めません", {.size = 26, .color = color::bodyText, .weight = 700},
-                       {.at = Vec2{30, 0}, .size = {200, 44}});
+            Node lock = kit::place(row, "Lock", {260, 44}, Vec2{60, -22});
+            kit::image(lock, iconSprite(Icon::Lock), {.at = Vec2{-108, 0}, .size = {40, 40}});
+            theme::Look locked{.size = 26, .color = color::bodyText, .weight = 700, .align = engine::HAlign::Left};
+            kit::label(lock, "まだ読めません", locked, {.at = Vec2{26, 0}, .size = {210, 44}});
             filler.lock = &lock.object();
-            filler.newMark = &tag(row, "New", "NEW", {380, 46}, {110, 44}, kit::Tone::Gold).object();
+            filler.newMark = &tag(row, "New", "NEW", {370, 46}, {140, 46}, kit::Tone::Gold, 26).object();
         }};
 }
 
@@ -150,7 +152,7 @@ void lists(Node step, engine::Scene& scene) {
     auto tabs = [&](Node page, bool first, RoomStep& tab) {
         Node row = kit::place(page, "Tabs", {kLists.x - 60, 90}, Vec2{-60, kLists.y / 2 - 62});
         Vec2 size{300, 84};
-        tag(row, "Shown", first ? "メンバー" : "ひとこと", {first ? -300.f : 20.f, 0}, size, kit::Tone::Gold);
+        tag(row, "Shown", first ? "メンバー" : "ひとこと", {first ? -300.f : 20.f, 0}, size, kit::Tone::Gold, 42);
         Node other = kit::button(row,
                                  kit::secondary(first ? "ひとこと" : "メンバー", tab, &RoomStep::OnClick)
                                      .named(first ? "BookTabButton" : "MemberTabButton"),
@@ -362,6 +364,28 @@ LoungeLove2& love2(Node canvas) {
     return love;
 }
 
+// Small hearts where a finger lands, over every step.
+void touchHearts(Node canvas) {
+    Node effect = kit::place(canvas, "TouchEffect", {10, 10}, Vec2{});
+    effect.add<LoungeTouchEffect>();
+    Node burst = kit::place(effect, "Hearts", {10, 10}, Vec2{});
+    auto& hearts = burst.add<engine::ParticleSystem>();
+    hearts.looping = false;
+    hearts.playOnEnable = false;
+    hearts.duration = 0.2f;
+    hearts.rateOverTime = 0;
+    hearts.bursts = {{.time = 0, .count = 7}};
+    hearts.startLifetime = {0.5f, 0.9f};
+    hearts.startSpeed = {260, 480};
+    hearts.startSize = {40, 70};
+    hearts.startRotation = {-20, 20};
+    hearts.gravity = {0, -240};
+    hearts.drag = 0.8f;
+    hearts.simulationSpace = engine::ParticleSystem::Space::World;
+    hearts.sprite = iconSprite(Icon::Heart);
+    hearts.sizeOverLifetime = {{0, 0.6f, engine::Ease::Out}, {0.3f, 1}, {1, 0.2f}};
+}
+
 LoungeOpenStep1& opening(Node canvas, engine::Scene& scene, engine::Object& next) {
     Node panel = kit::place(canvas, "OpeningPanel", theme::size::canvas, Vec2{});
     panel.add<engine::Image>(fill({engine::Color::rgb(0x0B0A26), engine::Color::rgb(0x1D2766)}));
@@ -417,6 +441,8 @@ void buildLoungeScene(engine::Scene& scene) {
     first.backStep = self.object();
     second.nextStep = &first.object();
     second.backStep = &first.object();
+
+    touchHearts(canvas);
 
     auto& open = opening(canvas, scene, top.object());
     main.openingObject = &open.object();
