@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/state/FortuneTalkList.h"
 #include "core/state/TalkTable.h"
 
 namespace engine {
@@ -12,23 +13,8 @@ class Random;
 // line for each band of levels.
 
 namespace LoungeLevelMaxTalkTextAsset {
-struct LoungeLevelMaxTalkText {
-    std::string text1, face1, voice1;
-    std::string text2, face2, voice2;
-    std::string text3, face3, voice3;
-};
-template <class V>
-void fields(V& v, LoungeLevelMaxTalkText& r) {
-    v("text1", r.text1);
-    v("face1", r.face1);
-    v("voice1", r.voice1);
-    v("text2", r.text2);
-    v("face2", r.face2);
-    v("voice2", r.voice2);
-    v("text3", r.text3);
-    v("face3", r.face3);
-    v("voice3", r.voice3);
-}
+// Three talks of a text, a face and a voice, as the readings' opening talks have them.
+using LoungeLevelMaxTalkText = FortuneTalkTextAsset::FortuneTalkText;
 }  // namespace LoungeLevelMaxTalkTextAsset
 
 namespace LoungeLoveTalkTextAsset {
