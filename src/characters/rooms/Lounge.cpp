@@ -322,11 +322,6 @@ void LoungeBackButton::OnClick() {
     });
 }
 
-void LoungeCharaChange::OnEnable() {
-    if (auto* image = object().get<engine::Image>())
-        hub::LoadSprite("CharacterData", *image, AppSetting::GetClothesName(AppSetting::selectCharId, false));
-}
-
 void LoungeMaxCharaChange::OnEnable() {
     if (auto* image = object().get<engine::Image>())
         hub::LoadSprite("CharacterData", *image,

@@ -183,12 +183,6 @@ public:
     void OnClick();
 };
 
-// The viewed character in his current costume.
-class LoungeCharaChange : public engine::Component {
-protected:
-    void OnEnable() override;
-};
-
 // The partner in the costume of the highest level.
 class LoungeMaxCharaChange : public engine::Component {
 protected:
