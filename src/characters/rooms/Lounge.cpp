@@ -220,7 +220,6 @@ void LoungeStep3::OnClickProfile() {
 void DialogLoungeButtonOk::Start() {
     auto* main = engine().scenes().find("Step1");
     step = main ? main->get<LoungeStep1>() : nullptr;
-    if (!step) engine::engineError("DialogLounge: no lounge step \"Step1\" to hand over to");
 }
 
 void DialogLoungeButtonOk::Update() {
@@ -237,7 +236,10 @@ void DialogLoungeButtonOk::Update() {
     dialog->alpha = 1;
     fade = false;
     DialogMain::dialogState = false;
-    if (step) step->OnClickDialog();
+    if (step)
+        step->OnClickDialog();
+    else
+        engine::logWarning("DialogLounge: no lounge step to hand over to");
 }
 
 // ----- Tabs and pictures
