@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/OutsideWork.h"
 #include "engine/services/RewardedAd.h"
 #include "engine/ui/CanvasGroup.h"
 #include "home/hub/HubAssets.h"
@@ -46,9 +47,11 @@ public:
 
     void OnAdLoaded() override {
         pass([](MuseumAd& s) { s.HandleRewardedAdLoaded(); });
+        loaded();
     }
     void OnAdFailedToLoad(const std::string& message) override {
         pass([message](MuseumAd& s) { s.HandleRewardedAdFailedToLoad(message); });
+        loaded();
     }
     void OnAdOpening() override {
         pass([](MuseumAd& s) { s.HandleRewardedAdOpening(); });
@@ -63,7 +66,15 @@ public:
         pass([](MuseumAd& s) { s.HandleRewardedAdClosed(); });
     }
 
+    // Keeps a run in virtual time from moving on while a load is under way, so that its result arrives at the same
+    // moment in every run.
+    void loading(std::shared_ptr<engine::OutsideWork::Hold> hold) { _loading = std::move(hold); }
+
 private:
+    void loaded() {
+        if (auto hold = std::move(_loading)) hold->release();
+    }
+
     template <typename F>
     void pass(F call) {
         engine::Ref<MuseumAd> slot = _slot;
@@ -72,6 +83,7 @@ private:
 
     engine::Engine& _engine;
     const engine::Ref<MuseumAd> _slot;
+    std::shared_ptr<engine::OutsideWork::Hold> _loading;
 };
 
 MuseumAd::MuseumAd() = default;
@@ -92,7 +104,7 @@ void MuseumAd::Start() {
         ShowObject(_off.get(), true);
         return;
     }
-    if (createAd()) _rewardedAd->load();
+    if (createAd()) load();
     ShowObject(_off.get(), false);
 }
 
@@ -107,6 +119,11 @@ bool MuseumAd::createAd() {
     _rewardedAd = ads->create(AppSetting::adUnitId_Museum);
     _rewardedAd->setListener(_listener.get());
     return true;
+}
+
+void MuseumAd::load() {
+    _listener->loading(engine().outsideWork().hold());
+    _rewardedAd->load();
 }
 
 void MuseumAd::ready(bool failed) {
@@ -197,7 +214,7 @@ void MuseumAd::OnClickDialogCancel() {
 
 void MuseumAd::Update() {
     if (!_adComp || _destroy) return;
-    if (count() <= 1 && createAd()) _rewardedAd->load();
+    if (count() <= 1 && createAd()) load();
     _adComp = false;
 }
 

@@ -79,6 +79,7 @@ private:
     int& count() const;
     // Creates and wires the advertisement when the slot has none; false without an advertisement service.
     bool createAd();
+    void load();
     void ready(bool failed);
 
     std::unique_ptr<Listener> _listener;
