@@ -31,10 +31,13 @@ constexpr Vec2 kFigure{480, 640};
 constexpr float kFloorY = -330;
 
 // How the small figures move as they speak; each goes back to its resting sway when done.
-std::shared_ptr<const engine::AnimatorController> figureMotion(Vec2 at) {
+std::shared_ptr<const engine::AnimatorController> figureMotion(Vec2 at, float scale) {
+    auto times = [scale](Vec2 v) { return v * scale; };
     auto controller = std::make_shared<engine::AnimatorController>();
     auto base = std::make_shared<engine::AnimationClip>("char_anim_base", 2.4f);
-    base->scale("", {{0, {1, 1}, engine::Ease::InOut}, {1.2f, {1.0f, 1.025f}, engine::Ease::InOut}, {2.4f, {1, 1}}});
+    base->scale("", {{0, times({1, 1}), engine::Ease::InOut},
+                     {1.2f, times({1.0f, 1.025f}), engine::Ease::InOut},
+                     {2.4f, times({1, 1})}});
     controller->state({.name = "char_anim_base", .clip = base, .loop = true});
 
     auto hop = [at](const char* name, float height, float seconds) {
@@ -46,13 +49,15 @@ std::shared_ptr<const engine::AnimatorController> figureMotion(Vec2 at) {
     controller->state({.name = "anim_normal", .clip = hop("anim_normal", 8, 0.4f)});
     controller->state({.name = "anim_happy", .clip = hop("anim_happy", 40, 0.5f)});
     auto surprise = hop("anim_surprise", 60, 0.35f);
-    surprise->scale("", {{0, {1, 1}}, {0.15f, {1.06f, 0.94f}}, {0.35f, {1, 1}}});
+    surprise->scale("", {{0, times({1, 1})}, {0.15f, times({1.06f, 0.94f})}, {0.35f, times({1, 1})}});
     controller->state({.name = "anim_surprise", .clip = surprise});
     auto shy = std::make_shared<engine::AnimationClip>("anim_shy", 0.9f);
     shy->rotation("", {{0, 0, engine::Ease::InOut}, {0.3f, 4, engine::Ease::InOut}, {0.6f, -3}, {0.9f, 0}});
     controller->state({.name = "anim_shy", .clip = shy});
     auto sad = std::make_shared<engine::AnimationClip>("anim_sad", 1.0f);
-    sad->scale("", {{0, {1, 1}, engine::Ease::InOut}, {0.5f, {1.02f, 0.95f}, engine::Ease::InOut}, {1.0f, {1, 1}}});
+    sad->scale("", {{0, times({1, 1}), engine::Ease::InOut},
+                    {0.5f, times({1.02f, 0.95f}), engine::Ease::InOut},
+                    {1.0f, times({1, 1})}});
     controller->state({.name = "anim_sad", .clip = sad});
     for (const char* name : {"anim_normal", "anim_happy", "anim_surprise", "anim_shy", "anim_sad"})
         controller->transition({.from = name, .to = "char_anim_base", .exitTime = 1.0f});
@@ -66,7 +71,7 @@ engine::Image& figure(Node floor, std::string name, Vec2 at, float scale) {
     image.preserveAspect = true;
     image.raycastTarget = false;
     made.add<HideIfBlank>();
-    made.add<engine::Animator>(figureMotion(at));
+    made.add<engine::Animator>(figureMotion(at, scale));
     return image;
 }
 
@@ -81,11 +86,11 @@ TalkPanelPlayerSd& balloon(Node parent, engine::Image& speaker, Vec2 at, kit::Ba
 
 // The tarot card of the day on the wall, in a gold frame.
 void wallCard(Node room) {
-    Vec2 size{200, 340};
-    Node frame = kit::place(room, "WallCard", size + Vec2{28, 28}, Vec2{330, 520});
+    Vec2 size{170, 290};
+    Node frame = kit::place(room, "WallCard", size + Vec2{24, 24}, Vec2{340, 600});
     engine::ShapeStyle gold{
         .kind = engine::ShapeKind::RoundedRect, .radius = 10, .fill = {color::goldLight, color::gold, color::goldDark}};
-    frame.add<engine::Image>(kit::shapeSprite(gold, size + Vec2{28, 28})).raycastTarget = false;
+    frame.add<engine::Image>(kit::shapeSprite(gold, size + Vec2{24, 24})).raycastTarget = false;
     Node card = kit::place(frame, "Card", size, Vec2{});
     auto& image = card.add<engine::Image>();
     image.preserveAspect = true;
@@ -111,11 +116,12 @@ void buildLivingScene(engine::Scene& scene) {
     wallCard(living);
 
     Node floor = kit::place(living, "Floor", theme::size::canvas, Vec2{});
-    visit.char3Image = &figure(floor, "Char3", {0, kFloorY + 150}, 0.72f);
+    // The third stands further back, by the window.
+    visit.char3Image = &figure(floor, "Char3", {0, -70}, 0.5f);
     visit.char1Image = &figure(floor, "Char1", {-270, kFloorY}, 0.9f);
     visit.char2Image = &figure(floor, "Char2", {270, kFloorY}, 0.9f);
-    visit.talkPanelChar1 = &balloon(living, *visit.char1Image, {-90, 250}, kit::BalloonLook::Tail::Left);
-    visit.talkPanelChar2 = &balloon(living, *visit.char2Image, {90, 250}, kit::BalloonLook::Tail::Right);
+    visit.talkPanelChar1 = &balloon(living, *visit.char1Image, {-90, 290}, kit::BalloonLook::Tail::Left);
+    visit.talkPanelChar2 = &balloon(living, *visit.char2Image, {90, 290}, kit::BalloonLook::Tail::Right);
 
     Node empty = room::veil(living, {860, 220}, {0, 150}, 0.72f);
     empty->setName("EmptyNote");
