@@ -325,9 +325,15 @@ void LoungeBackButton::OnClick() {
 }
 
 void LoungeMaxCharaChange::OnEnable() {
+    constexpr int kCostume = static_cast<int>(Constants::CLOTHES::LEVEL_MAX);
     if (auto* image = object().get<engine::Image>())
-        hub::LoadSprite("CharacterData", *image,
-                        AppSetting::GetClothesName(partner(), static_cast<int>(Constants::CLOTHES::LEVEL_MAX), false));
+        hub::LoadSprite("CharacterData", *image, AppSetting::GetClothesName(partner(), kCostume, false));
+    if (!lift) return;
+    if (!_placed) _home = lift->transform.position;
+    _placed = true;
+    auto offset = CharUtilAsset::CharUtil().GetCharFaceOffset(partner(), kCostume);
+    lift->transform.position =
+        _home + engine::Vec2{static_cast<float>(offset[0]), static_cast<float>(offset[1])} * scale;
 }
 
 void LoungeSdChar::load() {

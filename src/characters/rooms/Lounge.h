@@ -183,10 +183,19 @@ public:
     void OnClick();
 };
 
-// The partner in the costume of the highest level.
+// The partner in the costume of the highest level. Its lift, when given, moves by that costume's face offset at
+// the picture's scale, so that every face lands on the picture's anchor.
 class LoungeMaxCharaChange : public engine::Component {
+public:
+    engine::Ref<engine::Object> lift;
+    float scale = 1;
+
 protected:
     void OnEnable() override;
+
+private:
+    bool _placed = false;
+    engine::Vec2 _home;
 };
 
 // The partner's small figure, which hops once when touched.

@@ -287,9 +287,11 @@ LoungeStep3& eventTalk(Node canvas) {
     Node step = loungeStep(canvas, "Step3");
     room::picture(step, "lounge_bg");
     auto& talk = step.add<LoungeStep3>(Steps{.now = step});
-    engine::Image& partner =
-        overlay::alignedPicture(step, "MaxChar", kPartner, CharacterSource::Partner, FaceAlign::Costume::Current);
-    partner.object().add<LoungeMaxCharaChange>();
+    Node lift = kit::place(step, "MaxCharLift", theme::size::canvas, Vec2{});
+    engine::Image& partner = overlay::standingPicture(lift, "MaxChar", kPartner);
+    auto& costume = partner.object().add<LoungeMaxCharaChange>();
+    costume.lift = &lift.object();
+    costume.scale = kPartner.scale;
     talk.talkPanel = &kit::talkPanel(
         step, {.box = {.at = Vec2{0, -420}, .size = {960, 280}}, .tail = kit::BalloonLook::Tail::None}, &partner);
     kit::buttonRow(step,
