@@ -1,9 +1,11 @@
 #include "rooms/RoomsTest.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "characters/rooms/Lounge.h"
+#include "characters/rooms/LoungeLove.h"
 #include "core/state/CharUtil.h"
 
 namespace {
@@ -112,6 +114,31 @@ TEST_F(LoungeTest, TheTopLevelTalkOpensTheAlbumOfEachEventAndTakesTheStamp) {
     ASSERT_TRUE(engine::fromJson(store->getString("charData"), saved));
     EXPECT_TRUE(saved.charData[7].loungeAlbumOpen[2]);
     EXPECT_EQ(saved.charData[7].loungeLastAccessLevel, 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoungeTest, TheLoveZoomBringsEveryFaceToTheSamePlace) {
+    std::optional<engine::Vec2> first;
+    for (int id = 0; id < Constants::CharacterCount; ++id) {
+        storeUser({.partner = id});
+        enter("LoungeScene");
+        find("Step1")->setActive(false);
+        find("Canvas")->find("Love2")->setActive(true);
+        frames(2);
+        auto* picture = find("LoveZoom");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FLOAT_EQ(picture->transform.scale.x, LoungeLove2::LIMIT_SCALE);
+        auto o = CharUtilAsset::CharUtil().GetCharFaceOffset(id);
+        // The face lies its offset away from the anchor, 700 above the picture's centre.
+        engine::Vec2 face = picture->localToCanvas().apply({-static_cast<float>(o[0]), 700 - static_cast<float>(o[1])});
+        if (!first) first = face;
+        EXPECT_NEAR(face.x, first->x, 3) << id;
+        EXPECT_NEAR(face.y, first->y, 3) << id;
+        EXPECT_NEAR(face.y, 300, 40) << id << ": the face sits in the upper half, clear of the balloon";
+    }
 }
 
 }  // namespace
