@@ -7,6 +7,7 @@
 #include "characters/rooms/Lounge.h"
 #include "characters/rooms/LoungeLove.h"
 #include "core/state/CharUtil.h"
+#include "engine/motion/Animator.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ class LoungeTest : public RoomsTest {
 protected:
     void SetUp() override { start(); }
 
-    // The lounge of a partner at a level with his lounge stamp, his comments on the others shown.
-    void openBook(int partner, int level, int stamp) {
+    // The lounge of a partner at a level with his lounge stamp.
+    void visitPartner(int partner, int level, int stamp) {
         storeUser({.hearts = pointsOf(level), .partner = partner});
         auto charText = store->getString("charData");
         CharListAsset::CharList list;
@@ -33,6 +34,10 @@ protected:
         list.charData[partner].loungeLastAccessLevel = stamp;
         ASSERT_TRUE(LocalSave(*store).Write(engine::toJson(list), store->getString("appData")));
         enter("LoungeScene");
+    }
+    // The same with his comments on the others shown.
+    void openBook(int partner, int level, int stamp) {
+        visitPartner(partner, level, stamp);
         AppSetting::selectCharId = partner;
         seconds(1);
         tap("BookTabButton");
@@ -139,6 +144,53 @@ TEST_F(LoungeTest, TheLoveZoomBringsEveryFaceToTheSamePlace) {
         EXPECT_NEAR(face.y, first->y, 3) << id;
         EXPECT_NEAR(face.y, 300, 40) << id << ": the face sits in the upper half, clear of the balloon";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoungeTest, TheNewLineMarkTellsOfABandOpenedSinceTheStamp) {
+    struct Entry {
+        int stamp, level;
+        bool mark;
+    };
+    for (auto [stamp, level, mark] :
+         {Entry{5, 6, true}, Entry{30, 46, false}, Entry{1, 1, false}, Entry{46, 47, true}}) {
+        visitPartner(4, level, stamp);
+        tap("CharButton");
+        seconds(1.5);
+        ASSERT_TRUE(shown("Love1"));
+        EXPECT_EQ(shown("NewVoice"), mark) << stamp << " → " << level;
+    }
+}
+
+TEST_F(LoungeTest, TheBlackMaskFadesInOnEachEntryButNotOnTheWayBackFromTheLine) {
+    visitPartner(8, 12, 12);
+    auto& mask = *find("MaskPanel")->get<engine::Animator>();
+    tap("CharButton");
+    seconds(1.2);
+    ASSERT_TRUE(shown("Love1"));
+    EXPECT_TRUE(mask.currentState().isName("mask_fade_in"));
+    EXPECT_LT(mask.currentState().normalizedTime, 1);
+
+    for (int i = 0; i < 10; ++i) tap("TouchArea");
+    frames(2);
+    ASSERT_TRUE(shown("Love2"));
+    // The line ends and the first step takes over again, without the mask.
+    for (int frame = 0; frame < 30 * 30 && shown("Love2"); ++frame) frames();
+    ASSERT_TRUE(shown("Love1"));
+    EXPECT_GE(mask.currentState().normalizedTime, 1);
+
+    tap("LoveBackButton");
+    tap("LoveBackButton");
+    seconds(1.5);
+    ASSERT_TRUE(shown("Step1"));
+    EXPECT_FALSE(shown("Love1"));
+    tap("CharButton");
+    seconds(1.2);
+    ASSERT_TRUE(shown("Love1"));
+    EXPECT_LT(mask.currentState().normalizedTime, 1) << "the mask plays again after the back button";
 }
 
 }  // namespace
