@@ -21,6 +21,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/video/VideoPlayer.h"
+#include "readings/daily/PartnerNameTag.h"
 #include "scenes/Kit.h"
 #include "scenes/characters/OverlayParts.h"
 #include "scenes/home/CatGuide.h"
@@ -293,7 +294,9 @@ LoungeStep3& eventTalk(Node canvas) {
     costume.lift = &lift.object();
     costume.scale = kPartner.scale;
     talk.talkPanel = &kit::talkPanel(
-        step, {.box = {.at = Vec2{0, -420}, .size = {960, 280}}, .tail = kit::BalloonLook::Tail::None}, &partner);
+        step, {.box = {.at = Vec2{0, -420}, .size = {960, 280}}, .name = "　", .tail = kit::BalloonLook::Tail::None},
+        &partner);
+    Node(talk.talkPanel->object()).child("TalkBg/Name").add<PartnerNameTag>();
     kit::buttonRow(step,
                    {kit::secondary("プロフィール", talk, &LoungeStep3::OnClickProfile).named("ProfileButton"),
                     kit::primary("ラウンジへ", talk, &RoomStep::OnClickBack).named("LoungeButton")},
@@ -358,7 +361,9 @@ LoungeLove2& love2(Node canvas) {
     love.charImage = &picture.object();
 
     love.talkPanel = &kit::talkPanel(
-        step, {.box = {.at = Vec2{0, -600}, .size = {960, 280}}, .tail = kit::BalloonLook::Tail::None}, &image);
+        step, {.box = {.at = Vec2{0, -600}, .size = {960, 280}}, .name = "　", .tail = kit::BalloonLook::Tail::None},
+        &image);
+    Node(love.talkPanel->object()).child("TalkBg/Name").add<PartnerNameTag>();
     Node back = kit::iconButton(step, Icon::Back, kit::bind(love, &LoungeLove2::OnClickBack),
                                 {.at = Vec2{-460, 800}, .size = {96, 96}});
     back->setName("LoveBackButton");
