@@ -154,6 +154,15 @@ void LoungeLoveBgChange::OnEnable() {
 }
 
 void LoungeLoveCharaChange::OnEnable() {
+    load();
+}
+
+void LoungeLoveCharaChange::Update() {
+    if (_shown != AppSetting::mainCharId) load();
+}
+
+void LoungeLoveCharaChange::load() {
+    _shown = AppSetting::mainCharId;
     if (auto* image = object().get<engine::Image>())
-        hub::LoadSprite("CharacterData", *image, AppSetting::GetClothesName(AppSetting::mainCharId, false));
+        hub::LoadSprite("CharacterData", *image, AppSetting::GetClothesName(_shown, false));
 }

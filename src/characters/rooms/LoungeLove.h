@@ -100,8 +100,13 @@ protected:
     void OnEnable() override;
 };
 
-// The partner in his current costume.
+// The partner in his current costume; a partner chosen meanwhile, as in the lounge's profile book, shows at once.
 class LoungeLoveCharaChange : public engine::Component {
 protected:
     void OnEnable() override;
+    void Update() override;
+
+private:
+    void load();
+    int _shown = -1;
 };
