@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/AppHost.h"
+#include "app/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 
@@ -19,12 +20,20 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::filesystem::path folder = data.empty() ? app::defaultDataFolder() : std::filesystem::path(data);
+    auto lock = app::DataFolderLock::take(folder);
+    if (!lock) {
+        std::cerr << "ミラノワ is already open on " << folder.string()
+                  << ": close it first, or give this copy its own folder with --data.\n";
+        return 1;
+    }
+
     auto platform = engine::Platform::open();
     if (!platform) {
         std::cerr << "ミラノワ needs a display to open its window on (no DISPLAY or WAYLAND_DISPLAY is set).\n";
         return 1;
     }
-    app::AppHost host({.dataFolder = data, .service = service, .serviceCertificate = ca});
+    app::AppHost host({.dataFolder = folder, .service = service, .serviceCertificate = ca});
     platform->onBackground = [&] { host.saveOnExit(); };
     host.start();
     platform->run(host.engine());

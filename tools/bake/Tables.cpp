@@ -45,22 +45,42 @@ bool allTables(const toml::table& table) {
     return true;
 }
 
+void addVoice(const std::string& clip, const toml::node& named, const toml::node* text, const std::string& textKey,
+              const std::string& where, int character, double pitch, Cast& cast, const std::string& shown) {
+    if (!text || !text->is_string())
+        throw BakeError(at(shown, named, fmt::format("'{}' names a voice but '{}' gives no line", clip, textKey)));
+    if (clip.find('/') != std::string::npos || clip.find('\\') != std::string::npos || clip[0] == '.')
+        throw BakeError(at(shown, named, fmt::format("'{}' is not a usable clip name", clip)));
+    cast.voices.push_back({clip, *text->value<std::string>(), character, pitch, where});
+}
+
+// The voices of a table's row: `voiceN` speaks `textN`, and a card-table line's `voicePath` speaks its `message`.
 void collectVoices(const toml::table& row, const std::string& where, int character, double pitch, Cast& cast,
                    const std::string& shown) {
     static const std::regex voiceKey("voice([0-9]*)");
     for (auto [key, value] : row) {
         std::smatch match;
         std::string name(key.str());
-        if (!std::regex_match(name, match, voiceKey) || !value.is_string()) continue;
+        if (!value.is_string()) continue;
         std::string clip = *value.value<std::string>();
         if (clip.empty()) continue;
-        std::string textKey = "text" + match[1].str();
-        const toml::node* text = row.get(textKey);
-        if (!text || !text->is_string())
-            throw BakeError(at(shown, value, fmt::format("'{}' names a voice but '{}' gives no line", name, textKey)));
-        if (clip.find('/') != std::string::npos || clip.find('\\') != std::string::npos || clip[0] == '.')
-            throw BakeError(at(shown, value, fmt::format("'{}' is not a usable clip name", clip)));
-        cast.voices.push_back({clip, *text->value<std::string>(), character, pitch, where + " " + name});
+        std::string textKey;
+        if (std::regex_match(name, match, voiceKey))
+            textKey = "text" + match[1].str();
+        else if (name == "voicePath")
+            textKey = "message";
+        else
+            continue;
+        addVoice(clip, value, row.get(textKey), textKey, where + " " + name, character, pitch, cast, shown);
+    }
+}
+
+// Voices that no table carries, clip name to line.
+void collectClips(const toml::table& clips, const std::string& where, int character, double pitch, Cast& cast,
+                  const std::string& shown) {
+    for (auto [key, value] : clips) {
+        std::string clip(key.str());
+        addVoice(clip, value, &value, clip, where + " " + clip, character, pitch, cast, shown);
     }
 }
 
@@ -127,7 +147,9 @@ Cast readCast(const std::filesystem::path& root, const std::vector<std::string>&
             std::string name(key.str());
             const toml::table* section = value.as_table();
             if (!section) continue;  // settings of his such as `pitch`
-            if (allTables(*section)) {
+            if (name == "clips") {
+                collectClips(*section, fmt::format("{} [clips]", file), id, pitch, cast, file);
+            } else if (allTables(*section)) {
                 for (auto [variant, inner] : *section)
                     addTable(name + "." + std::string(variant.str()), *inner.as_table());
             } else {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -194,14 +196,50 @@ std::string Script::drag(Vec2 from, Vec2 to) {
     return {};
 }
 
-std::string Script::monkey(double seconds) {
+std::vector<Vec2> Script::pointsThatTakeTaps() const {
+    std::vector<Vec2> points;
+    for (float y = -930; y < 960; y += 60)
+        for (float x = -510; x < 540; x += 60)
+            if (engine::nearestHandler<engine::PointerClickHandler>(_engine->hitTest({x, y}))) points.push_back({x, y});
+    return points;
+}
+
+std::string Script::monkey(double seconds, bool network) {
     static const std::vector<std::string> kTexts{"ミラ", "abc", "12", "ｶﾅ", "<b>", "😀", ""};
+    constexpr double kNoWayOut = 180;
     double end = _engine->time().unscaledTime + seconds;
     std::uniform_real_distribution<float> x(-540, 540), y(-960, 960);
     std::uniform_int_distribution<int> action(0, 99), wait(1, 45);
+    std::uniform_real_distribution<double> outage(20, 240);
+    bool connected = true;
+    double nextSwitch = _engine->time().unscaledTime + outage(_random);
+    double lastWayOut = _engine->time().unscaledTime;
+    std::set<std::string> visited;
     while (_engine->time().unscaledTime < end) {
+        double now = _engine->time().unscaledTime;
+        for (auto* scene : _engine->scenes().loaded()) visited.insert(scene->name());
+        if (network && _hooks.network && now >= nextSwitch) {
+            connected = !connected;
+            _hooks.network(connected);
+            // Outages are shorter than the times between them.
+            nextSwitch = now + outage(_random) / (connected ? 1 : 4);
+        }
         int a = action(_random);
-        if (a < 70) {
+        std::vector<Vec2> takers = pointsThatTakeTaps();
+        if (takers.empty()) {
+            if (_engine->time().unscaledTime - lastWayOut > kNoWayOut) {
+                auto* scene = _engine->scenes().active();
+                return fmt::format("no way out of {}: nothing has taken a tap for {} s; it shows: {}",
+                                   scene ? scene->name() : std::string("no scene"), kNoWayOut,
+                                   fmt::join(visibleTexts(), " / "));
+            }
+        } else {
+            lastWayOut = _engine->time().unscaledTime;
+        }
+        // Half the taps go where something takes them, as a player's would.
+        if (a < 35 && !takers.empty()) {
+            tapAt(takers[std::uniform_int_distribution<std::size_t>(0, takers.size() - 1)(_random)]);
+        } else if (a < 70) {
             tapAt({x(_random), y(_random)});
         } else if (a < 85) {
             Vec2 from{x(_random), y(_random)};
@@ -217,6 +255,8 @@ std::string Script::monkey(double seconds) {
         for (int i = wait(_random); i > 0; --i) frame();
         if (auto e = engineErrors(); !e.empty()) return e;
     }
+    if (network && _hooks.network && !connected) _hooks.network(true);
+    engine::logInfo("monkey: went through {}", fmt::join(visited, ", "));
     return {};
 }
 
@@ -349,8 +389,10 @@ std::string Script::command(const std::vector<std::string>& w, const std::vector
     }
     if (verb == "monkey") {
         double seconds = 0;
-        if (w.size() != 2 || !parseNumber(w[1], seconds) || seconds < 0) return "monkey SECONDS";
-        return monkey(seconds);
+        bool network = w.size() == 3 && w[2] == "network";
+        if ((w.size() != 2 && !network) || !parseNumber(w[1], seconds) || seconds < 0)
+            return "monkey SECONDS [network]";
+        return monkey(seconds, network);
     }
     if (verb == "shot") {
         if (w.size() != 2) return "shot FILE.png";

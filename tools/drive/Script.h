@@ -62,7 +62,11 @@ private:
     std::string tapObject(const std::string& name);
     std::string tapLabel(const std::string& label);
     std::string drag(engine::Vec2 from, engine::Vec2 to);
-    std::string monkey(double seconds);
+    // Random input for that long; with `network`, the connection also comes and goes. Fails on an engine error, and
+    // on a screen that leaves no way out: nothing on it takes a tap for three minutes on end.
+    std::string monkey(double seconds, bool network);
+    // Points of a coarse grid over the screen where a tap would reach something that takes it.
+    std::vector<engine::Vec2> pointsThatTakeTaps() const;
     // Waits for a scene asked for at the start to be the active one.
     std::string reach(const std::string& scene);
     std::vector<std::string> visibleTexts() const;

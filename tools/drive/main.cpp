@@ -1,4 +1,5 @@
 // Plays the app from a script without a window, in virtual time.
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include <sstream>
 
 #include "app/AppHost.h"
+#include "cardgame/cards/CardTap.h"
+#include "cardgame/play/RandomPlay.h"
 #include "core/content/AssetBundleUtil.h"
 #include "core/media/BundleAssets.h"
 #include "core/media/Resources.h"
@@ -74,19 +77,49 @@ void forgetRun() {
     TopMenuMain::taklList.reset();
 }
 
+// The card table's random-play harness with the script's own finger: taps go through the hit test as any tap does.
+std::string playCardTable(drive::Script& script, engine::Engine& e, std::uint32_t seed) {
+    std::ostringstream ignored;
+    auto tapPoint = [&](engine::Vec2 canvas) {
+        auto size = e.canvasSize();
+        return script.line(fmt::format("tap {} {}", canvas.x + size.x / 2, size.y / 2 - canvas.y), ignored);
+    };
+    CardGame::Finger finger{
+        .tap = [&](engine::Object& target) { return tapPoint(CardGame::CardCanvasPoint(target)); },
+        .tapPoint =
+            [&](double x, double y) {
+                return tapPoint({static_cast<float>(x), static_cast<float>(y)});
+            },
+        .wait = [&](double seconds) { script.line(fmt::format("wait {}", seconds), ignored); },
+    };
+    std::mt19937 random(seed);
+    auto report = CardGame::PlaySet(e, finger, random);
+    engine::logInfo("play: {} games, results {} (0 won, 1 lost, 2 drawn), {} points", report.games,
+                    fmt::join(report.results, " "), report.points);
+    return report.error;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays ミラノワ from a script (standard input by default) without a window, in virtual time."};
-    std::string data, now, scriptPath;
+    std::string data, now, scriptPath, service, ca;
     std::uint32_t seed = 1;
     cli.add_option("--data", data, "data folder (a temporary one by default)");
     cli.add_option("--now", now, "the local time at the start, \"YYYY-MM-DD HH:MM:SS\"");
     cli.add_option("--seed", seed, "seed of the random generator");
+    cli.add_option("--service", service, "a stand-alone service, HOST:PORT (the app's own by default)");
+    cli.add_option("--ca", ca, "the stand-alone service's certificate (its DIR/cert.pem)");
     cli.add_option("script", scriptPath, "the script; standard input when absent");
     CLI11_PARSE(cli, argc, argv);
+    if (!service.empty() && ca.empty()) {
+        std::cerr << "--service needs --ca, the certificate that the service made in its data folder\n";
+        return 2;
+    }
 
     app::AppOptions options{.seed = seed, .audioDevice = false, .decodeVideoPictures = false};
+    options.service = service;
+    options.serviceCertificate = ca;
     std::filesystem::path temporary;
     if (data.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "miranowa-drive-XXXXXX").string();
@@ -122,6 +155,7 @@ int main(int argc, char** argv) {
             host->start(scene);
             return &host->engine();
         };
+        drive::Script* running = nullptr;
         drive::Script script({
                                  .start = start,
                                  .restart = [&](const std::string& at, const std::optional<std::string>& scene,
@@ -162,6 +196,7 @@ int main(int argc, char** argv) {
                                      return kv->getString(key);
                                  },
                                  .network = [&](bool on) { host->setNetwork(on); },
+                                 .play = [&]() -> std::string { return playCardTable(*running, host->engine(), seed); },
                                  .shot = [&](const std::string& path) -> std::string {
                                      auto renderer = engine::Renderer::offscreen({540, 960});
                                      engine::Painter painter;
@@ -173,6 +208,7 @@ int main(int argc, char** argv) {
                                  },
                              },
                              seed);
+        running = &script;
         std::ifstream file;
         if (!scriptPath.empty()) {
             file.open(scriptPath);

@@ -60,10 +60,9 @@ void StartStep3::OnClick() {
         pushInfo("未来日は入力できません。");
     } else {
         // The nickname is shown as typed, whatever it holds.
-        DialogMain::pushDialogStatus(
-            DataDialog("DialogNameConfirm",
-                       {{"Text2", fmt::format("{}\n{}年{}月{}日", engine::escapeTags(name), _year, _month, _day)},
-                        {"OkButton", "OnClickNameConfirm"}}));
+        DialogMain::pushDialogStatus(DataDialog(
+            confirmLayout, {{"Text2", fmt::format("{}\n{}年{}月{}日", engine::escapeTags(name), _year, _month, _day)},
+                            {"OkButton", confirmHandler}}));
     }
 }
 

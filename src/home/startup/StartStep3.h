@@ -22,6 +22,10 @@ public:
     engine::Ref<engine::Object> nextButton;
     engine::Ref<engine::InputField> nickName;
     DateUtility::DateTime _now{};
+    // The confirmation dialog's layout, and the handler its OK names; another entry of a nickname and birthday
+    // asks with its own.
+    const char* confirmLayout = "DialogNameConfirm";
+    const char* confirmHandler = "OnClickNameConfirm";
 
     void OnClick();
     void OnClickDialogOk() override;

@@ -12,22 +12,20 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "readings/result/ReadingAssets.h"
+#include "readings/visit/ReadingVisit.h"
 
 using DateUtility::DateForm;
 using DateUtility::DateUtil;
 
-bool FortuneMain::HasTodaysReading() {
-    if (!AppSetting::appData) return false;
-    const auto& stored = AppSetting::appData->FortuneResult;
-    if (!stored.status) return false;
-    auto date = DateUtil::Parse(stored.input.date, DateForm::Compact);
-    return date && DateUtil::Date(*date) == DateUtil::Date(DateUtil::Now());
+bool FortuneMain::HasStoredReading() const {
+    return AppSetting::appData &&
+           StoredReadingOf(AppSetting::appData->FortuneResult.status, AppSetting::appData->FortuneResult.input.date);
 }
 
 void FortuneMain::Start() {
     TransitionFadeIn();
     auto* reading = engine().scenes().find("FortuneObject");
-    if (HasTodaysReading()) {
+    if (HasStoredReading()) {
         if (reading) {
             if (auto* page = reading->find("Canvas")) page->setActive(false);
             if (auto* result = reading->find("Canvas3")) result->setActive(true);
@@ -38,8 +36,9 @@ void FortuneMain::Start() {
     if (auto* video = reading ? reading->find("Canvas/VideoImage") : nullptr) AppSetting::SetMovieSize(*video);
     LoadPortrait();
     std::string error;
-    taklList = {};
-    if (!engine::fromJson(jsonData, taklList, &error)) engine::engineError("FortuneMain: the opening talk: {}", error);
+    auto& table = OpeningTalk();
+    table = {};
+    if (!engine::fromJson(jsonData, table, &error)) engine::engineError("FortuneMain: the opening talk: {}", error);
     QueueOpeningLine(kOpeningStartDelay);
     StartMusic();
 }
@@ -52,11 +51,7 @@ void FortuneMain::Update() {
 }
 
 void FortuneMain::OnClickCharChangeButton() {
-    if (talkPanel) talkPanel->TalkDataAllClear();
-    auto* active = engine().scenes().active();
-    AppSetting::characterChangeSceneName = active ? active->name() : std::string();
-    engine().scenes().load("CharacterSelectScene", engine::LoadMode::Additive);
-    startRoutine(FadeOutVoiceCoroutine(kVoiceFadeTime));
+    OpenPartnerChange(*this, talkPanel.get());
 }
 
 void FortuneMain::LoadPortrait() {
@@ -69,18 +64,13 @@ void FortuneMain::QueueOpeningLine(float startDelay) {
     if (!talkPanel) return;
     int slot = engine().random().range(1, 4);
     TalkPanelData line{.startDelay = startDelay,
-                       .message = taklList.GetTalkText(AppSetting::mainCharId, slot),
+                       .message = OpeningTalk().GetTalkText(AppSetting::mainCharId, slot),
                        .closeDelay = kOpeningCloseDelay,
-                       .audioClip = ReadingAudioClip(taklList.GetVoiceName(AppSetting::mainCharId, slot))};
+                       .audioClip = ReadingAudioClip(OpeningTalk().GetVoiceName(AppSetting::mainCharId, slot))};
     line.mouthImageName = AppSetting::GetClothesName(AppSetting::mainCharId, 0, false) + "_mouth";
     talkPanel->talkData.push_back(std::move(line));
 }
 
 void FortuneMain::StartMusic() {
-    auto* sound = engine().scenes().find("Sound");
-    auto* source = sound ? sound->get<engine::AudioSource>() : nullptr;
-    if (!source) return;
-    source->setClip(ReadingAudioClip("bgm_M3"));
-    source->setVolume(MusicVolume());
-    source->Play();
+    StartReadingMusic(engine());
 }

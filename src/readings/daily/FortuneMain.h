@@ -37,9 +37,12 @@ protected:
     void Start() override;
     void Update() override;
 
+    // The screen's stored reading is good and still current: today's, for this screen.
+    virtual bool HasStoredReading() const;
+    // The opening talk table that this screen plays.
+    virtual FortuneTalkListAsset::FortuneTalkList& OpeningTalk() { return taklList; }
+
 private:
-    // Today's reading is stored and good.
-    static bool HasTodaysReading();
     void LoadPortrait();
     void QueueOpeningLine(float startDelay);
     void StartMusic();

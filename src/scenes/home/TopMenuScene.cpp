@@ -30,6 +30,7 @@
 #include "scenes/home/HubArt.h"
 #include "scenes/home/Opening.h"
 #include "scenes/home/Passage.h"
+#include "scenes/readings/ReadingScenes.h"
 
 namespace {
 
@@ -288,6 +289,8 @@ void readings(Node step, engine::Scene& scene) {
          &Transision2::OnClickMonth},
     };
     for (const auto& reading : entries) readingEntry(step, reading, passage);
+    tomorrowHours(step.child("TomorrowButton"));
+    monthBadge(step.child("MonthButton"));
     tag(step.child("TodayButton"), "Free", "無料", Tone::Gold, {.at = Vec2{-170, 100}, .size = {128, 48}}, 26);
 }
 

@@ -20,6 +20,7 @@
 #include "readings/result/FortuneBadStep.h"
 #include "readings/result/FortuneResultDetailCanvas.h"
 #include "readings/result/HideWhenRevealed.h"
+#include "readings/result/LuckyJewel.h"
 #include "readings/result/ResultTalk.h"
 #include "readings/result/ResultWidgets.h"
 #include "readings/result/SetFortuneItemImage.h"
@@ -175,8 +176,8 @@ void cardBlock(Node content) {
 
 // The man who gave the reading, with his verdict in a balloon beside him.
 TalkPanelPlayer& tellerBlock(Node content, const ResultPageLook& page) {
-    constexpr float kPanelHeight = 270, kCameoY = -20, kCameoSide = 190;
-    Node block = kit::place(content, "TellerBlock", {1080, 330});
+    constexpr float kPanelHeight = 320, kCameoY = -20, kCameoSide = 190;
+    Node block = kit::place(content, "TellerBlock", {1080, 380});
     Node panel = kit::panel(block, {.box = {.at = Vec2{0, -20}, .size = {kPanelWidth, kPanelHeight}},
                                     .title = "あなたを占った人",
                                     .sparkles = false});
@@ -194,7 +195,7 @@ TalkPanelPlayer& tellerBlock(Node content, const ResultPageLook& page) {
     text(panel, page.todayWord + "のあなたを占いました", style(32, color::bodyText, 600, engine::HAlign::Left),
          {.at = Vec2{110, -62}, .size = {600, 48}});
 
-    auto& talk = kit::talkPanel(block, {.box = {.at = Vec2{120, -42}, .size = {640, 196}}}, &portrait);
+    auto& talk = kit::talkPanel(block, {.box = {.at = Vec2{120, -50}, .size = {660, 250}}}, &portrait);
     auto& verdict = talk.object().add<SetFortuneResultText>();
     verdict.talkPanel = &talk;
     verdict.jsonData = page.talkJson;
@@ -222,6 +223,7 @@ void luckyBlock(Node content, FortuneResultDetailCanvas& detail) {
         Node label = text(panel, "", style(44, color::headingText, 800), {.at = Vec2{0, -130}, .size = {420, 70}});
         if (half.x < 0) {
             Node jewel = kit::image(dish, jewelSprite(), {.at = Vec2{}, .size = {170, 170}});
+            jewel.add<SetFortuneColorJewel>();
             detail.lukyItemAnimators.push_back(&popIn(jewel));
             label.add<SetFortuneText>().textType = SetFortuneText::TextType::COLOR;
             oneLine(label);

@@ -26,6 +26,7 @@
 #include "readings/daily/PartnerNameTag.h"
 #include "readings/result/BundleImage.h"
 #include "readings/result/ResultWidgets.h"
+#include "readings/tomorrow/FortuneTomorrowMain.h"
 #include "scenes/home/CatGuide.h"
 #include "scenes/readings/FortuneResultPage.h"
 #include "scenes/readings/ReadingPieces.h"
@@ -37,16 +38,26 @@ using engine::Vec2;
 using kit::Node;
 namespace color = theme::color;
 
-constexpr const char* kVideo = "fortune_today";
 constexpr float kPortraitScale = 0.92f;
 
-// The app-wide state, rebuilt from the local store when the screen loads.
-void appState(engine::Scene& scene) {
-    auto& state = kit::sceneRoot(scene).addChild("AppSetting").add<AppSetting>();
-    state.jsonCharText = Resources::LoadText("Json/CharacterList");
-    state.jsonProfileText = Resources::LoadText("Json/ProfileList");
-    state.jsonProfileNameText = Resources::LoadText("Json/ProfileNameList");
-}
+// What tells the daily screen from the tomorrow one.
+struct DayReading {
+    const char* title;
+    const char* dayWord;      // in the result page's headings
+    const char* roomBundle;   // of the room's picture "bg"
+    const char* video;        // of the bundle "Video"
+    const char* openingTalk;  // the opening talk table's resource
+    void (FortuneScript::*draw)();
+};
+
+constexpr DayReading kToday{
+    "今日の占い", "今日", "Fortune", "fortune_today", "Json/FortuneTalkText", &FortuneScript::GetFortuneData};
+constexpr DayReading kTomorrow{"明日の占い",
+                               "明日",
+                               "FortuneTomorrow",
+                               "fortune_tomorrow",
+                               "Json/FortuneTomorrowTalkText",
+                               &FortuneScript::GetFortuneTomorrowData};
 
 // Cards fanned out on the table, face down, waiting to be drawn.
 void deck(Node parent) {
@@ -65,25 +76,14 @@ void deck(Node parent) {
 }
 
 // The header over every page: the way back, the title and the user's points.
-Node header(engine::Scene& scene) {
-    Node bar = kit::sceneRoot(scene).addChild("Header");
-    bar->transform.size = theme::size::canvas;
-    auto back = std::make_shared<engine::Ref<BackButton>>();
-    Node title = kit::titleBar(
-        bar, "今日の占い",
-        [back] {
-            if (*back) (*back)->OnClick();
-        },
-        0);
-    auto& leave = title.child("BackButton").add<BackButton>();
+Node header(engine::Scene& scene, const char* words) {
+    auto& leave = reading::readingHeader<BackButton>(scene, words);
     leave.sceneName = "TopMenuScene";
-    *back = &leave;
-    title.child("PointsBadge/Points").add<FortunePointChange>();
-    return bar;
+    return kit::Node(kit::sceneRoot(scene)).child("Header");
 }
 
 // The opening page: the partner greets the user, who draws a card.
-Node openingPage(Node page, FortuneMain& main, FortuneScript& script) {
+Node openingPage(Node page, FortuneMain& main, FortuneScript& script, const DayReading& day) {
     Node opening = kit::place(page, "Opening", theme::size::canvas, Vec2{});
     opening.add<engine::CanvasGroup>();
     auto& portrait = reading::partnerPortrait(opening, {0, 380}, kPortraitScale);
@@ -101,7 +101,7 @@ Node openingPage(Node page, FortuneMain& main, FortuneScript& script) {
     kit::Node(talk.object()).child("TalkBg/Name").add<PartnerNameTag>();
     main.talkPanel = &talk;
     deck(opening);
-    kit::button(opening, kit::primary("カードを引く", script, &FortuneScript::GetFortuneData).named("DrawButton"),
+    kit::button(opening, kit::primary("カードを引く", script, day.draw).named("DrawButton"),
                 {.at = Vec2{0, -800}, .size = theme::size::wideButton});
     kit::button(opening,
                 kit::secondary("パートナー変更", main, &FortuneMain::OnClickCharChangeButton).named("ChangeButton"),
@@ -110,7 +110,7 @@ Node openingPage(Node page, FortuneMain& main, FortuneScript& script) {
 }
 
 // The video of the reading, and the card that it leaves on the table.
-void videoAndCard(Node page, engine::Scene& scene, FortuneScript& script) {
+void videoAndCard(Node page, engine::Scene& scene, FortuneScript& script, const char* videoName) {
     Node video = kit::place(page, "VideoImage", theme::size::canvas, Vec2{});
     auto& picture = video.add<engine::RawImage>(InitVideoPlayer::RenderTexture());
     picture.raycastTarget = false;
@@ -121,7 +121,7 @@ void videoAndCard(Node page, engine::Scene& scene, FortuneScript& script) {
     auto& videoPlayer = player.add<engine::VideoPlayer>();
     player.add<InitVideoPlayer>();
     script.videoPlayer = &videoPlayer;
-    script.videoName = kVideo;
+    script.videoName = videoName;
     auto& check = video.add<VideoPlayCheck>();
     check.videoPlayer = &videoPlayer;
     check.renderImage = &picture;
@@ -168,12 +168,7 @@ void turnedCard(Node reading, Node page3, Node bar) {
     theme::Look name{.size = 96, .color = color::lightText, .weight = 900};
     name.outline = {.color = color::wine, .width = 7};
     kit::label(page, "", name, {.at = Vec2{0, -400}, .size = {900, 140}}).add<SetFortuneTarotName>();
-    Node hearts = kit::place(page, "Hearts", {500, 90}, Vec2{0, -530});
-    for (int i = 0; i < 5; ++i) {
-        Node heart = kit::place(hearts, "Heart" + std::to_string(i + 1), {84, 84}, Vec2{-192.f + 96 * i, 0});
-        heart.add<engine::Image>(reading::emptyHeart()).raycastTarget = false;
-        heart.add<SetFortuneHeart>().heartLevel = static_cast<SetFortuneHeart::HeartLevel>(i);
-    }
+    reading::heartRow(page, {0, -530}, 84, 96);
     auto& step = page.add<FortuneCardStep>(Steps{.now = page, .next = page3});
     step.header = bar.object();
     Node hint =
@@ -184,23 +179,14 @@ void turnedCard(Node reading, Node page3, Node bar) {
     page.hidden();
 }
 
-// The reward that this screen pushes is shown on the hub, where the cat may add a word to it: the dialog service,
-// which outlives the screens, needs the cat for that.
-void catForTheReward(engine::Scene& scene) {
-    for (auto* root : {&scene.root(), &scene.engine().scenes().persistent().root()}) {
-        auto* service = root->find("DialogMain");
-        auto* dialogs = service ? service->get<DialogMain>() : nullptr;
-        if (dialogs && !dialogs->catPref) dialogs->catPref = catGuideTemplate();
-    }
-}
-
-}  // namespace
-
-void buildFortuneScene(engine::Scene& scene) {
-    appState(scene);
+// The daily screen, or with the tomorrow screen's look and controller the tomorrow one: the same reading object,
+// pages and result page.
+template <class Main>
+void buildDayReading(engine::Scene& scene, const DayReading& day) {
+    reading::appState(scene);
     Node canvas = kit::screen(scene, Backdrop::Hall);
-    catForTheReward(scene);
-    reading::bundleImage(canvas, "Room", "Fortune", "bg", {.at = Vec2{}, .size = theme::size::canvas});
+    reading::catForTheReward(scene);
+    reading::bundleImage(canvas, "Room", day.roomBundle, "bg", {.at = Vec2{}, .size = theme::size::canvas});
 
     Node fade = kit::sceneRoot(scene).addChild("CanvasFade");
     fade->transform.size = theme::size::canvas;
@@ -213,22 +199,32 @@ void buildFortuneScene(engine::Scene& scene) {
     reading.add<WebRequestUtil::FortuneWebRequestUtil>();
     script.audioSource = &reading.add<engine::AudioSource>();
 
-    auto& main = kit::screenMain<FortuneMain>(scene);
-    main.jsonData = Resources::LoadText("Json/FortuneTalkText");
+    auto& main = kit::screenMain<Main>(scene);
+    main.jsonData = Resources::LoadText(day.openingTalk);
 
     Node page = kit::place(reading, "Canvas", theme::size::canvas, Vec2{});
-    Node opening = openingPage(page, main, script);
-    videoAndCard(page, scene, script);
+    Node opening = openingPage(page, main, script, day);
+    videoAndCard(page, scene, script, day.video);
 
     Node result =
-        reading::resultPage(reading, {.todayWord = "今日",
+        reading::resultPage(reading, {.todayWord = day.dayWord,
                                       .talkJson = Resources::LoadText("Json/FortuneResultTalkText"),
                                       .talkJsonTomorrow = Resources::LoadText("Json/FortuneTomorrowResultTalkText")});
-    Node bar = header(scene);
+    Node bar = header(scene, day.title);
     turnedCard(reading, result, bar);
     // The turned card comes before the result page, as the steps go.
     reading.child("Canvas2")->setSiblingIndex(1);
 
     script.backButton = bar.child("TitleBar/BackButton").object();
     script.afterHidePanels = {opening.object(), bar.object()};
+}
+
+}  // namespace
+
+void buildFortuneScene(engine::Scene& scene) {
+    buildDayReading<FortuneMain>(scene, kToday);
+}
+
+void buildFortuneTomorrowScene(engine::Scene& scene) {
+    buildDayReading<FortuneTomorrowMain>(scene, kTomorrow);
 }

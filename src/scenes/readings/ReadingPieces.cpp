@@ -7,11 +7,21 @@
 
 #include <fmt/format.h>
 
+#include "core/media/Resources.h"
+#include "core/state/AppSetting.h"
+#include "core/ui/DialogMain.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "readings/daily/FortunePointChange.h"
 #include "readings/daily/PartnerFaceOffset.h"
 #include "readings/result/BundleImage.h"
+#include "readings/result/LuckyJewel.h"
+#include "readings/result/ResultWidgets.h"
+#include "scenes/home/CatGuide.h"
+#include "scenes/readings/FortuneResultPage.h"
 
 namespace reading {
 namespace {
@@ -127,25 +137,7 @@ engine::Sprite cameoRing(engine::Color top, engine::Color bottom) {
 }
 
 engine::Sprite jewelSprite() {
-    static const engine::Sprite sprite = engine::Sprite::fromSvg(
-        "lucky_jewel",
-        R"~(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200"><defs>
-<linearGradient id="gold" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#FBEBB0"/>
-<stop offset="0.45" stop-color="#D9B45A"/><stop offset="1" stop-color="#8A6424"/></linearGradient>
-<linearGradient id="a" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#FFD6E8"/>
-<stop offset="0.5" stop-color="#B6A2E2"/><stop offset="1" stop-color="#5E6BD6"/></linearGradient>
-<linearGradient id="b" x1="1" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFFFF"/>
-<stop offset="1" stop-color="#9FB8E0"/></linearGradient>
-<radialGradient id="shine" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFF8E4" stop-opacity="0.7"/>
-<stop offset="1" stop-color="#FFF8E4" stop-opacity="0"/></radialGradient></defs>
-<circle cx="100" cy="104" r="92" fill="url(#shine)"/>
-<path d="M60 40 H140 L182 88 L100 176 L18 88 Z" fill="url(#a)" stroke="url(#gold)" stroke-width="6" stroke-linejoin="round"/>
-<path d="M60 40 L78 88 L100 40 L122 88 L140 40 M18 88 H182 M78 88 L100 176 L122 88" fill="none" stroke="#FFFFFF"
- stroke-opacity="0.75" stroke-width="3" stroke-linejoin="round"/>
-<path d="M78 88 L100 40 L122 88 Z" fill="url(#b)" fill-opacity="0.8"/>
-<path d="M150 30 L155 44 L169 49 L155 54 L150 68 L145 54 L131 49 L145 44 Z" fill="#FFF8E4"/></svg>)~",
-        {200, 200});
-    return sprite;
+    return LuckyJewel();
 }
 
 engine::Sprite haloSprite() {
@@ -223,6 +215,39 @@ engine::Animator& popIn(Node node, float delay) {
     auto& animator = node.add<engine::Animator>(controller);
     animator.setEnabled(false);
     return animator;
+}
+
+void appState(engine::Scene& scene) {
+    auto& state = kit::sceneRoot(scene).addChild("AppSetting").add<AppSetting>();
+    state.jsonCharText = Resources::LoadText("Json/CharacterList");
+    state.jsonProfileText = Resources::LoadText("Json/ProfileList");
+    state.jsonProfileNameText = Resources::LoadText("Json/ProfileNameList");
+}
+
+void catForTheReward(engine::Scene& scene) {
+    for (auto* root : {&scene.root(), &scene.engine().scenes().persistent().root()}) {
+        auto* service = root->find("DialogMain");
+        auto* dialogs = service ? service->get<DialogMain>() : nullptr;
+        if (dialogs && !dialogs->catPref) dialogs->catPref = catGuideTemplate();
+    }
+}
+
+Node headerBar(engine::Scene& scene, std::string title, std::function<void()> back) {
+    Node bar = kit::sceneRoot(scene).addChild("Header");
+    bar->transform.size = theme::size::canvas;
+    Node titleBar = kit::titleBar(bar, std::move(title), std::move(back), 0);
+    titleBar.child("PointsBadge/Points").add<FortunePointChange>();
+    return bar;
+}
+
+Node heartRow(Node parent, Vec2 at, float side, float step) {
+    Node hearts = kit::place(parent, "Hearts", {step * 4 + side, side}, at);
+    for (int i = 0; i < 5; ++i) {
+        Node heart = kit::place(hearts, "Heart" + std::to_string(i + 1), {side, side}, Vec2{step * (i - 2), 0});
+        heart.add<engine::Image>(emptyHeart()).raycastTarget = false;
+        heart.add<SetFortuneHeart>().heartLevel = static_cast<SetFortuneHeart::HeartLevel>(i);
+    }
+    return hearts;
 }
 
 }  // namespace reading

@@ -1,0 +1,6 @@
+#include "readings/guest/FortuneGuestMain.h"
+
+void FortuneGuestMain::Start() {
+    ReadingVisitMain::Start();
+    guestTypeFortune.reset();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scenes/Kit.h"
+
+namespace engine {
+class Scene;
+}
+
+// The premium reading's screen, "FortuneSupremeScene".
+void buildFortuneSupremeScene(engine::Scene& scene);
+
+// The last premium reading for the profile page: its topic, its first picture and its four texts on ivory, read
+// from the save record when the panel is first shown.
+kit::Node premiumHistory(kit::Node parent, kit::Box box);
