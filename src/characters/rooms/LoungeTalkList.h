@@ -18,23 +18,13 @@ using LoungeLevelMaxTalkText = FortuneTalkTextAsset::FortuneTalkText;
 }  // namespace LoungeLevelMaxTalkTextAsset
 
 namespace LoungeLoveTalkTextAsset {
-struct LoungeLoveTalkText {
-    std::string text1, face1, voice1;
-    std::string text2, face2, voice2;
-    std::string text3, face3, voice3;
+// The three talks of the level-maximum row, and a fourth.
+struct LoungeLoveTalkText : FortuneTalkTextAsset::FortuneTalkText {
     std::string text4, face4, voice4;
 };
 template <class V>
 void fields(V& v, LoungeLoveTalkText& r) {
-    v("text1", r.text1);
-    v("face1", r.face1);
-    v("voice1", r.voice1);
-    v("text2", r.text2);
-    v("face2", r.face2);
-    v("voice2", r.voice2);
-    v("text3", r.text3);
-    v("face3", r.face3);
-    v("voice3", r.voice3);
+    FortuneTalkTextAsset::fields(v, static_cast<FortuneTalkTextAsset::FortuneTalkText&>(r));
     v("text4", r.text4);
     v("face4", r.face4);
     v("voice4", r.voice4);
