@@ -82,6 +82,27 @@ TEST_F(PremiumReadingTest, APaidReadingIsChargedOnceAndReachesTheResultWithoutIt
     EXPECT_EQ(DialogMain::pendingDialogs(), 1u);
 }
 
+// The charge is taken within the points' bounds and the payback follows it; the rest shown is what is left after both.
+TEST_F(PremiumReadingTest, TheChargeKeepsThePointsWithinTheirBounds) {
+    struct Case {
+        int before, after, rest;
+    };
+    for (auto [before, after, rest] : {Case{5000, 500, 9500}, Case{20000, 10500, 0}, Case{99999, 90499, 0}}) {
+        SCOPED_TRACE(before);
+        TearDownHost();
+        Store(Rich(before), Characters());
+        StartPremium();
+        ToTopics();
+        Choose(5);
+        ASSERT_TRUE(Until([&] { return Shown("SupremeStep4"); }));
+        Frames(1);
+        EXPECT_EQ(AppSetting::appData->userPoint, after);
+        ASSERT_EQ(DialogMain::pendingDialogs(), 1u);
+        EXPECT_EQ(*DialogMain::peekDialogStatus()->content.Find("Text3"),
+                  fmt::format("あと<color=#BC981F>{}pt</color>でシュプレムタロット解放", rest));
+    }
+}
+
 // Each level speaks its own result line: five hearts slot 1, one heart slot 5.
 TEST_F(PremiumReadingTest, TheResultLineFollowsTheLevel) {
     for (auto [level, slot] : {std::pair{1, 5}, {3, 3}, {5, 1}}) {

@@ -2,7 +2,6 @@
 
 #include "core/media/CanvasFader.h"
 #include "core/net/FortuneWebRequestUtil.h"
-#include "core/net/ServiceHosts.h"
 #include "core/state/AppSetting.h"
 #include "core/ui/DialogMain.h"
 #include "core/ui/TalkPanelPlayer.h"
@@ -14,6 +13,7 @@
 #include "readings/premium/FortuneSupremeMain.h"
 #include "readings/premium/SupremeMenu.h"
 #include "readings/premium/SupremePortrait.h"
+#include "readings/visit/ReadingVisit.h"
 
 using SupremePortrait::Offsets;
 using WebRequestUtil::FortuneWebRequestUtil;
@@ -142,20 +142,9 @@ void SupremeStep3::GetSupremeFortuneData() {
     startRoutine(Fetch());
 }
 
-FortuneWebRequestUtil& SupremeStep3::Client() {
-    if (!_fwru) _fwru = object().get<FortuneWebRequestUtil>();
-    // A client that failed once stays failed: a new request needs a new one.
-    if (!_fwru || _fwru->GetError()) {
-        if (_fwru) _fwru->destroy();
-        _fwru = &object().add<FortuneWebRequestUtil>();
-    }
-    return *_fwru;
-}
-
 engine::Routine SupremeStep3::Fetch() {
     _requesting = true;
-    auto& client = Client();
-    client.SetDomain(ServiceHosts::active.api, true);
+    auto& client = FreshWebClient(object(), _fwru);
     engine::Ref<SupremeStep3> self(this);
     // Named first: g++ 12 mishandles a temporary task made inside a co_await expression.
     engine::Task<bool> request =
@@ -173,10 +162,7 @@ engine::Routine SupremeStep3::Fetch() {
 }
 
 void SupremeStep3::Failed() {
-    DialogMain::pushDialogStatus(
-        DataDialog("DialogWebError",
-                   {{"Text1", "ネットワークエラー"},
-                    {"Text2", "ネットワークアクセスでエラーが発生しました。\nネットワーク状態をご確認ください。"}}));
+    PushWebError();
     // Nothing was charged: the user may go home, or choose again.
     if (backButtonPanel) backButtonPanel->setActive(true);
     if (maskPanel) maskPanel->setActive(false);

@@ -98,7 +98,6 @@ protected:
 
 private:
     engine::Routine Fetch();
-    WebRequestUtil::FortuneWebRequestUtil& Client();
     void Failed();
 
     bool _requesting = false;

@@ -121,11 +121,8 @@ void SupremeStep4::WatchClip() {
 }
 
 void SupremeStep4::RunStep() {
-    // The trace names each step once, when the machine reaches it.
-    if (_step <= 12 && _step != _traced) {
-        _traced = _step;
-        engine::logInfo("step{}", _step);
-    }
+    // The trace names the current step in every frame, up to the last that waits.
+    if (_step <= 12) engine::logInfo("step{}", _step);
     float dt = time().deltaTime;
     bool started = Unplayable() || (_play && videoPlayer->time() != 0);
     switch (_step) {

@@ -69,5 +69,4 @@ private:
     void Queue(int item);
 
     bool _clipFailed = false;
-    int _traced = -1;
 };
