@@ -6,28 +6,8 @@ set -eu
 drive=$1
 service=$2
 shots=${3:-.}
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-"$service" --data "$work/service" --port 0 >"$work/service.out" 2>"$work/service.log" &
-pid=$!
-port=
-for _ in $(seq 1 100); do
-    port=$(sed -n 's/^listening on https:\/\/localhost:\([0-9]*\).*/\1/p' "$work/service.out")
-    [ -n "$port" ] && break
-    sleep 0.1
-done
-[ -n "$port" ] || { echo "the service did not start"; cat "$work/service.log"; exit 1; }
-phone() {
-    folder=$1
-    shift
-    "$drive" --data "$work/$folder" --service "localhost:$port" --ca "$work/service/cert.pem" --seed 7 "$@"
-}
+. "$(dirname "$0")/../journeys/standalone-service.sh"
+start_service
 
 # The first phone: a user with progress sets the backup password, and reads the account after the next start.
 cat >"$work/old.drive" <<'DRIVE'
@@ -60,8 +40,7 @@ until "***********ru"
 wait 1
 print texts
 DRIVE
-phone old --now "2027-03-08 09:00:00" "$work/old.drive" >"$work/old.out" 2>"$work/old.log" ||
-    { tail -20 "$work/old.log"; exit 1; }
+play old --now "2027-03-08 09:00:00"
 account=$(grep -oE '^[A-Z2-9]{4}-[A-Z2-9]{4}-[A-Z2-9]{4}$' "$work/old.out" | head -n 1)
 [ -n "$account" ] || { echo "the first phone showed no account"; cat "$work/old.out"; exit 1; }
 
@@ -115,6 +94,5 @@ until "4,321pt"
 until "Lv.9"
 DRIVE
 } >"$work/new.drive"
-phone new --now "2027-03-08 12:00:00" "$work/new.drive" >"$work/new.out" 2>"$work/new.log" ||
-    { tail -20 "$work/new.log"; exit 1; }
+play new --now "2027-03-08 12:00:00"
 echo "restored $account on a second phone"

@@ -98,3 +98,15 @@ void ProfileCharIconChange::Start() {
     if (image && bundles)
         bundles->LoadBundleSprite("CharacterData", *image, "prof_char_icon_" + std::to_string(AppSetting::mainCharId));
 }
+
+void TestPointUp::OnClick() {
+    if (auto* app = record()) app->AddUserPoint(10000);
+}
+
+void TestProfileTicketChange::OnClickTicketChange(int point) {
+    if (auto* app = record()) app->AddUserTicket(point);
+}
+
+void TestProfileTicketChange::OnClickPremiumTicketChange(int point) {
+    if (auto* app = record()) app->AddUserPremiumTicket(point);
+}

@@ -118,3 +118,15 @@ class ProfileCharIconChange : public engine::Component {
 protected:
     void Start() override;
 };
+
+// Developer buttons: points and tickets for the user, kept in memory until the next save elsewhere.
+class TestPointUp : public engine::Component {
+public:
+    void OnClick();
+};
+
+class TestProfileTicketChange : public engine::Component {
+public:
+    void OnClickTicketChange(int point);
+    void OnClickPremiumTicketChange(int point);
+};

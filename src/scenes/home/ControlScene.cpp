@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "home/settings/ControlMain.h"
 #include "home/settings/ControlPanels.h"
+#include "home/startup/StoryTextSteps.h"
 #include "scenes/Kit.h"
 #include "scenes/home/HomeTabs.h"
 #include "scenes/home/MypageScenes.h"
@@ -92,8 +93,9 @@ Node menu(Node canvas, ControlStep1*& stepOut, ControlMain& main) {
         label(row, entry.note, {.size = 28, .color = theme::color::bodyText, .weight = 600},
               {.at = Vec2{0, -66}, .size = {820, 40}});
     }
+    auto& replay = at.add<IntroReplay>();
     buttonRow(at,
-              {secondary("オープニング", [&main] { main.TransitionFadeOut("StoryScene"); }).named("StoryButton"),
+              {secondary("オープニング", replay, &IntroReplay::Onclick).named("StoryButton"),
                primary("マイページ", main, &ControlMain::OnClickMypageButton).named("MypageButton")},
               {.size = {960, 124}});
     return at;
