@@ -28,8 +28,13 @@ void CardGamePlayer::ClearHand() {
     hand.clear();
 }
 
+engine::Vec3 CardGamePlayer::HandBase() const {
+    if (handPosition) return *handPosition;
+    return playerUI ? playerUI->GetBaseHandPosition() : engine::Vec3{};
+}
+
 void CardGamePlayer::LayOutHand() {
-    engine::Vec3 base = playerUI ? playerUI->GetBaseHandPosition() : engine::Vec3{};
+    engine::Vec3 base = HandBase();
     int n = static_cast<int>(hand.size());
     for (int i = 0; i < n; ++i) {
         auto& card = hand[static_cast<std::size_t>(i)];

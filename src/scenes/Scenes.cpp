@@ -8,4 +8,5 @@ void defineScenes(engine::SceneManager& scenes) {
     defineGameRoomScenes(scenes);
     defineCardGameScenes(scenes);
     defineMypageScenes(scenes);
+    defineRoomScenes(scenes);
 }

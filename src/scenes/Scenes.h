@@ -15,3 +15,4 @@ void defineCharacterScenes(engine::SceneManager& scenes);
 void defineGameRoomScenes(engine::SceneManager& scenes);
 void defineCardGameScenes(engine::SceneManager& scenes);
 void defineMypageScenes(engine::SceneManager& scenes);
+void defineRoomScenes(engine::SceneManager& scenes);

@@ -45,8 +45,21 @@ bool CardTappableAt(const engine::Object& card, engine::Vec2 canvasPoint) {
 engine::Vec2 CardCanvasPoint(const engine::Object& card) {
     auto* camera = engine::viewingCamera(card);
     if (!camera) return card.canvasPosition();
-    auto at = engine::worldMatrix(card).apply({0, 0});
-    return camera->worldToScreen({at.x, at.y, engine::worldDepth(card)});
+    auto onCanvas = [&](engine::Vec2 local) {
+        auto at = engine::worldMatrix(card).apply(local);
+        return camera->worldToScreen({at.x, at.y, engine::worldDepth(card)});
+    };
+    // The middle, or else the first point across the card that no other card covers: in a fanned hand only a strip
+    // of each card shows.
+    auto centre = onCanvas({0, 0});
+    if (CardTappableAt(card, centre)) return centre;
+    const auto size = card.transform.size;
+    for (float fy : {0.f, 0.3f, -0.3f})
+        for (float fx = -0.45f; fx <= 0.451f; fx += 0.15f) {
+            auto point = onCanvas({fx * size.x, fy * size.y});
+            if (CardTappableAt(card, point)) return point;
+        }
+    return centre;
 }
 
 }  // namespace CardGame

@@ -12,7 +12,8 @@ engine::Object* TappedCard();
 // The same test for a card object and a canvas point, for whoever wants to know whether a tap there would reach it.
 bool CardTappableAt(const engine::Object& card, engine::Vec2 canvasPoint);
 
-// Where a card lies on the canvas, for a finger that wants to tap it.
+// Where a finger would tap a card on the canvas: its middle, or a part of it that shows when other cards lie over the
+// middle.
 engine::Vec2 CardCanvasPoint(const engine::Object& card);
 
 }  // namespace CardGame

@@ -185,4 +185,11 @@ CardGameUserButton* CardGameUserUi::GetButton(UserButtonId id) const {
     return it == userButtons.end() ? nullptr : it->second.get();
 }
 
+std::vector<engine::Object*> CardGameUserUi::InteractableButtons() const {
+    std::vector<engine::Object*> pressable;
+    for (auto& [id, button] : userButtons)
+        if (button && button->button && button->button->isInteractable()) pressable.push_back(&button->object());
+    return pressable;
+}
+
 }  // namespace CardGame

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cardgame/GameTypes.h"
 #include "engine/base/Math.h"
@@ -139,6 +140,8 @@ public:
     void ShowPageOneIcon(bool isShow);
     CardGameUserButton* GetButton(UserButtonId id) const;
     engine::Ref<CardGameUserButton>& Slot(UserButtonPosition position);
+    // The registered buttons that a press would work on now.
+    std::vector<engine::Object*> InteractableButtons() const;
 };
 
 }  // namespace CardGame
