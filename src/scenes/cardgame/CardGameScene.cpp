@@ -26,6 +26,7 @@
 #include "engine/world/Camera.h"
 #include "scenes/Kit.h"
 #include "scenes/cardgame/CardGameTable.h"
+#include "scenes/cardgame/HowToDialog.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ using engine::Vec2;
 using kit::Node;
 using namespace CardGame;
 namespace color = theme::color;
-
-constexpr float kDotSpacing = 50;
 
 // The games on the table by game id; an empty slot is a game still to come, and the table stays empty for it.
 constexpr std::array<GameBuilder, kGameKinds> kGames{nullptr, &buildBlackJackGame, nullptr, &buildPockerGame, nullptr,
@@ -251,47 +250,6 @@ GameSuspendDialog& suspendDialog(Node canvas) {
     return dialog;
 }
 
-// The how-to dialog, made anew at each opening.
-engine::Template howToDialog() {
-    return {"GameHowToDialog", [](engine::Object& root) {
-                Node made(root);
-                made->transform.size = theme::size::canvas;
-                auto& group = made.add<engine::CanvasGroup>();
-                made.add<engine::Image>(pill(color::night.withAlpha(0.7f), theme::size::canvas));
-                auto& dialog = made.add<GameHowToDialog>();
-                dialog.dialogCanvasGroup = &group;
-                Node box = kit::panel(made, {.box = {.at = Vec2{0, 20}, .size = {980, 1560}}, .title = "遊び方"});
-                auto& page = kit::place(box, "HowToImage", {900, 1260}, Vec2{0, 40}).add<engine::Image>();
-                page.preserveAspect = true;
-                page.raycastTarget = false;
-                dialog.howToImage = &page;
-                dialog.prevButtonObj =
-                    kit::iconButton(box, Icon::Back, kit::bind(dialog, &GameHowToDialog::OnClickPrevButton),
-                                    {.at = Vec2{-400, -690}, .size = {96, 96}})
-                        .named("PrevButton")
-                        .object();
-                Node next = kit::iconButton(box, Icon::Play, kit::bind(dialog, &GameHowToDialog::OnClickNextButton),
-                                            {.at = Vec2{400, -690}, .size = {96, 96}})
-                                .named("NextButton");
-                dialog.nextButtonObj = next.object();
-                Node dots = kit::place(box, "Dots", {300, 40}, Vec2{0, -600});
-                dialog.dotRootObj = dots.object();
-                dialog.dotTemplate = {
-                    "Dot", [](engine::Object& dot) {
-                        dot.transform.size = {30, 30};
-                        int i = dot.siblingIndex();
-                        dot.transform.position = {kDotSpacing * static_cast<float>(i), 0};
-                        engine::ShapeStyle round{.kind = engine::ShapeKind::RoundedRect,
-                                                 .radius = 15,
-                                                 .fill = {engine::kWhite, engine::kWhite, engine::kWhite}};
-                        dot.add<engine::Image>(kit::shapeSprite(round, {30, 30})).raycastTarget = false;
-                    }};
-                kit::button(box,
-                            kit::primary("閉じる", dialog, &GameHowToDialog::OnClickCloseButton).named("CloseButton"),
-                            {.at = Vec2{0, -690}, .size = {300, 110}});
-            }};
-}
-
 CardGameResultController& resultPanel(Node canvas) {
     Node made = veil(canvas, "ResultPanel", 0.5f);
     auto& result = made.add<CardGameResultController>();
@@ -442,7 +400,7 @@ void buildCardGameScene(engine::Scene& scene) {
     controller.emptyTable = notice.object();
     header(canvas, ui);
     ui.suspendDialog = &suspendDialog(canvas);
-    ui.howToDialog = howToDialog();
+    ui.howToDialog = gameHowToDialog();
     ui.howToParent = kit::place(canvas, "HowToDialogs", theme::size::canvas, Vec2{}).object();
 
     TableParts parts{.table = {.deckView = &deckView,

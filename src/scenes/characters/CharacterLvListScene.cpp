@@ -60,7 +60,7 @@ engine::Template levelRow() {
 
                 theme::Look words{
                     .size = 30, .color = theme::color::bodyText, .weight = 700, .align = engine::HAlign::Left};
-                kit::Node description = kit::label(row, "", words, {.at = Vec2{40, 0}, .size = {540, 112}});
+                kit::Node description = kit::label(row, "", words, {.at = Vec2{30, 0}, .size = {520, 112}});
                 item.descriptionText = description.get<engine::Text>();
                 kit::Node heart = kit::place(row, "Heart", {44, 44}, Vec2{330, 0});
                 item.heartImage = &heart.add<engine::Image>();

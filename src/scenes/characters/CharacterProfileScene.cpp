@@ -31,6 +31,11 @@
 
 namespace {
 
+using Clothes = Constants::CLOTHES;
+// The costume that each album picture shows, by album index.
+constexpr std::array<Clothes, Constants::AlbumCount> kAlbumCostumes{
+    Clothes::NORMAL, Clothes::SUPREME, Clothes::LEVEL_MAX, Clothes::CLOAK, Clothes::BIRTHDAY, Clothes::XMAS};
+
 using engine::Vec2;
 
 // The overlays that this one leads to and back to.
@@ -203,7 +208,8 @@ kit::Node facts(kit::Node main) {
         kit::Node picture = kit::place(thumb, "Picture", {80, 80}, Vec2{});
         auto& image = picture.add<engine::Image>();
         image.preserveAspect = true;
-        image.raycastTarget = false;
+        // Pressable once that picture is opened: it shows him close up in that costume.
+        picture.add<engine::Button>().transition = engine::Button::Transition::None;
         picture.add<CharaProfileAlbumChange>().albumNumber = i;
     }
 
@@ -376,6 +382,12 @@ void buildCharacterProfileScene(engine::Scene& scene, ProfileOverlay kind) {
 
     zoom.selectPanel = &main.object();
     zoom.zoomPanel = &zoomPanel(canvas, zoom).hidden().object();
+    for (int album = 0; album < Constants::AlbumCount; ++album)
+        if (auto* picture = card->find("Album" + std::to_string(album) + "/Picture"))
+            picture->get<engine::Button>()->onClick.add(
+                [&zoom, costume = kAlbumCostumes[static_cast<std::size_t>(album)]] {
+                    zoom.OnClickAlbum(static_cast<int>(costume));
+                });
 
     // At a change over the hub or a reading, the new partner shows as that screen will draw him while this fades.
     if (kind == ProfileOverlay::Change)

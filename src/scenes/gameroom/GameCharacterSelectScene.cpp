@@ -117,7 +117,7 @@ NoTicketShowAdDialog& adOfferPanel(Node canvas, GetTicketDialog& reward) {
 }
 
 GameAdViewMaxDialog& adLimitPanel(Node canvas) {
-    Window w = gameroom::window(canvas, "GameAdViewMaxDialog", "お知らせ", 600);
+    Window w = gameroom::window(canvas, "GameAdViewMaxDialog", "お知らせ", 520);
     auto& dialog = w.root.add<GameAdViewMaxDialog>();
     dialog.dialog = w.root.get<engine::CanvasGroup>();
     gameroom::windowWords(w.body, "Note", "本日の動画はすべて見終わりました。\nまた明日お越しください。", kWords, 120);

@@ -1,4 +1,4 @@
-#include "scenes/gameroom/HowToDialog.h"
+#include "scenes/cardgame/HowToDialog.h"
 
 #include "cardgame/dialogs/GameSuspendDialog.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,12 +32,13 @@ engine::Template gameHowToDialog() {
                                     {.at = Vec2{400, -690}, .size = {96, 96}})
                         .named("NextButton")
                         .object();
-                dialog.dotRootObj = kit::place(box, "Dots", {300, 40}, Vec2{-120, -600}).object();
+                dialog.dotRootObj = kit::place(box, "Dots", {300, 40}, Vec2{0, -600}).object();
                 dialog.dotTemplate = {
                     "Dot", [](engine::Object& dot) {
                         dot.transform.size = {30, 30};
                         float i = static_cast<float>(dot.siblingIndex());
-                        dot.transform.position = {20.f + 50.f * i, 0};
+                        // Side by side; the dialog centres the row once all are made.
+                        dot.transform.position = {50.f * i, 0};
                         dot.add<engine::Image>(kit::shapeSprite(engine::looks::rounded(engine::kWhite, 15), {30, 30}))
                             .raycastTarget = false;
                     }};

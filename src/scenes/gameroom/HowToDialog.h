@@ -1,7 +1,0 @@
-#pragma once
-
-#include "engine/scene/Object.h"
-
-// The rules of a card game, paged picture by picture over a dim, as the game room opens them; made anew at each
-// opening.
-engine::Template gameHowToDialog();
