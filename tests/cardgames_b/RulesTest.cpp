@@ -1,10 +1,12 @@
 // The four games' rules and opponents as functions of card numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
-#include "cardgames/LevelTable.h"
+#include "cardgame/CardGameManager.h"
+#include "cardgame/EnemyAI.h"
 #include "cardgames/memory/MemoryRules.h"
 #include "cardgames/pageone/PageOneRules.h"
 #include "cardgames/pigtail/PigtailRules.h"
@@ -66,29 +68,35 @@ TEST(LevelTables, RowsByLevelWithLevelZeroOnTheFirstRow) {
         pageOne.SetInfo(row.level, true);
         EXPECT_EQ(pageOne.GetPercent(), 100);
         EXPECT_EQ(pageOne.GetAcePercent(), row.ace);
-        EXPECT_EQ(AtLevel(MemoryGameAI::kNormalDepth, row.level), row.depth);
+        EXPECT_EQ(LevelEntry(MemoryGameAI::kNormalDepth, row.level), row.depth);
     }
-    EXPECT_EQ(AtLevel(MemoryGameAI::kReversePattern, 30), MemoryGameReversePattern::OneOpen);
-    EXPECT_EQ(AtLevel(MemoryGameAI::kReversePattern, 31), MemoryGameReversePattern::HarfHit);
-    EXPECT_EQ(AtLevel(MemoryGameAI::kReversePattern, 48), MemoryGameReversePattern::HarfHit);
-    EXPECT_EQ(AtLevel(MemoryGameAI::kReversePattern, 49), MemoryGameReversePattern::ThreeHit);
+    EXPECT_EQ(LevelEntry(MemoryGameAI::kReversePattern, 30), MemoryGameReversePattern::OneOpen);
+    EXPECT_EQ(LevelEntry(MemoryGameAI::kReversePattern, 31), MemoryGameReversePattern::HarfHit);
+    EXPECT_EQ(LevelEntry(MemoryGameAI::kReversePattern, 48), MemoryGameReversePattern::HarfHit);
+    EXPECT_EQ(LevelEntry(MemoryGameAI::kReversePattern, 49), MemoryGameReversePattern::ThreeHit);
 }
 
 TEST(LevelTables, ReverseLevelsAndTheLevel50Draw) {
-    auto never = [](int, int) -> int {
+    auto never = [] {
         ADD_FAILURE() << "drawn below level 50";
         return 0;
     };
     for (int level = 0; level < 50; ++level) {
         bool memory = level == 49 || level % 5 == 0;
-        EXPECT_EQ(DecideReverse(MemoryGame::kReverseLevels, 31, level, never), memory) << level;
+        EXPECT_EQ(DecideReverse(GameId::MemoryGame, level, never), memory) << level;
     }
-    EXPECT_TRUE(DecideReverse(Speed::kReverseLevels, 30, 49, never));
-    EXPECT_FALSE(DecideReverse(Speed::kReverseLevels, 30, 48, never));
-    EXPECT_TRUE(DecideReverse(PageOne::kReverseLevels, 30, 43, never));
-    EXPECT_TRUE(DecideReverse(Pigtail::kReverseLevels, 30, 37, never));
-    for (auto [draw, bound, reverse] : {std::tuple{29, 30, true}, {30, 30, false}, {30, 31, true}, {31, 31, false}})
-        EXPECT_EQ(DecideReverse(Speed::kReverseLevels, bound, 50, [&](int, int) { return draw; }), reverse);
+    const std::vector<std::pair<GameId, std::vector<int>>> sets{{GameId::Speed, {6, 10, 22, 32, 41, 49}},
+                                                                {GameId::PigTail, {4, 11, 20, 29, 37, 43, 49}},
+                                                                {GameId::PageOne, {7, 15, 23, 33, 43, 49}}};
+    for (const auto& [game, levels] : sets)
+        for (int level = 0; level < 50; ++level)
+            EXPECT_EQ(DecideReverse(game, level, never), std::count(levels.begin(), levels.end(), level) == 1)
+                << index(game) << " at " << level;
+    for (auto [game, draw, reverse] : {std::tuple{GameId::Speed, 29, true},
+                                       {GameId::Speed, 30, false},
+                                       {GameId::MemoryGame, 30, true},
+                                       {GameId::MemoryGame, 31, false}})
+        EXPECT_EQ(DecideReverse(game, 50, [&] { return draw; }), reverse);
 }
 
 TEST(SpeedRules, NeighbouringNumbersFitAndWrapAtTheAce) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/media/BundleAssets.h"
+#include "engine/scene/Object.h"
 #include "engine/world/SpriteRenderer.h"
 
 std::shared_ptr<const CardPictures> CardPictures::FromBundle() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "cardgames/CardNumber.h"
+#include "cardgame/cards/Card.h"
 
 namespace CardGame::MemoryGame {
 
@@ -31,7 +31,7 @@ bool Listed(std::span<const int> cards, int card) {
 // The first table card of that number other than `except`.
 std::optional<int> PartnerOf(std::span<const int> fieldCards, int number, int except) {
     for (int card : fieldCards)
-        if (Cards::Number(card) == number && card != except) return card;
+        if (Card::Number(card) == number && card != except) return card;
     return std::nullopt;
 }
 
@@ -55,12 +55,12 @@ int MemoryGameAI::WindowPick(std::span<const int> fieldCards, std::span<const in
                              engine::Random& random) {
     bool second = !_selectedCards.empty();
     std::vector<int> seen;
-    if (second) seen.push_back(Cards::Number(_selectedCards[0]));
+    if (second) seen.push_back(Card::Number(_selectedCards[0]));
     int count = static_cast<int>(saved.size());
-    int start = oneOpen ? 0 : std::max(0, count - 1 - AtLevel(kNormalDepth, _level));
+    int start = oneOpen ? 0 : std::max(0, count - 1 - LevelEntry(kNormalDepth, _level));
     std::optional<int> pairNumber;
     for (int i = count - 1; i >= start; --i) {
-        int n = Cards::Number(saved[i]);
+        int n = Card::Number(saved[i]);
         if (Listed(seen, n))
             pairNumber = n;
         else
@@ -68,7 +68,7 @@ int MemoryGameAI::WindowPick(std::span<const int> fieldCards, std::span<const in
     }
     if (pairNumber)
         for (int i = count - 1; i >= start; --i)
-            if (Cards::Number(saved[i]) == *pairNumber && (!second || saved[i] != _selectedCards[0]))
+            if (Card::Number(saved[i]) == *pairNumber && (!second || saved[i] != _selectedCards[0]))
                 return Take(saved[i], false);
     return RandomPick(fieldCards, random);
 }
@@ -78,16 +78,16 @@ int MemoryGameAI::SelectCard(std::span<const int> fieldCards, std::span<const in
     if (_selectedCards.size() > 1) _selectedCards.clear();
     bool second = !_selectedCards.empty();
     if (!_reverse) return WindowPick(fieldCards, saved, false, random);
-    switch (AtLevel(kReversePattern, _level)) {
+    switch (LevelEntry(kReversePattern, _level)) {
         case MemoryGameReversePattern::OneOpen: return WindowPick(fieldCards, saved, true, random);
         case MemoryGameReversePattern::HarfHit:
             if (second && !turnCards.empty() && random.range(0, 100) >= 50)
-                if (auto card = PartnerOf(fieldCards, Cards::Number(turnCards[0]), _selectedCards[0]))
+                if (auto card = PartnerOf(fieldCards, Card::Number(turnCards[0]), _selectedCards[0]))
                     return Take(*card, false);
             return RandomPick(fieldCards, random);
         case MemoryGameReversePattern::ThreeHit:
             if (second && _threeHitCounter < 3)
-                if (auto card = PartnerOf(fieldCards, Cards::Number(_selectedCards[0]), _selectedCards[0])) {
+                if (auto card = PartnerOf(fieldCards, Card::Number(_selectedCards[0]), _selectedCards[0])) {
                     ++_threeHitCounter;
                     return Take(*card, true);
                 }

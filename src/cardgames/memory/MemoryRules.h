@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "cardgames/LevelTable.h"
+#include "cardgame/EnemyAI.h"
 #include "engine/scene/Time.h"
 
 // Memory's rules over card numbers: what the partner remembers and which card it turns.
@@ -17,9 +17,6 @@ inline constexpr int kTurnNum = 2;
 std::vector<int> RememberedCards(std::span<const std::array<int, kTurnNum>> turnedPair,
                                  std::span<const int> fieldCards);
 
-inline constexpr std::initializer_list<int> kReverseLevels{0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 49};
-inline constexpr int kLevel50ReverseBound = 31;
-
 }  // namespace CardGame::MemoryGame
 
 namespace CardGame {
@@ -28,7 +25,7 @@ enum class MemoryGameReversePattern { OneOpen = 0, HarfHit = 1, ThreeHit = 2 };
 
 // The partner's choice of cards in Memory. Normal play remembers a window of the newest turned cards, deeper at
 // higher levels; reverse play remembers everything, half knows the second card, or forces the first three matches.
-class MemoryGameAI {
+class MemoryGameAI : public ICardGameEnemyAI {
 public:
     static constexpr LevelTable<int> kNormalDepth = LevelRuns<int>({{0, 5}, {2, 10}, {4, 15}, {6, 5}, {2, 5}, {8, 10}});
     static constexpr LevelTable<MemoryGameReversePattern> kReversePattern =
@@ -36,7 +33,7 @@ public:
                                              {MemoryGameReversePattern::HarfHit, 18},
                                              {MemoryGameReversePattern::ThreeHit, 2}});
 
-    void SetInfo(int level, bool reverse);
+    void SetInfo(int level, bool reverse) override;
     // One card of `fieldCards` to turn; `turnCards` are the cards up in this turn, `saved` the remembered ones.
     int SelectCard(std::span<const int> fieldCards, std::span<const int> turnCards, std::span<const int> saved,
                    engine::Random& random);

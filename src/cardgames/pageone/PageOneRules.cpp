@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "cardgames/CardNumber.h"
+#include "cardgame/cards/Card.h"
 
 namespace CardGame::PageOne {
 
 int CardRank(int card) {
-    int number = Cards::Number(card);
+    int number = Card::Number(card);
     return number == 1 ? 13 : number - 1;
 }
 
@@ -16,7 +16,7 @@ int TrickWinner(int userCard, int partnerCard) {
 }
 
 bool CanPlay(int card, int leadCard) {
-    return leadCard < 0 || Cards::SuitIndex(card) == Cards::SuitIndex(leadCard);
+    return leadCard < 0 || Card::SuitIndex(card) == Card::SuitIndex(leadCard);
 }
 
 bool CanDraw(std::span<const int> hand, int leadCard) {

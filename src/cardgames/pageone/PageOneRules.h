@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "cardgames/LevelTable.h"
+#include "cardgame/EnemyAI.h"
 
 // PageOne's rules over card numbers: card strength, legal plays, who takes a trick, what the partner plays.
 namespace CardGame::PageOne {
@@ -23,7 +23,6 @@ bool CanDraw(std::span<const int> hand, int leadCard);
 // The partner leads with its last card and follows with its last card of the led suit.
 std::optional<int> ChooseCard(std::span<const int> hand, int leadCard);
 
-inline constexpr std::initializer_list<int> kReverseLevels{7, 15, 23, 33, 43, 49};
 inline constexpr std::array<int, 4> kAces{12, 25, 38, 51};
 
 }  // namespace CardGame::PageOne
@@ -31,21 +30,14 @@ inline constexpr std::array<int, 4> kAces{12, 25, 38, 51};
 namespace CardGame {
 
 // How often the partner declares, and, in reverse play, how often it pulls an ace when it cannot follow.
-class PageOneAI {
+class PageOneAI : public LevelTableAI<int> {
 public:
     static constexpr LevelTable<int> kDeclare = LevelRuns<int>({{5, 10}, {25, 10}, {50, 10}, {75, 10}, {100, 10}});
     static constexpr LevelTable<int> kAce = LevelRuns<int>({{30, 8}, {40, 9}, {60, 13}, {80, 10}, {100, 10}});
 
-    void SetInfo(int level, bool reverse) {
-        _level = level;
-        _reverse = reverse;
-    }
-    int GetPercent() const { return _reverse ? 100 : AtLevel(kDeclare, _level); }
-    int GetAcePercent() const { return _reverse ? AtLevel(kAce, _level) : 0; }
-
-private:
-    int _level = 1;
-    bool _reverse = false;
+    PageOneAI() : LevelTableAI(kDeclare, kAce) {}
+    int GetPercent() const { return reverse ? 100 : LevelEntry(normalAIList, level); }
+    int GetAcePercent() const { return reverse ? LevelEntry(reverseAIList, level) : 0; }
 };
 
 }  // namespace CardGame

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "cardgames/CardNumber.h"
+#include "cardgame/cards/Card.h"
 
 namespace CardGame::Pigtail {
 
 bool Matches(int card, int trashTop) {
     if (trashTop < 0) return false;
-    return Cards::SuitIndex(card) == Cards::SuitIndex(trashTop) || Cards::Number(card) == Cards::Number(trashTop);
+    return Card::SuitIndex(card) == Card::SuitIndex(trashTop) || Card::Number(card) == Card::Number(trashTop);
 }
 
 Choice ChooseCard(std::span<const int> hand, std::span<const int> circle, int trashTop, bool canPeek, int peekPercent,

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "cardgames/LevelTable.h"
+#include "cardgame/EnemyAI.h"
 #include "engine/scene/Time.h"
 
 // Pigtail's rules over card numbers: when a play takes the pile, how the computer seats choose, who lost.
@@ -26,7 +26,6 @@ Choice ChooseCard(std::span<const int> hand, std::span<const int> circle, int tr
 // The user wins when another seat ends with more cards than the user; a tie for the most cards loses.
 bool UserWins(std::span<const int> handSizes);
 
-inline constexpr std::initializer_list<int> kReverseLevels{4, 11, 20, 29, 37, 43, 49};
 inline constexpr int kPeekTries = 5;
 
 }  // namespace CardGame::Pigtail
@@ -34,21 +33,14 @@ inline constexpr int kPeekTries = 5;
 namespace CardGame {
 
 // The partner's chance in percent to look at face-down circle cards when no hand card is safe.
-class PigtailAI {
+class PigtailAI : public LevelTableAI<int> {
 public:
     static constexpr LevelTable<int> kNormal =
         LevelRuns<int>({{0, 5}, {3, 5}, {6, 5}, {9, 5}, {12, 5}, {15, 5}, {18, 5}, {21, 5}, {24, 5}, {27, 4}, {30, 1}});
     static constexpr LevelTable<int> kReverse = LevelRuns<int>({{30, 9}, {40, 8}, {50, 9}, {60, 13}, {70, 9}, {80, 2}});
 
-    void SetInfo(int level, bool reverse) {
-        _level = level;
-        _reverse = reverse;
-    }
-    int GetPersent() const { return AtLevel(_reverse ? kReverse : kNormal, _level); }
-
-private:
-    int _level = 1;
-    bool _reverse = false;
+    PigtailAI() : LevelTableAI(kNormal, kReverse) {}
+    int GetPersent() const { return Lookup(); }
 };
 
 }  // namespace CardGame

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "cardgames/CardNumber.h"
+#include "cardgame/cards/Card.h"
 
 namespace CardGame::Speed {
 
@@ -13,7 +13,7 @@ bool CanPlayCard(int num, int num2) {
 
 bool Fits(int card, int top) {
     if (card < 0 || top < 0) return false;
-    return CanPlayCard(Cards::Number(card), Cards::Number(top));
+    return CanPlayCard(Card::Number(card), Card::Number(top));
 }
 
 std::optional<bool> PileFor(int card, int rightTop, int leftTop) {

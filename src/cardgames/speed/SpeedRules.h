@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "cardgames/LevelTable.h"
+#include "cardgame/EnemyAI.h"
 
 // Speed's rules over card numbers: what fits a pile, where a tapped card goes, what the partner plays.
 namespace CardGame::Speed {
@@ -26,29 +26,20 @@ struct Play {
 std::optional<Play> ChoosePlay(const Slots& slots, int rightTop, int leftTop);
 bool CanPlay(const Slots& slots, int rightTop, int leftTop);
 
-inline constexpr std::initializer_list<int> kReverseLevels{6, 10, 22, 32, 41, 49};
-
 }  // namespace CardGame::Speed
 
 namespace CardGame {
 
 // The partner's play interval in seconds: it plays after that long without a card landing on a pile.
-class SpeedAI {
+class SpeedAI : public LevelTableAI<float> {
 public:
     static constexpr LevelTable<float> kNormal =
         LevelRuns<float>({{2.8f, 5}, {2.6f, 5}, {2.4f, 11}, {2.2f, 10}, {2.0f, 9}, {1.8f, 8}, {1.5f, 2}});
     static constexpr LevelTable<float> kReverse =
         LevelRuns<float>({{2.0f, 6}, {1.8f, 4}, {1.6f, 11}, {1.4f, 10}, {1.2f, 9}, {1.0f, 8}, {0.5f, 2}});
 
-    void SetInfo(int level, bool reverse) {
-        _level = level;
-        _reverse = reverse;
-    }
-    float GetSpeed() const { return AtLevel(_reverse ? kReverse : kNormal, _level); }
-
-private:
-    int _level = 1;
-    bool _reverse = false;
+    SpeedAI() : LevelTableAI(kNormal, kReverse) {}
+    float GetSpeed() const { return Lookup(); }
 };
 
 }  // namespace CardGame
