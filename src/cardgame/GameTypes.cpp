@@ -1,6 +1,7 @@
 #include "cardgame/GameTypes.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace CardGame {
 
@@ -19,7 +20,13 @@ namespace CardGame {
 int StoredGameId(int fallback) {
     if (!engine::Engine::exists()) return fallback;
     auto* store = engine::Engine::current().service<engine::KeyValueStore>();
-    return store ? store->getInt(kCardGameIdKey, fallback) : fallback;
+    if (!store || !store->hasKey(kCardGameIdKey)) return fallback;
+    // A number written as text (as a script's store writes it) reads the same.
+    auto text = store->getString(kCardGameIdKey);
+    if (text.empty()) return store->getInt(kCardGameIdKey, fallback);
+    int value = fallback;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : fallback;
 }
 
 }  // namespace CardGame

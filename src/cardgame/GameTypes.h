@@ -74,6 +74,7 @@ bool IsReverseLevel(GameId id, int level);
 namespace CardGame {
 
 // The local integer "CardGameId" that the game room leaves for the table; `fallback` when nothing is stored.
+// A whole number stored as text reads as that number.
 inline constexpr std::string_view kCardGameIdKey = "CardGameId";
 int StoredGameId(int fallback = 0);
 

@@ -5,4 +5,5 @@ void defineScenes(engine::SceneManager& scenes) {
     defineHomeScenes(scenes);
     defineReadingScenes(scenes);
     defineCharacterScenes(scenes);
+    defineCardGameScenes(scenes);
 }

@@ -12,3 +12,4 @@ void defineStartupScenes(engine::SceneManager& scenes);
 void defineHomeScenes(engine::SceneManager& scenes);
 void defineReadingScenes(engine::SceneManager& scenes);
 void defineCharacterScenes(engine::SceneManager& scenes);
+void defineCardGameScenes(engine::SceneManager& scenes);

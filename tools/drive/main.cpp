@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "app/AppHost.h"
+#include "cardgame/cards/CardTap.h"
+#include "cardgame/play/RandomPlay.h"
 #include "core/content/AssetBundleUtil.h"
 #include "core/media/BundleAssets.h"
 #include "core/media/Resources.h"
@@ -74,6 +76,27 @@ void forgetRun() {
     TopMenuMain::taklList.reset();
 }
 
+// The card table's random-play harness with the script's own finger: taps go through the hit test as any tap does.
+std::string playCardTable(drive::Script& script, engine::Engine& e, std::uint32_t seed) {
+    std::ostringstream ignored;
+    auto tapPoint = [&](engine::Vec2 canvas) {
+        auto size = e.canvasSize();
+        return script.line(fmt::format("tap {} {}", canvas.x + size.x / 2, size.y / 2 - canvas.y), ignored);
+    };
+    CardGame::Finger finger{
+        .tap = [&](engine::Object& target) { return tapPoint(CardGame::CardCanvasPoint(target)); },
+        .tapPoint =
+            [&](double x, double y) {
+                return tapPoint({static_cast<float>(x), static_cast<float>(y)});
+            },
+        .wait = [&](double seconds) { script.line(fmt::format("wait {}", seconds), ignored); },
+    };
+    std::mt19937 random(seed);
+    auto report = CardGame::PlaySet(e, finger, random);
+    engine::logInfo("play: {} games, {} points", report.games, report.points);
+    return report.error;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +145,7 @@ int main(int argc, char** argv) {
             host->start(scene);
             return &host->engine();
         };
+        drive::Script* running = nullptr;
         drive::Script script({
                                  .start = start,
                                  .restart = [&](const std::string& at, const std::optional<std::string>& scene,
@@ -162,6 +186,7 @@ int main(int argc, char** argv) {
                                      return kv->getString(key);
                                  },
                                  .network = [&](bool on) { host->setNetwork(on); },
+                                 .play = [&]() -> std::string { return playCardTable(*running, host->engine(), seed); },
                                  .shot = [&](const std::string& path) -> std::string {
                                      auto renderer = engine::Renderer::offscreen({540, 960});
                                      engine::Painter painter;
@@ -173,6 +198,7 @@ int main(int argc, char** argv) {
                                  },
                              },
                              seed);
+        running = &script;
         std::ifstream file;
         if (!scriptPath.empty()) {
             file.open(scriptPath);

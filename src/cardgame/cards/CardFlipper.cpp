@@ -6,8 +6,8 @@
 #include "engine/world/SpriteRenderer.h"
 
 void CardFlipper::Awake() {
-    if (!spriteRenderer) spriteRenderer = get<engine::SpriteRenderer>();
-    if (!cardModel) cardModel = get<CardModel>();
+    if (!spriteRenderer) spriteRenderer = object().get<engine::SpriteRenderer>();
+    if (!cardModel) cardModel = object().get<CardModel>();
 }
 
 void CardFlipper::FlipCard(engine::Sprite startImage, engine::Sprite endImage, int cardIndex) {

@@ -19,7 +19,7 @@ std::shared_ptr<const CardPictures> CardPictures::FromBundle() {
 }
 
 void CardModel::Awake() {
-    if (!spriteRenderer) spriteRenderer = get<engine::SpriteRenderer>();
+    if (!spriteRenderer) spriteRenderer = object().get<engine::SpriteRenderer>();
 }
 
 engine::Sprite CardModel::GetCardBack() const {

@@ -2,13 +2,14 @@
 
 #include "cardgame/cards/Card.h"
 #include "cardgame/cards/CardFlipper.h"
+#include "engine/scene/Object.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/world/Physics.h"
 #include "engine/world/SpriteRenderer.h"
 
 void DeckView::Awake() {
-    if (!deck) deck = get<Deck>();
+    if (!deck) deck = object().get<Deck>();
     if (!pictures) pictures = CardPictures::FromBundle();
 }
 
