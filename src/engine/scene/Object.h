@@ -155,9 +155,4 @@ struct Template {
 
 Object& instantiate(const Template& pattern, Object& parent);
 
-template <typename T>
-T* Component::get() const {
-    return _object ? _object->get<T>() : nullptr;
-}
-
 }  // namespace engine
