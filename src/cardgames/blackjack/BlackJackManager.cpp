@@ -25,6 +25,7 @@ void BlackJackManager::ResetForGame(int gameCount) {
     gameStatus->SetGameCount(gameCount);
     if (gameCount % 2 == 0) gameStatus->NextTurne();
     for (auto* seat : SeatList()) seat->Initialize();
+    _dealt = true;  // the deal follows in this frame
 }
 
 std::vector<engine::Object*> BlackJackManager::LegalTaps() {

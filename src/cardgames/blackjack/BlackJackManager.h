@@ -23,11 +23,15 @@ public:
 
     std::vector<engine::Object*> LegalTaps() override;
     std::vector<CardPlace> CardPlaces() override;
-    int CardsInPlay() override { return 52; }
+    // The table's full deck until the first deal, then the 52 cards BlackJack plays with.
+    int CardsInPlay() override { return _dealt ? 52 : 54; }
 
 protected:
     void InitializeGame() override;
     void ResetForGame(int gameCount) override;
+
+private:
+    bool _dealt = false;
 };
 
 }  // namespace CardGame::BlackJack
