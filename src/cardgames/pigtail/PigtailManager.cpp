@@ -2,6 +2,7 @@
 
 #include "cardgame/cards/CardModel.h"
 #include "cardgame/cards/CardMover.h"
+#include "cardgame/cards/CardTap.h"
 #include "cardgame/cards/DeckView.h"
 #include "cardgame/table/CardGameCharacterUi.h"
 #include "cardgame/table/CardGameSoundManager.h"
@@ -128,7 +129,9 @@ std::vector<engine::Object*> PigtailManager::LegalTaps() {
     auto* user = dynamic_cast<PigtailUser*>(gamePlayers[0].get());
     if (!user || !user->IsTurne() || user->isOneceCorutine) return taps;
     if (table.uiController && table.uiController->DialogOpen()) return taps;
-    taps = user->SelectableCards();
+    // Cards lie over each other on the circle and in the hand: those that a tap on their middle reaches.
+    for (auto* card : user->SelectableCards())
+        if (CardTappableAt(*card, CardCanvasPoint(*card))) taps.push_back(card);
     if (user->selectedCard)
         if (auto* ui = dynamic_cast<CardGameUserUi*>(user->playerUI.get()))
             if (auto* button = ui->GetButton(UserButtonId::Diseide); button && button->button)

@@ -34,7 +34,7 @@ namespace color = theme::color;
 
 // The games on the table by game id; an empty slot is a game still to come, and the table stays empty for it.
 constexpr std::array<GameBuilder, kGameKinds> kGames{nullptr, &buildBlackJackGame, nullptr, nullptr, &buildSpeedGame,
-                                                     nullptr, nullptr};
+                                                     &buildPigtailGame, nullptr};
 
 engine::Sprite bundleSprite(std::string_view bundle, const std::string& name) {
     auto* bundles = BundleAssets::Find();
