@@ -27,9 +27,11 @@ CardGame::Finger GameTest::StrayFinger(std::mt19937& random) {
     auto tap = finger.tap;
     // A card lies in the table's world: the finger reaches it where a ray from the camera does.
     finger.tap = [this, tap](engine::Object& target) -> std::string {
-        if (!target.get<CardModel>()) return tap(target);
+        auto* card = target.get<CardModel>() ? &target : nullptr;
+        if (!card && target.parent() && target.parent()->get<CardModel>()) card = target.parent();
+        if (!card) return tap(target);
         auto at = CardGame::CardCanvasPoint(target);
-        if (!CardGame::CardTappableAt(target, at)) return "a card that cannot be tapped there";
+        if (!CardGame::CardTappableAt(*card, at)) return "a card that cannot be tapped there";
         TapAt(at);
         return {};
     };
@@ -43,10 +45,10 @@ CardGame::Finger GameTest::StrayFinger(std::mt19937& random) {
     return finger;
 }
 
-std::string GameTest::PlaySetWithStrays(int gameId, int level, std::uint32_t seed, int games) {
+std::string GameTest::PlaySetWithStrays(int gameId, int level, std::uint32_t seed, int games, double timeLimit) {
     Start(gameId, level, seed);
     std::mt19937 random(seed);
-    auto report = CardGame::PlaySet(host->engine(), StrayFinger(random), random);
+    auto report = CardGame::PlaySet(host->engine(), StrayFinger(random), random, timeLimit);
     if (!report.error.empty()) return report.error;
     if (report.games != games || static_cast<int>(report.results.size()) != games)
         return fmt::format("{} games and {} results", report.games, report.results.size());

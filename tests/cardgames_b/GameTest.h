@@ -18,7 +18,7 @@ public:
     // The harness's finger, with a stray tap on the table before some of its waits.
     CardGame::Finger StrayFinger(std::mt19937& random);
     // A whole set by the harness; the error text, empty when it went well.
-    std::string PlaySetWithStrays(int gameId, int level, std::uint32_t seed, int games);
+    std::string PlaySetWithStrays(int gameId, int level, std::uint32_t seed, int games, double timeLimit = 1800);
 };
 
 }  // namespace gamesb

@@ -1,8 +1,8 @@
 #include "cardgames/pigtail/PigtailManager.h"
 
+#include "cardgame/cards/CardGrip.h"
 #include "cardgame/cards/CardModel.h"
 #include "cardgame/cards/CardMover.h"
-#include "cardgame/cards/CardTap.h"
 #include "cardgame/cards/DeckView.h"
 #include "cardgame/table/CardGameCharacterUi.h"
 #include "cardgame/table/CardGameSoundManager.h"
@@ -131,7 +131,7 @@ std::vector<engine::Object*> PigtailManager::LegalTaps() {
     if (table.uiController && table.uiController->DialogOpen()) return taps;
     // Cards lie over each other on the circle and in the hand: those that a tap on their middle reaches.
     for (auto* card : user->SelectableCards())
-        if (CardTappableAt(*card, CardCanvasPoint(*card))) taps.push_back(card);
+        if (auto* grip = CardGrip(*card)) taps.push_back(grip);
     if (user->selectedCard)
         if (auto* ui = dynamic_cast<CardGameUserUi*>(user->playerUI.get()))
             if (auto* button = ui->GetButton(UserButtonId::Diseide); button && button->button)

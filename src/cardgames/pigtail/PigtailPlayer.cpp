@@ -143,9 +143,11 @@ void PigtailPlayer::RemoveHand(const engine::Object& card) {
 }
 
 void PigtailPlayer::HandSetPosition() {
-    LayOutHand();
-    for (auto& card : hand) {
+    int n = static_cast<int>(hand.size());
+    for (int i = 0; i < n; ++i) {
+        auto& card = hand[static_cast<std::size_t>(i)];
         if (!card) continue;
+        PlaceCard(*card, HandCardPosition(handBase, n, i));
         card->transform.rotation = 0;
         if (auto* model = card->get<CardModel>()) model->ToggleFace(IsUser());
         SetSelectable(*card, IsUser());

@@ -72,6 +72,8 @@ public:
     bool isTurne = false;
     bool isDecide = false;
     engine::Ref<engine::Object> selectedCard;
+    // Where this game lays the seat's hand out.
+    engine::Vec3 handBase{};
 
     virtual void Initialize();
     virtual void PrepareTurne();

@@ -33,8 +33,8 @@ using namespace CardGame;
 namespace color = theme::color;
 
 // The games on the table by game id; an empty slot is a game still to come, and the table stays empty for it.
-constexpr std::array<GameBuilder, kGameKinds> kGames{&buildMemoryGame, &buildBlackJackGame, nullptr, nullptr,
-                                                     &buildSpeedGame,  &buildPigtailGame,   nullptr};
+constexpr std::array<GameBuilder, kGameKinds> kGames{
+    &buildMemoryGame, &buildBlackJackGame, &buildPageOneGame, nullptr, &buildSpeedGame, &buildPigtailGame, nullptr};
 
 engine::Sprite bundleSprite(std::string_view bundle, const std::string& name) {
     auto* bundles = BundleAssets::Find();

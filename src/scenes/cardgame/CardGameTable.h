@@ -29,6 +29,7 @@ using GameBuilder = engine::Object& (*)(TableParts& parts);
 // The games on the table, by game id; null where a game is still to come.
 engine::Object& buildBlackJackGame(TableParts& parts);
 engine::Object& buildMemoryGame(TableParts& parts);
+engine::Object& buildPageOneGame(TableParts& parts);
 engine::Object& buildSpeedGame(TableParts& parts);
 engine::Object& buildPigtailGame(TableParts& parts);
 

@@ -52,19 +52,18 @@ engine::Object& buildPigtailGame(TableParts& parts) {
     manager.field = &field;
     manager.circlePath = {.centre = kPile, .radiusX = 1.65f, .radiusY = 0.72f};
 
-    parts.userUi->baseHandPosition = kUserHand;
-    parts.mainUi->baseHandPosition = kPartnerHand;
-    parts.leftUi->baseHandPosition = kSideHand;
-
     auto& user = game.addChild("PigtailUser").add<PigtailUser>();
     user.playerName = std::string(kUserName);
     user.playerUI = parts.userUi;
+    user.handBase = kUserHand;
     auto& partner = game.addChild("PigtailEnemy").add<PigtailEnemy>();
     partner.playerUI = parts.mainUi;
+    partner.handBase = kPartnerHand;
     partner.gameDifficulty = parts.difficulty;
     partner.talkManager = parts.table.talkManager;
     auto& side = game.addChild("PigtailSubEnemy").add<PigtailEnemy>();
     side.playerUI = parts.leftUi;
+    side.handBase = kSideHand;
     side.talkManager = parts.table.talkManager;
     for (PigtailPlayer* seat : {static_cast<PigtailPlayer*>(&user), static_cast<PigtailPlayer*>(&partner),
                                 static_cast<PigtailPlayer*>(&side)}) {
