@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
 #include "cardgame/CardGameManager.h"
 #include "cardgame/CardGamePhaseManager.h"
 #include "cardgame/CardGamePlayer.h"
@@ -9,6 +12,7 @@
 #include "cardgame/talk/GameTalkLines.h"
 #include "cardgames/blackjack/BlackJackAI.h"
 #include "cardgames/blackjack/BlackJackRules.h"
+#include "core/media/Resources.h"
 
 namespace {
 
@@ -180,6 +184,45 @@ TEST(TalkTable, EveryCharacterHasEveryLineAndTheVoicedOnesAVoice) {
         EXPECT_EQ(GameTalkLine(character, TalkId::DeclarePageOne_S), "ページワン");
         EXPECT_EQ(GameTalkLine(character, TalkId::DeclarePageOne_M), "ページワン!");
         EXPECT_EQ(GameTalkLine(character, TalkId::DeclarePageOne_L), "ページワン!");
+    }
+}
+
+// The compiled lines are the cast's own, as the content's bake gives them.
+TEST(TalkTable, LinesAreTheCastsOwn) {
+    Resources::SetFolder(std::filesystem::path(MIRANOWA_BAKED_DIR) / "resources");
+    constexpr std::array<std::string_view, kTalkKinds> kKinds{"Happy_1",
+                                                              "Happy_2",
+                                                              "Short",
+                                                              "Tactics",
+                                                              "Worry",
+                                                              "Action",
+                                                              "Thinking",
+                                                              "Agitate",
+                                                              "FreeWord",
+                                                              "Turne",
+                                                              "Win",
+                                                              "Lose",
+                                                              "Draw",
+                                                              "FreeTalk_1",
+                                                              "FreeTalk_2",
+                                                              "pageOne",
+                                                              "DeclarePageOne_S",
+                                                              "DeclarePageOne_M",
+                                                              "DeclarePageOne_L",
+                                                              "Wind",
+                                                              "Reverse"};
+    for (int kind = 1; kind <= kTalkKinds; ++kind) {
+        auto text =
+            Resources::LoadText("Json/CardGameTalkData." + std::string(kKinds[static_cast<std::size_t>(kind - 1)]));
+        ASSERT_FALSE(text.empty()) << kKinds[static_cast<std::size_t>(kind - 1)];
+        auto rows = nlohmann::json::parse(text).at("cardGameTalkData");
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(kCharacters));
+        for (int character = 0; character < kCharacters; ++character) {
+            const auto& row = rows.at(static_cast<std::size_t>(character));
+            auto id = static_cast<TalkId>(kind);
+            EXPECT_EQ(GameTalkLine(character, id), row.at("message").get<std::string>()) << character << " " << kind;
+            EXPECT_EQ(TalkVoiceName(character, id), row.at("voicePath").get<std::string>());
+        }
     }
 }
 

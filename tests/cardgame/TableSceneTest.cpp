@@ -9,6 +9,7 @@
 #include "cardgame/table/CardGameCharacterUi.h"
 #include "cardgame/table/CardGameResultController.h"
 #include "cardgame/table/CardGameUiController.h"
+#include "cardgame/table/SystemMessage.h"
 #include "cardgame/unit/GameContoller.h"
 #include "cardgame/unit/GameRewardManager.h"
 #include "cardgames/blackjack/BlackJackManager.h"
@@ -102,27 +103,41 @@ TEST_F(CardTable, TheResultComparesWholeHandsEvenWhenThePartnerMovedFirst) {
 TEST_F(CardTable, SuspendingInAnyPhaseLeavesWithoutPay) {
     struct Case {
         const char* name;
+        int level;
         std::function<bool(CardTable&)> reached;
     };
+    auto inGame = [](CardTable& t, int game) {
+        return t.Game()->gameStatus && t.Game()->gameStatus->gameCounter == game;
+    };
     std::vector<Case> cases{
-        {"start banner", [](CardTable& t) { return t.Phase() == PresidentPhase::None && t.Game(); }},
-        {"deal", [](CardTable& t) { return t.Phase() == PresidentPhase::DistributeCards; }},
-        {"user's turn", [](CardTable& t) { return t.Phase() == PresidentPhase::Turne; }},
-        {"partner's turn",
+        {"start banner", 12, [](CardTable& t) { return t.Phase() == PresidentPhase::None && t.Game(); }},
+        {"reverse announcement", 8, [](CardTable& t) { return t.Get<ReverseMode>()->reversePanel->activeSelf(); }},
+        {"deal", 12, [](CardTable& t) { return t.Phase() == PresidentPhase::DistributeCards; }},
+        {"user's turn", 12, [](CardTable& t) { return t.Phase() == PresidentPhase::Turne; }},
+        {"partner's turn", 12,
          [](CardTable& t) { return t.Phase() == PresidentPhase::Turne && t.Game()->gamePlayers[1]->IsTurne(); }},
-        {"result", [](CardTable& t) { return t.Get<CardGameResultController>()->IsShowing(); }},
+        {"result", 12, [](CardTable& t) { return t.Get<CardGameResultController>()->IsShowing(); }},
+        {"partner moving first", 30,
+         [&](CardTable& t) {
+             return inGame(t, 2) && t.Phase() == PresidentPhase::Turne && t.Game()->gamePlayers[1]->IsTurne() &&
+                    t.Game()->gamePlayers[1]->GetHand().size() > 1;
+         }},
+        {"result flip", 30, [&](CardTable& t) { return inGame(t, 2) && t.Phase() == PresidentPhase::StreamEnd; }},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Start(1, 12, 5);
+        Start(1, c.level, 5);
         int hearts = AppSetting::charList->GetCharData(kPartner).heartPoint;
-        // The user stands at once, so that every phase comes.
-        ASSERT_TRUE(Until([&] {
-            if (c.reached(*this)) return true;
-            auto& user = Game()->gamePlayers[0];
-            if (user->IsTurne() && !user->IsDecided()) user->isDecide = true;
-            return false;
-        }));
+        // The user stands at once and closes each result, so that every phase comes.
+        ASSERT_TRUE(Until(
+            [&] {
+                if (c.reached(*this)) return true;
+                auto& user = Game()->gamePlayers[0];
+                if (user->IsTurne() && !user->IsDecided()) user->isDecide = true;
+                if (Get<CardGameResultController>()->IsClosable()) TapAt({0, 0});
+                return false;
+            },
+            90));
         Tap("SuspendButton");
         Tap("OkButton");
         Frames(3);
@@ -182,6 +197,8 @@ TEST_F(CardTable, TheReverseLookEndsWithItsGame) {
     EXPECT_NE(partnerStatus->color(), engine::kWhite);
     EXPECT_EQ(ui->ikemenUi->characterImage->sprite.name(), "game_main_" + std::to_string(kPartner));
     EXPECT_EQ(ui->bgController->bgImage->sprite.name(), "game_bg_2");
+    EXPECT_TRUE(ui->gameHeaderTitleImage->object().activeSelf());
+    EXPECT_EQ(ui->gameHeaderTitleImage->sprite.name(), "game_title_small_2");
 }
 
 TEST_F(CardTable, AMissingBackgroundLeavesOnlyItsOwnGameWithout) {
@@ -216,6 +233,150 @@ TEST_F(CardTable, TheLargestHandStaysOnScreen) {
         // Wide enough to read its corner and to take a finger.
         EXPECT_GT(camera->worldToScreen({at.x + 0.275f, at.y, 0}).x - camera->worldToScreen({at.x, at.y, 0}).x, 36);
     }
+}
+
+}  // namespace
+}  // namespace table
+
+namespace table {
+namespace {
+
+TEST_F(CardTable, HowToPagesTurnRoundWithTheirDots) {
+    Start(1, 3);
+    auto* ui = Get<CardGameUiController>();
+    struct Case {
+        int game, pages;
+    };
+    for (auto c : {Case{6, 5}, Case{3, 2}, Case{0, 1}}) {
+        SCOPED_TRACE(c.game);
+        ui->gameId = c.game;
+        Tap("HelpButton");
+        auto* dialog = Get<GameHowToDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetPageNum(), c.pages);
+        EXPECT_EQ(dialog->pagingDots.size(), c.pages > 1 ? static_cast<std::size_t>(c.pages) : 0u);
+        EXPECT_EQ(dialog->nextButtonObj->activeSelf(), c.pages > 1);
+        auto page = [&] { return dialog->howToImage->sprite.name(); };
+        auto red = [&](std::size_t dot) { return dialog->pagingDots[dot]->color == engine::Color{1, 0, 0, 1}; };
+        Seconds(0.5);
+        EXPECT_EQ(page(), GameHowToDialog::PageName(c.game, 1, c.pages));
+        if (c.pages > 1) {
+            EXPECT_TRUE(red(0));
+            EXPECT_FALSE(red(1));
+            Tap("PrevButton");
+            Seconds(0.5);
+            EXPECT_EQ(page(), GameHowToDialog::PageName(c.game, c.pages, c.pages));
+            EXPECT_TRUE(red(static_cast<std::size_t>(c.pages - 1)));
+            Tap("NextButton");
+            Tap("NextButton");  // the second stops the first change where it stands
+            Seconds(0.5);
+            EXPECT_EQ(page(), GameHowToDialog::PageName(c.game, 2, c.pages));
+        }
+        Tap("CloseButton");
+        Seconds(0.6);
+        EXPECT_EQ(Get<GameHowToDialog>(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace table
+
+namespace table {
+namespace {
+
+TEST_F(CardTable, AGameNotOnTheTableLeadsBackToTheRoom) {
+    for (int id : {4, 9, -1}) {
+        SCOPED_TRACE(id);
+        Start(id, 3);
+        EXPECT_EQ(Get<GameContoller>()->unitManager, nullptr);
+        ASSERT_NE(Find("EmptyTable"), nullptr);
+        Tap("BackToRoomButton");
+        Frames(2);
+        EXPECT_EQ(ActiveScene(), "GameScene");
+        EXPECT_EQ(AppSetting::appData->userPoint, kUserPoints);
+    }
+}
+
+}  // namespace
+}  // namespace table
+
+namespace table {
+namespace {
+
+TEST_F(CardTable, BannersRunTheirActionOnceWhenTheyEnd) {
+    Start(99, 3);  // an empty table: nothing else shows banners
+    auto* message = Get<SystemMessage>();
+    int done = 0;
+    bool showingInside = true;
+    message->ShowMessage("一つ目", 2, [&] {
+        ++done;
+        message->ShowMessage("二つ目", 1, [&] { showingInside = message->IsMessageShow(); });
+    });
+    EXPECT_TRUE(message->IsMessageShow());
+    EXPECT_TRUE(message->bgPanel->activeSelf());
+    Seconds(1.9);
+    EXPECT_EQ(done, 0);
+    Seconds(0.2);
+    EXPECT_EQ(done, 1);
+    // The inner banner started inside the outer one's action, which clears the flag after its action returns.
+    EXPECT_FALSE(message->IsMessageShow());
+    EXPECT_TRUE(message->bgPanel->activeSelf());
+    Seconds(1.1);
+    EXPECT_FALSE(showingInside);
+    EXPECT_FALSE(message->bgPanel->activeSelf());
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(CardTable, ASlidingMessageComesAndGoes) {
+    Start(99, 3);
+    auto* message = Get<SystemMessage>();
+    message->ShowCharacterMessage({0, -100}, {0, 0}, 1, "ワンペア");
+    auto* box = message->characterMessageBaseObj->child(0);
+    ASSERT_NE(box, nullptr);
+    Seconds(0.6);
+    EXPECT_NEAR(box->transform.position.y, 0, 0.01);
+    Seconds(0.6);
+    EXPECT_NEAR(box->transform.position.y, 0, 0.01);
+    Seconds(0.55);  // on its way back
+    EXPECT_LT(box->transform.position.y, -20);
+    EXPECT_GT(box->transform.position.y, -80);
+    Seconds(0.35);
+    EXPECT_TRUE(message->characterMessageBaseObj->children().empty());
+}
+
+TEST_F(CardTable, TheBubbleHoldsOrdinaryLinesAndGivesWayToPriority) {
+    Start(1, 3);  // the partner's seat shows; his own chatter begins later
+    auto* ui = Get<CardGameUiController>()->ikemenUi.get();
+    auto text = [&] { return ui->talkMessageText->text(); };
+    ui->ShowTalkObject("一つ目", 2.5f, false);
+    ui->ShowTalkObject("二つ目", 2.5f, false);
+    Frames(1);
+    EXPECT_EQ(text(), "一つ目");
+    Seconds(2.6);
+    EXPECT_EQ(text(), "二つ目");
+    ui->ShowTalkObject("急ぎ", 2.5f, true);
+    EXPECT_EQ(text(), "急ぎ");
+    EXPECT_TRUE(ui->talkObject->activeSelf());
+    Seconds(2.6);
+    EXPECT_FALSE(ui->talkObject->activeSelf());
+}
+
+TEST_F(CardTable, TheResultPanelWaitsFiveSecondsForATouch) {
+    Start(99, 3);
+    auto* panel = Get<CardGameResultController>();
+    int closed = 0;
+    panel->ShowResult(GameResult::Draw, [&] { ++closed; });
+    EXPECT_EQ(panel->resultImage->sprite.name(), "game_result_draw");
+    Seconds(4.5);
+    TapAt({0, 0});
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(panel->IsShowing());
+    Seconds(0.6);
+    TapAt({0, 0});
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(panel->IsShowing());
+    TapAt({0, 0});
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

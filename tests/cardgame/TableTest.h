@@ -32,7 +32,7 @@ struct TestPictures : engine::Component, BundleAssets {
 // The game room's scenes ("GameScene" and "GameCharacterSelectScene") are plain screens here.
 class TableTest : public ::testing::Test {
 public:
-    static constexpr double kFrame = 1.0 / 30;
+    static constexpr double kFrame = 1.0 / 60;  // the table's own rate
     static constexpr int kPartner = 4;
     static constexpr int kUserPoints = 500;
 

@@ -1,4 +1,5 @@
 // Plays the app from a script without a window, in virtual time.
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -93,7 +94,8 @@ std::string playCardTable(drive::Script& script, engine::Engine& e, std::uint32_
     };
     std::mt19937 random(seed);
     auto report = CardGame::PlaySet(e, finger, random);
-    engine::logInfo("play: {} games, {} points", report.games, report.points);
+    engine::logInfo("play: {} games, results {} (0 won, 1 lost, 2 drawn), {} points", report.games,
+                    fmt::join(report.results, " "), report.points);
     return report.error;
 }
 

@@ -35,6 +35,8 @@ public:
     std::shared_ptr<const CardPictures> pictures;
     int cardIndex = 0;
     bool isFace = false;
+    static constexpr auto& cardNumber = Card::kCardNumber;
+    static constexpr auto& suit = Card::kSuit;
 
     void ToggleFace(bool showFace);
     // The back of the game in the local integer "CardGameId".

@@ -1,10 +1,13 @@
 #include "cardgame/cards/DeckView.h"
 
+#include <numeric>
+
 #include "cardgame/cards/Card.h"
 #include "cardgame/cards/CardFlipper.h"
-#include "engine/scene/Object.h"
+#include "cardgame/table/CardGameSoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Object.h"
 #include "engine/world/Physics.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -104,4 +107,56 @@ std::vector<int> DeckView::GetBlackCards() const {
     for (int card : deck->GetCards())
         if (Card::IsBlack(card)) result.push_back(card);
     return result;
+}
+
+std::vector<int> DeckView::CreateRandomNumberPairArray(int pairs) const {
+    std::vector<int> ranks(13);
+    std::iota(ranks.begin(), ranks.end(), 0);
+    std::vector<int> numbers;
+    auto& random = engine::Engine::current().random();
+    for (int pair = 0; pair < pairs && !ranks.empty(); ++pair) {
+        int at = random.range(0, static_cast<int>(ranks.size()));
+        int rank = ranks[static_cast<std::size_t>(at)];
+        int suit = 13 * random.range(0, 4);
+        numbers.push_back(rank + suit);
+        numbers.push_back((rank + suit + 13) % 52);
+        ranks.erase(ranks.begin() + at);
+    }
+    return numbers;
+}
+
+std::vector<int> DeckView::ReverseCards(int pattern) const {
+    switch (pattern) {
+        case 1: return {52};
+        case 2: return {engine::Engine::current().random().range(0, 100) < 50 ? 52 : 7};
+        case 3: return {52, 7};
+        case 4: return {1, 14, 27, 40};
+        case 5: return {52, 7, 0};
+        case 6: return {52, 53, 7, 0, 1};
+        default: return {};
+    }
+}
+
+void DeckView::PlaySpreadSound() const {
+    if (auto* sound = CardGame::CardGameSoundManager::Find()) sound->PlaySoundEffect(CardGame::CardGameSeType::Long);
+}
+
+// Card k comes round the circle and rests at about k / 25 of it.
+engine::Routine DeckView::SpreadOnCircle(engine::Ref<engine::Object> card, int k) {
+    constexpr float kTravel = 2;
+    auto placeAt = [&](float progress, float depth) {
+        if (!card || !circlePath) return;
+        const auto& path = circlePath->path;
+        auto at = path.pointAtTime(progress, engine::Path::End::Loop);
+        card->transform.position = at;
+        card->transform.z = depth;
+        card->transform.rotation = path.angleAtTime(progress, engine::Path::End::Loop) + 90;
+    };
+    placeAt(0, 0.01f);
+    co_await engine::WaitSeconds{0.2};
+    for (float counter = 0; counter < kTravel; counter += time().deltaTime) {
+        if (counter < static_cast<float>(k) * kTravel / 25)
+            placeAt(counter / kTravel, 0.01f + 0.001f * static_cast<float>(k));
+        co_await engine::nextFrame;
+    }
 }

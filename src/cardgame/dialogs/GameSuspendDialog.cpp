@@ -53,10 +53,17 @@ void GameHowToDialog::ShowHowToDialog(int id) {
     gameId = id;
     currentIndex = 0;
     int pages = GetPageNum();
-    if (pages > 1 && dotRootObj && dotTemplate)
+    if (pages > 1 && dotRootObj && dotTemplate) {
         for (int i = 0; i < pages; ++i)
             if (auto* dot = engine::instantiate(dotTemplate, *dotRootObj).get<engine::Image>())
                 pagingDots.emplace_back(dot);
+        // The row of dots is centred under the page, whatever their number.
+        if (pagingDots.size() > 1) {
+            float first = pagingDots.front()->object().transform.position.x;
+            float last = pagingDots.back()->object().transform.position.x;
+            dotRootObj->transform.position.x = -(first + last) / 2;
+        }
+    }
     ChangePage();
     if (nextButtonObj) nextButtonObj->setActive(pages > 1);
     if (prevButtonObj) prevButtonObj->setActive(pages > 1);

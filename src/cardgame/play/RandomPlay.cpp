@@ -75,6 +75,8 @@ PlayReport PlaySet(engine::Engine& engine, const Finger& finger, std::mt19937& r
         results = rewards->results;
         pointsOwed = rewards->GetTotalPoint();
         report.games = table->unitManager->currentGameCounter;
+        report.results.clear();
+        for (auto result : results) report.results.push_back(static_cast<int>(result));
 
         std::string fault;
         auto* panel = findInScenes<CardGameResultController>(engine);
@@ -103,6 +105,7 @@ PlayReport PlaySet(engine::Engine& engine, const Finger& finger, std::mt19937& r
         pointsOwed = rewards->GetTotalPoint();
         report.games = table->unitManager->currentGameCounter;
     }
+    report.results.clear();
     for (auto result : results) report.results.push_back(static_cast<int>(result));
     report.points = userPoints() - pointsBefore;
     int fromResults = 0;

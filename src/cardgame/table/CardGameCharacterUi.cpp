@@ -76,13 +76,16 @@ void CardGameCharacterUi::Normal() {
     if (characterStatusFixedSizeText) characterStatusFixedSizeText->setColor(statusColor);
 }
 
+void CardGameCharacterUi::ShowPortrait(const Portraits& pictures, int id) {
+    if (id >= 0 && id < kCharacters) SetCharacterImage(pictures[static_cast<std::size_t>(id)]);
+}
+
 void CardGameMainIkemenUi::SetMainIkemenImage(int id) {
-    if (id >= 0 && id < kCharacters) SetCharacterImage(mainIkemenImages[static_cast<std::size_t>(id)]);
+    ShowPortrait(mainIkemenImages, id);
 }
 
 void CardGameMainIkemenUi::SetReverse() {
-    if (ikemenId >= 0 && ikemenId < kCharacters)
-        SetCharacterImage(mainIkemenReverseImages[static_cast<std::size_t>(ikemenId)]);
+    ShowPortrait(mainIkemenReverseImages, ikemenId);
     Reverse();
 }
 
@@ -106,12 +109,11 @@ void CardGameMainIkemenUi::ShowPageOneIcon(bool isShow) {
 }
 
 void CardGameSubIkemenUi::SetSubIkemenImage(int id) {
-    if (id >= 0 && id < kCharacters) SetCharacterImage(subIkemenImages[static_cast<std::size_t>(id)]);
+    ShowPortrait(subIkemenImages, id);
 }
 
 void CardGameSubIkemenUi::SetReverse() {
-    if (ikemenId >= 0 && ikemenId < kCharacters)
-        SetCharacterImage(subIkemenReverseImages[static_cast<std::size_t>(ikemenId)]);
+    ShowPortrait(subIkemenReverseImages, ikemenId);
     Reverse();
 }
 
@@ -146,7 +148,7 @@ void CardGameUserUi::RegisterButton(UserButtonId id, UserButtonPosition position
         engine::logInfo("すでに登録されているKeyだよ");
         return;
     }
-    auto& slot = buttons[static_cast<std::size_t>(position)];
+    auto& slot = Slot(position);
     if (!slot) {
         engine::engineError("card table: the user's seat has no button at {}", static_cast<int>(position));
         return;
@@ -166,6 +168,16 @@ void CardGameUserUi::SetAllButtonInteractable(bool interactable) {
 
 void CardGameUserUi::ShowPageOneIcon(bool isShow) {
     show(pageOneIcon, isShow);
+}
+
+engine::Ref<CardGameUserButton>& CardGameUserUi::Slot(UserButtonPosition position) {
+    switch (position) {
+        case UserButtonPosition::LeftTop: return leftTopButton;
+        case UserButtonPosition::LeftBottom: return leftBottonButton;
+        case UserButtonPosition::RightTop: return rightTopButton;
+        case UserButtonPosition::RightBottom: break;
+    }
+    return rightBottonButton;
 }
 
 CardGameUserButton* CardGameUserUi::GetButton(UserButtonId id) const {

@@ -59,6 +59,8 @@ public:
 
 protected:
     void Awake() override;
+    // The character's picture from a list by character id; nothing for an id outside it.
+    void ShowPortrait(const Portraits& pictures, int id);
 };
 
 // The partner's seat, with his speech bubble.
@@ -121,7 +123,10 @@ public:
 // The user's seat with its four button slots.
 class CardGameUserUi : public CardGameCharacterUi {
 public:
-    std::array<engine::Ref<CardGameUserButton>, 4> buttons;  // by UserButtonPosition
+    engine::Ref<CardGameUserButton> leftTopButton;
+    engine::Ref<CardGameUserButton> leftBottonButton;
+    engine::Ref<CardGameUserButton> rightTopButton;
+    engine::Ref<CardGameUserButton> rightBottonButton;
     engine::Ref<engine::Object> pageOneIcon;
     std::map<UserButtonId, engine::Ref<CardGameUserButton>> userButtons;
 
@@ -133,6 +138,7 @@ public:
     void SetAllButtonInteractable(bool interactable);
     void ShowPageOneIcon(bool isShow);
     CardGameUserButton* GetButton(UserButtonId id) const;
+    engine::Ref<CardGameUserButton>& Slot(UserButtonPosition position);
 };
 
 }  // namespace CardGame

@@ -49,15 +49,25 @@ void CardGameBgController::Awake() {
     }
 }
 
+namespace {
+
+// A picture that is missing shows nothing, and the table's own felt shows through.
+void showPicture(engine::Image& image, const engine::Sprite& sprite) {
+    image.sprite = sprite;
+    image.object().setActive(static_cast<bool>(sprite));
+}
+
+}  // namespace
+
 void CardGameBgController::SetUpUi(int id) {
     gameId = id;
     if (!bgImage || id < 0 || id >= static_cast<int>(bgSprites.size())) return;
-    bgImage->sprite = bgSprites[static_cast<std::size_t>(id)];
+    showPicture(*bgImage, bgSprites[static_cast<std::size_t>(id)]);
 }
 
 void CardGameBgController::Reverse() {
     if (!bgImage || gameId < 0 || gameId >= static_cast<int>(reverseBgSprites.size())) return;
-    bgImage->sprite = reverseBgSprites[static_cast<std::size_t>(gameId)];
+    showPicture(*bgImage, reverseBgSprites[static_cast<std::size_t>(gameId)]);
 }
 
 void TargetScore::SetTargetNumber(int num) {
@@ -84,7 +94,7 @@ void CharaFaceTalk::AddTalkData(const std::string& message, float startDelay, fl
 void CardGameUiController::SetUpUi(int id) {
     gameId = id;
     if (gameHeaderTitleImage && validGameId(id))
-        gameHeaderTitleImage->sprite = headerImages[static_cast<std::size_t>(id)];
+        showPicture(*gameHeaderTitleImage, headerImages[static_cast<std::size_t>(id)]);
     if (bgController) bgController->SetUpUi(id);
     if (userUi) userUi->object().setActive(true);
     if (ikemenUi) ikemenUi->object().setActive(true);
@@ -124,7 +134,9 @@ void CardGameUiController::SetCharacterImage() {
 }
 
 void CardGameUiController::SetGameCount(int gameCount) {
-    if (gameCounterText) gameCounterText->setText(std::to_string(gameCount) + "ゲーム目");
+    if (!gameCounterText) return;
+    gameCounterText->setText(std::to_string(gameCount) + "ゲーム目");
+    gameCounterText->object().setActive(true);
 }
 
 void CardGameUiController::SetTargetNumber(int target) {

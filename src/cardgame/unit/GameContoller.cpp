@@ -58,11 +58,25 @@ ICardGameManager* GameContoller::CurrentManager() const {
     return validGameId(gameId) ? managerOf(games[static_cast<std::size_t>(gameId)].get()) : nullptr;
 }
 
+void GameContoller::Awake() {
+    // Cards move and turn on the table: it runs at twice the app's usual rate while it is open.
+    engine().setTargetFrameRate(kTableFrameRate);
+}
+
+void GameContoller::OnDestroy() {
+    engine().setTargetFrameRate(kAppFrameRate);
+}
+
 void GameContoller::Start() {
     gameId = StoredGameId();
     for (auto& game : games)
         if (game) game->setActive(false);
-    if (!validGameId(gameId) || !games[static_cast<std::size_t>(gameId)]) return;
+    if (!validGameId(gameId) || !games[static_cast<std::size_t>(gameId)]) {
+        // The rules can still be read.
+        if (uiController && validGameId(gameId)) uiController->gameId = gameId;
+        if (emptyTable) emptyTable->setActive(true);
+        return;
+    }
     if (entryPlayers) entryPlayers->Entry(kSeatCount[static_cast<std::size_t>(gameId)]);
     if (talkManager && entryPlayers) talkManager->characterId = entryPlayers->mainIkemenId;
     games[static_cast<std::size_t>(gameId)]->setActive(true);

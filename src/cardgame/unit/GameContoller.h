@@ -40,19 +40,26 @@ public:
 // The card table's entry: reads the game the room chose, seats the characters and runs the unit.
 class GameContoller : public engine::Component {
 public:
+    static constexpr int kTableFrameRate = 60;
+    static constexpr int kAppFrameRate = 30;
+
     int gameId = 0;
     // The game objects by GameId; an empty entry is a game not on this table.
     std::array<engine::Ref<engine::Object>, kGameKinds> games;
     engine::Ref<CardGameUiController> uiController;
     engine::Ref<EntryPlayers> entryPlayers;
     engine::Ref<CardGameTalkManager> talkManager;
+    // Shown when the stored id names no game of this table.
+    engine::Ref<engine::Object> emptyTable;
     std::unique_ptr<CardGameUnitManager> unitManager;
 
     ICardGameManager* CurrentManager() const;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 };
 
 }  // namespace CardGame

@@ -56,7 +56,8 @@ void TurneEndPhase::Init() {
 void ResultPhase::Init() {
     isEnd = false;
     result.reset();
-    engine::Engine::current().scenes().active()->startRoutine(Reveal());
+    // On the table's own runner, which belongs to no component and ends with the table.
+    _round.table.uiController->scene().startRoutine(Reveal());
 }
 
 // One routine keeps the order: the flips, a second for them to finish, every card counted, then the comparison.

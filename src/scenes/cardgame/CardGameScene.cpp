@@ -15,7 +15,9 @@
 #include "cardgame/unit/GameRewardManager.h"
 #include "core/media/BundleAssets.h"
 #include "core/media/Resources.h"
+#include "core/state/AppSetting.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -31,6 +33,8 @@ using engine::Vec2;
 using kit::Node;
 using namespace CardGame;
 namespace color = theme::color;
+
+constexpr float kDotSpacing = 50;
 
 // The games on the table by game id; an empty slot is a game still to come, and the table stays empty for it.
 constexpr std::array<GameBuilder, kGameKinds> kGames{
@@ -57,7 +61,7 @@ engine::Text& statusPill(Node parent, Vec2 at, Vec2 size = {300, 78}) {
     Node made = kit::place(parent, "Status", size, at);
     made.add<engine::Image>(pill(color::night.withAlpha(0.82f), size)).raycastTarget = false;
     theme::Look look{.size = 44, .color = color::goldLight, .weight = 800};
-    auto& text = made.add<engine::Text>("", theme::textStyle(look));
+    auto& text = made.add<engine::Text>("0", theme::textStyle(look));
     made.hidden();
     return text;
 }
@@ -157,7 +161,7 @@ CardGameUserUi& userSeat(Node canvas) {
         auto& button = made.add<CardGameUserButton>();
         button.button = made.get<engine::Button>();
         button.buttonText = made.child("Label").get<engine::Text>();
-        ui.buttons[slot] = &button;
+        ui.Slot(static_cast<UserButtonPosition>(slot)) = &button;
         made.hidden();
     }
     ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{-330, 110}, engine::looks::Tone::Wine).object();
@@ -202,7 +206,9 @@ void header(Node canvas, CardGameUiController& ui) {
     kit::iconButton(bar, Icon::Back, kit::bind(ui, &CardGameUiController::OnClickSuspendButton),
                     {.at = Vec2{-456, 0}, .size = {88, 88}})
         ->setName("SuspendButton");
-    auto& title = kit::place(bar, "Title", {420, 110}, Vec2{-150, 0}).add<engine::Image>();
+    Node titleObject = kit::place(bar, "Title", {420, 110}, Vec2{-150, 0});
+    titleObject.hidden();
+    auto& title = titleObject.add<engine::Image>();
     title.preserveAspect = true;
     title.raycastTarget = false;
     ui.gameHeaderTitleImage = &title;
@@ -212,7 +218,8 @@ void header(Node canvas, CardGameUiController& ui) {
     Node counter = kit::place(bar, "GameCount", {220, 70}, Vec2{250, 0});
     counter.add<engine::Image>(pill(color::night, {220, 70})).raycastTarget = false;
     theme::Look look{.size = 36, .color = color::goldLight, .weight = 800};
-    ui.gameCounterText = &words(counter, "Text", "", look, {200, 60}, Vec2{});
+    ui.gameCounterText = &counter.add<engine::Text>("", theme::textStyle(look));
+    counter.hidden();
     Node help = kit::button(
         bar, kit::secondary("？", kit::bind(ui, &CardGameUiController::OnClickHelpButton)).named("HelpButton"),
         {.at = Vec2{450, 0}, .size = {110, 88}});
@@ -267,13 +274,13 @@ engine::Template howToDialog() {
                                             {.at = Vec2{400, -690}, .size = {96, 96}})
                                 .named("NextButton");
                 dialog.nextButtonObj = next.object();
-                Node dots = kit::place(box, "Dots", {300, 40}, Vec2{-150, -690});
+                Node dots = kit::place(box, "Dots", {300, 40}, Vec2{0, -600});
                 dialog.dotRootObj = dots.object();
                 dialog.dotTemplate = {
                     "Dot", [](engine::Object& dot) {
                         dot.transform.size = {30, 30};
                         int i = dot.siblingIndex();
-                        dot.transform.position = {20.f + 50.f * static_cast<float>(i), 0};
+                        dot.transform.position = {kDotSpacing * static_cast<float>(i), 0};
                         engine::ShapeStyle round{.kind = engine::ShapeKind::RoundedRect,
                                                  .radius = 15,
                                                  .fill = {engine::kWhite, engine::kWhite, engine::kWhite}};
@@ -328,10 +335,20 @@ SystemMessage& systemMessage(Node canvas) {
 }  // namespace
 
 void buildCardGameScene(engine::Scene& scene) {
+    // The table is reached from the game room with the app's state in memory, which holds the spent ticket; a run
+    // that opens straight at the table reads the state from the store first.
+    if (!AppSetting::charList) {
+        auto& state = kit::sceneRoot(scene).addChild("AppSetting").add<AppSetting>();
+        state.jsonCharText = Resources::LoadText("Json/CharacterList");
+        state.jsonProfileText = Resources::LoadText("Json/ProfileList");
+        state.jsonProfileNameText = Resources::LoadText("Json/ProfileNameList");
+    }
     Node canvas = kit::screen(scene, Backdrop::Felt);
 
-    auto& background = kit::place(canvas, "Background", theme::size::canvas, Vec2{}).add<engine::Image>();
+    Node backgroundObject = kit::place(canvas, "Background", theme::size::canvas, Vec2{});
+    auto& background = backgroundObject.add<engine::Image>();
     background.raycastTarget = false;
+    backgroundObject.hidden();
 
     // The cards lie in the world of the table's camera, over the background and under everything else.
     Node world = kit::place(canvas, "Table", theme::size::canvas, Vec2{});
@@ -377,8 +394,13 @@ void buildCardGameScene(engine::Scene& scene) {
     ui.rightSubIkemenUi = &right;
     ui.userUi = &user;
     ui.targetScore = &targetScore(canvas);
-    ui.presidentHandCard = Resources::LoadSprite("CardGame/7_President/game_trump_card_millionaire");
-    ui.pigtailHandCard = Resources::LoadSprite("CardGame/6_Pigtail/game_trump_card_dull");
+    // The built-in card backs, else the same pictures from the bundle.
+    auto back = [](const char* resource, const char* name) {
+        auto sprite = Resources::LoadSprite(resource);
+        return sprite ? sprite : bundleSprite("CardGame", name);
+    };
+    ui.presidentHandCard = back("CardGame/7_President/game_trump_card_millionaire", "game_trump_card_millionaire_54");
+    ui.pigtailHandCard = back("CardGame/6_Pigtail/game_trump_card_dull", "game_trump_card_dull_54");
     ui.revolutionIcon = mark(canvas, "RevolutionIcon", "革命中", Vec2{-380, 130}, engine::looks::Tone::Wine).object();
     ui.rockIcon = mark(canvas, "RockIcon", "縛り", Vec2{380, 130}, engine::looks::Tone::Wine).object();
     talk.ikemenUi = &partner;
@@ -407,6 +429,17 @@ void buildCardGameScene(engine::Scene& scene) {
     reverse.charaFaceTalk = &faceTalk;
     result.charaFaceTalk = &faceTalk;
 
+    // A game that is not on this table yet: a word and the way back to the game room.
+    Node notice = kit::panel(canvas, {.box = {.at = Vec2{0, 40}, .size = {900, 460}}, .title = "お知らせ"});
+    notice->setName("EmptyTable");
+    kit::label(notice, "このゲームはただいま準備中です。", theme::look::panelHeading, {.size = {780, 100}});
+    kit::label(notice, "ほかのゲームで遊んでみてね。", theme::look::body, {.size = {780, 80}});
+    kit::button(notice,
+                kit::primary("ゲームルームに戻る", [] { engine::Engine::current().scenes().load("GameScene"); })
+                    .named("BackToRoomButton"),
+                {.size = theme::size::wideButton});
+    notice.hidden();
+    controller.emptyTable = notice.object();
     header(canvas, ui);
     ui.suspendDialog = &suspendDialog(canvas);
     ui.howToDialog = howToDialog();
