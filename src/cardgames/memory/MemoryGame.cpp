@@ -44,10 +44,6 @@ void TurnDown(engine::Object& card) {
     if (model && flipper) flipper->FlipCard(model->GetFace(), model->GetCardBack(), -1);
 }
 
-void RunOnTable(engine::Routine routine) {
-    engine::Engine::current().scenes().active()->startRoutine(std::move(routine));
-}
-
 }  // namespace
 
 std::vector<int> CreateRandomNumberPairArray(int pairNum, engine::Random& random) {
@@ -248,16 +244,14 @@ engine::Routine MemoryGameTurnePhase::CheckTrunCards() {
 void MemoryGameResultPhase::Init() {
     isEnd = false;
     for (auto* seat : _round.seats) seat->TurnEnd();
-    RunOnTable(Show());
-}
-
-engine::Routine MemoryGameResultPhase::Show() {
-    co_await engine::WaitSeconds{1};
-    int s0 = _round.seats[0]->score;
-    int s1 = _round.seats[1]->score;
-    auto result = s0 > s1 ? GameResult::Win : s0 < s1 ? GameResult::Lose : GameResult::Draw;
-    if (_round.table.rewardManager) _round.table.rewardManager->AddRewards(result);
-    _round.table.uiController->ShowResult(result, [this] { isEnd = true; });
+    RunOnTable(ShowGameResult(
+        _round.table,
+        [this] {
+            int s0 = _round.seats[0]->score;
+            int s1 = _round.seats[1]->score;
+            return s0 > s1 ? GameResult::Win : s0 < s1 ? GameResult::Lose : GameResult::Draw;
+        },
+        [this] { isEnd = true; }));
 }
 
 void MemoryGameWindPhase::Init() {
@@ -277,8 +271,7 @@ engine::Routine MemoryGameWindPhase::Blow() {
     _round.field->AllFlipCards([this] { isEnd = true; });
 }
 
-MemoryGamePhaseManager::MemoryGamePhaseManager(MemoryRound round)
-    : _round(std::make_unique<MemoryRound>(std::move(round))) {
+MemoryGamePhaseManager::MemoryGamePhaseManager(MemoryRound round) : RoundPhaseManager(std::move(round)) {
     RegisterPhase(PresidentPhase::DistributeCards, std::make_unique<MemoryGameDistributeCardPhase>(*_round));
     RegisterPhase(PresidentPhase::Turne, std::make_unique<MemoryGameTurnePhase>(*_round));
     RegisterPhase(PresidentPhase::TruneEnd, std::make_unique<MemoryGameResultPhase>(*_round));
@@ -286,10 +279,7 @@ MemoryGamePhaseManager::MemoryGamePhaseManager(MemoryRound round)
 }
 
 Seats MemoryGameManager::SeatList() const {
-    Seats seats;
-    for (auto& seat : gamePlayers)
-        if (seat) seats.push_back(seat.get());
-    return seats;
+    return SeatsOf(gamePlayers);
 }
 
 void MemoryGameManager::InitializeGame() {

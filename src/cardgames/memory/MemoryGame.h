@@ -9,6 +9,7 @@
 #include "cardgame/CardGamePhaseManager.h"
 #include "cardgame/CardGamePlayer.h"
 #include "cardgame/CardGameStatus.h"
+#include "cardgame/RoundPhase.h"
 #include "cardgame/play/RandomPlay.h"
 #include "cardgames/memory/MemoryRules.h"
 #include "engine/base/Math.h"
@@ -110,77 +111,55 @@ struct MemoryRound {
 };
 
 // A fresh layout of pairs; now and then the wind comes first.
-class MemoryGameDistributeCardPhase : public IPhase {
+class MemoryGameDistributeCardPhase : public RoundPhase<MemoryRound> {
 public:
     static constexpr int kWindPercent = 30;
 
-    explicit MemoryGameDistributeCardPhase(MemoryRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
-    void Update() override {}
-    bool IsEnd() override { return isEnd; }
     PresidentPhase NextPhase() override { return nextPhase; }
-    bool isEnd = false;
     PresidentPhase nextPhase = PresidentPhase::Turne;
 
 private:
-    MemoryRound& _round;
 };
 
 // A seat turns two cards; a pair is taken and the seat goes again, else the turn passes.
-class MemoryGameTurnePhase : public IPhase {
+class MemoryGameTurnePhase : public RoundPhase<MemoryRound> {
 public:
     static constexpr double kCheckTime = 2;
 
-    explicit MemoryGameTurnePhase(MemoryRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
     void Update() override;
-    bool IsEnd() override { return isEnd; }
     PresidentPhase NextPhase() override { return PresidentPhase::TruneEnd; }
     bool IsBusy() const { return _busy; }
-    bool isEnd = false;
     bool isMessageShow = false;
 
 private:
     engine::Routine CheckTrunCards();
-    MemoryRound& _round;
     bool _busy = false;
 };
 
-class MemoryGameResultPhase : public IPhase {
+class MemoryGameResultPhase : public RoundPhase<MemoryRound> {
 public:
-    explicit MemoryGameResultPhase(MemoryRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
-    void Update() override {}
-    bool IsEnd() override { return isEnd; }
     PresidentPhase NextPhase() override { return PresidentPhase::GameEnd; }
-    bool isEnd = false;
-
-private:
-    engine::Routine Show();
-    MemoryRound& _round;
 };
 
-class MemoryGameWindPhase : public IPhase {
+class MemoryGameWindPhase : public RoundPhase<MemoryRound> {
 public:
-    explicit MemoryGameWindPhase(MemoryRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
-    void Update() override {}
-    bool IsEnd() override { return isEnd; }
     PresidentPhase NextPhase() override { return PresidentPhase::Turne; }
-    bool isEnd = false;
 
 private:
     engine::Routine Blow();
-    MemoryRound& _round;
 };
 
-class MemoryGamePhaseManager : public CardGamePhaseManager {
+class MemoryGamePhaseManager : public RoundPhaseManager<MemoryRound> {
 public:
     explicit MemoryGamePhaseManager(MemoryRound round);
-    const MemoryRound& Round() const { return *_round; }
-
-private:
-    std::unique_ptr<MemoryRound> _round;
 };
 
 // Memory against the partner: ten pairs face down, two cards a turn, a pair taken keeps the turn.

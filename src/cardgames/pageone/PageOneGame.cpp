@@ -43,10 +43,6 @@ void SetSelectable(engine::Object& card, bool selectable) {
     if (auto* selecter = card.get<CardSelecter>()) selecter->SetSelectable(selectable);
 }
 
-void RunOnTable(engine::Routine routine) {
-    engine::Engine::current().scenes().active()->startRoutine(std::move(routine));
-}
-
 CardGameUserButton* ButtonOf(const PageOnePlayer& seat, UserButtonId id) {
     auto* ui = dynamic_cast<CardGameUserUi*>(seat.playerUI.get());
     return ui ? ui->GetButton(id) : nullptr;
@@ -419,28 +415,19 @@ void PageOneTurnePhase::Update() {
 void PageOneResultPhase::Init() {
     isEnd = false;
     for (auto* seat : _round.seats) seat->isTurne = false;
-    RunOnTable(Show());
+    RunOnTable(ShowGameResult(
+        _round.table, [this] { return _round.seats[0]->GetHand().empty() ? GameResult::Win : GameResult::Lose; },
+        [this] { isEnd = true; }));
 }
 
-engine::Routine PageOneResultPhase::Show() {
-    co_await engine::WaitSeconds{1};
-    auto result = _round.seats[0]->GetHand().empty() ? GameResult::Win : GameResult::Lose;
-    if (_round.table.rewardManager) _round.table.rewardManager->AddRewards(result);
-    _round.table.uiController->ShowResult(result, [this] { isEnd = true; });
-}
-
-PageOnePhaseManager::PageOnePhaseManager(PageOneRound round)
-    : _round(std::make_unique<PageOneRound>(std::move(round))) {
+PageOnePhaseManager::PageOnePhaseManager(PageOneRound round) : RoundPhaseManager(std::move(round)) {
     RegisterPhase(PresidentPhase::DistributeCards, std::make_unique<PageOneDistributeCardPhase>(*_round));
     RegisterPhase(PresidentPhase::Turne, std::make_unique<PageOneTurnePhase>(*_round));
     RegisterPhase(PresidentPhase::TruneEnd, std::make_unique<PageOneResultPhase>(*_round));
 }
 
 Seats PageOneManager::SeatList() const {
-    Seats seats;
-    for (auto& seat : gamePlayers)
-        if (seat) seats.push_back(seat.get());
-    return seats;
+    return SeatsOf(gamePlayers);
 }
 
 void PageOneManager::InitializeGame() {

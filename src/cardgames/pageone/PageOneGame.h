@@ -7,6 +7,7 @@
 #include "cardgame/CardGamePhaseManager.h"
 #include "cardgame/CardGamePlayer.h"
 #include "cardgame/CardGameStatus.h"
+#include "cardgame/RoundPhase.h"
 #include "cardgame/cards/Card.h"
 #include "cardgame/play/RandomPlay.h"
 #include "cardgames/pageone/PageOneRules.h"
@@ -145,56 +146,38 @@ struct PageOneRound {
     PageOneStatus* status = nullptr;
 };
 
-class PageOneDistributeCardPhase : public IPhase {
+class PageOneDistributeCardPhase : public RoundPhase<PageOneRound> {
 public:
-    explicit PageOneDistributeCardPhase(PageOneRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
-    void Update() override {}
-    bool IsEnd() override { return isEnd; }
     PresidentPhase NextPhase() override { return PresidentPhase::Turne; }
-    bool isEnd = false;
 
 private:
-    PageOneRound& _round;
 };
 
 // One play a turn: the leader's card, then the follower's; the stronger card leads the next trick.
-class PageOneTurnePhase : public IPhase {
+class PageOneTurnePhase : public RoundPhase<PageOneRound> {
 public:
-    explicit PageOneTurnePhase(PageOneRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
     void Update() override;
-    bool IsEnd() override { return isEnd; }
     PresidentPhase NextPhase() override { return PresidentPhase::TruneEnd; }
-    bool isEnd = false;
 
 private:
     // The follower holds nothing of the led suit and there is nothing left to draw.
     bool FollowerStuck() const;
-    PageOneRound& _round;
 };
 
-class PageOneResultPhase : public IPhase {
+class PageOneResultPhase : public RoundPhase<PageOneRound> {
 public:
-    explicit PageOneResultPhase(PageOneRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
-    void Update() override {}
-    bool IsEnd() override { return isEnd; }
     PresidentPhase NextPhase() override { return PresidentPhase::GameEnd; }
-    bool isEnd = false;
-
-private:
-    engine::Routine Show();
-    PageOneRound& _round;
 };
 
-class PageOnePhaseManager : public CardGamePhaseManager {
+class PageOnePhaseManager : public RoundPhaseManager<PageOneRound> {
 public:
     explicit PageOnePhaseManager(PageOneRound round);
-    const PageOneRound& Round() const { return *_round; }
-
-private:
-    std::unique_ptr<PageOneRound> _round;
 };
 
 // PageOne against the partner: tricks of two cards in the led suit, the stronger card leads next; whoever empties

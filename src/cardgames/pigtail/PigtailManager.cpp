@@ -20,10 +20,6 @@ namespace {
 constexpr int kCircleRanks = 6;
 constexpr int kCircleCards = 24;
 
-void RunOnTable(engine::Routine routine) {
-    engine::Engine::current().scenes().active()->startRoutine(std::move(routine));
-}
-
 }  // namespace
 
 void PigtailDisributeCardPhase::Init() {
@@ -84,30 +80,24 @@ void PigtailTurnePhase::Update() {
 void PigtailResultPhase::Init() {
     isEnd = false;
     for (auto* seat : _round.seats) seat->TurneEnd();
-    RunOnTable(Show());
+    RunOnTable(ShowGameResult(
+        _round.table,
+        [this] {
+            std::vector<int> sizes;
+            for (auto* seat : _round.seats) sizes.push_back(static_cast<int>(seat->GetHand().size()));
+            return UserWins(sizes) ? GameResult::Win : GameResult::Lose;
+        },
+        [this] { isEnd = true; }));
 }
 
-engine::Routine PigtailResultPhase::Show() {
-    co_await engine::WaitSeconds{1};
-    std::vector<int> sizes;
-    for (auto* seat : _round.seats) sizes.push_back(static_cast<int>(seat->GetHand().size()));
-    auto result = UserWins(sizes) ? GameResult::Win : GameResult::Lose;
-    if (_round.table.rewardManager) _round.table.rewardManager->AddRewards(result);
-    _round.table.uiController->ShowResult(result, [this] { isEnd = true; });
-}
-
-PigtailPhaseManager::PigtailPhaseManager(PigtailRound round)
-    : _round(std::make_unique<PigtailRound>(std::move(round))) {
+PigtailPhaseManager::PigtailPhaseManager(PigtailRound round) : RoundPhaseManager(std::move(round)) {
     RegisterPhase(PresidentPhase::DistributeCards, std::make_unique<PigtailDisributeCardPhase>(*_round));
     RegisterPhase(PresidentPhase::Turne, std::make_unique<PigtailTurnePhase>(*_round));
     RegisterPhase(PresidentPhase::TruneEnd, std::make_unique<PigtailResultPhase>(*_round));
 }
 
 Seats PigtailManager::SeatList() const {
-    Seats seats;
-    for (auto& seat : gamePlayers)
-        if (seat) seats.push_back(seat.get());
-    return seats;
+    return SeatsOf(gamePlayers);
 }
 
 void PigtailManager::InitializeGame() {

@@ -5,6 +5,7 @@
 
 #include "cardgame/CardGameManager.h"
 #include "cardgame/CardGamePhaseManager.h"
+#include "cardgame/RoundPhase.h"
 #include "cardgame/play/RandomPlay.h"
 #include "cardgames/pigtail/PigtailPlayer.h"
 
@@ -22,58 +23,40 @@ struct PigtailRound {
 };
 
 // The 24 cards of ranks 2 to 7 spread face down round the pile.
-class PigtailDisributeCardPhase : public IPhase {
+class PigtailDisributeCardPhase : public RoundPhase<PigtailRound> {
 public:
     static constexpr float kSpreadTime = 2;
 
-    explicit PigtailDisributeCardPhase(PigtailRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
-    void Update() override {}
-    bool IsEnd() override { return isEnd; }
     PresidentPhase NextPhase() override { return PresidentPhase::Turne; }
-    bool isEnd = false;
 
 private:
     engine::Routine Spread(engine::Ref<engine::Object> card, int k);
-    PigtailRound& _round;
 };
 
 // One play a turn, seat after seat, until the circle is empty.
-class PigtailTurnePhase : public IPhase {
+class PigtailTurnePhase : public RoundPhase<PigtailRound> {
 public:
-    explicit PigtailTurnePhase(PigtailRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
     void Update() override;
-    bool IsEnd() override { return isEnd; }
     PresidentPhase NextPhase() override { return PresidentPhase::TruneEnd; }
     bool IsFinished() const { return _round.field->GetFieldCardNum() == 0; }
-    bool isEnd = false;
 
 private:
-    PigtailRound& _round;
 };
 
-class PigtailResultPhase : public IPhase {
+class PigtailResultPhase : public RoundPhase<PigtailRound> {
 public:
-    explicit PigtailResultPhase(PigtailRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
-    void Update() override {}
-    bool IsEnd() override { return isEnd; }
     PresidentPhase NextPhase() override { return PresidentPhase::GameEnd; }
-    bool isEnd = false;
-
-private:
-    engine::Routine Show();
-    PigtailRound& _round;
 };
 
-class PigtailPhaseManager : public CardGamePhaseManager {
+class PigtailPhaseManager : public RoundPhaseManager<PigtailRound> {
 public:
     explicit PigtailPhaseManager(PigtailRound round);
-    const PigtailRound& Round() const { return *_round; }
-
-private:
-    std::unique_ptr<PigtailRound> _round;
 };
 
 // Pigtail with the partner and a second character: one card a turn from the circle or the hand; a card of the pile

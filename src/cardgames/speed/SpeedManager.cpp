@@ -10,10 +10,7 @@
 namespace CardGame::Speed {
 
 Seats SpeedManager::SeatList() const {
-    Seats seats;
-    for (auto& seat : gamePlayers)
-        if (seat) seats.push_back(seat.get());
-    return seats;
+    return SeatsOf(gamePlayers);
 }
 
 void SpeedManager::InitializeGame() {

@@ -14,10 +14,6 @@ namespace {
 
 constexpr std::string_view kSpeedBanner = "スピード！！";
 
-void RunOnTable(engine::Routine routine) {
-    engine::Engine::current().scenes().active()->startRoutine(std::move(routine));
-}
-
 }  // namespace
 
 void SpeedDistributeCardsPhase::Init() {
@@ -77,17 +73,12 @@ bool SpeedTurnePhase::IsEnd() {
 
 void SpeedResultPhase::Init() {
     isEnd = false;
-    RunOnTable(Show());
+    RunOnTable(ShowGameResult(
+        _round.table, [this] { return _round.seats[0]->IsDone() ? GameResult::Win : GameResult::Lose; },
+        [this] { isEnd = true; }));
 }
 
-engine::Routine SpeedResultPhase::Show() {
-    co_await engine::WaitSeconds{1};
-    auto result = _round.seats[0]->IsDone() ? GameResult::Win : GameResult::Lose;
-    if (_round.table.rewardManager) _round.table.rewardManager->AddRewards(result);
-    _round.table.uiController->ShowResult(result, [this] { isEnd = true; });
-}
-
-SpeedPhaseManager::SpeedPhaseManager(SpeedRound round) : _round(std::make_unique<SpeedRound>(std::move(round))) {
+SpeedPhaseManager::SpeedPhaseManager(SpeedRound round) : RoundPhaseManager(std::move(round)) {
     RegisterPhase(PresidentPhase::DistributeCards, std::make_unique<SpeedDistributeCardsPhase>(*_round));
     RegisterPhase(PresidentPhase::Turne, std::make_unique<SpeedTurnePhase>(*_round));
     RegisterPhase(PresidentPhase::TruneEnd, std::make_unique<SpeedResultPhase>(*_round));

@@ -5,6 +5,7 @@
 
 #include "cardgame/CardGameManager.h"
 #include "cardgame/CardGamePhaseManager.h"
+#include "cardgame/RoundPhase.h"
 #include "cardgames/speed/SpeedPlayer.h"
 
 namespace CardGame::Speed {
@@ -20,27 +21,23 @@ struct SpeedRound {
 };
 
 // Red cards to the user's deck, black ones to the partner's, then four cards each into the hand.
-class SpeedDistributeCardsPhase : public IPhase {
+class SpeedDistributeCardsPhase : public RoundPhase<SpeedRound> {
 public:
-    explicit SpeedDistributeCardsPhase(SpeedRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
-    void Update() override {}
-    bool IsEnd() override { return isEnd; }
     PresidentPhase NextPhase() override { return PresidentPhase::Turne; }
-    bool isEnd = false;
 
 private:
     engine::Routine Deal();
-    SpeedRound& _round;
 };
 
 // Both seats play at once until one is out of cards; when neither can play, both flip a card onto the piles.
-class SpeedTurnePhase : public IPhase {
+class SpeedTurnePhase : public RoundPhase<SpeedRound> {
 public:
     static constexpr float kBannerTime = 2;
     static constexpr float kStallPause = 2;
 
-    explicit SpeedTurnePhase(SpeedRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
     void Update() override;
     bool IsEnd() override;
@@ -50,30 +47,18 @@ public:
 private:
     void Flip();
     engine::Routine Stall();
-    SpeedRound& _round;
 };
 
-class SpeedResultPhase : public IPhase {
+class SpeedResultPhase : public RoundPhase<SpeedRound> {
 public:
-    explicit SpeedResultPhase(SpeedRound& round) : _round(round) {}
+    using RoundPhase::RoundPhase;
     void Init() override;
-    void Update() override {}
-    bool IsEnd() override { return isEnd; }
     PresidentPhase NextPhase() override { return PresidentPhase::GameEnd; }
-    bool isEnd = false;
-
-private:
-    engine::Routine Show();
-    SpeedRound& _round;
 };
 
-class SpeedPhaseManager : public CardGamePhaseManager {
+class SpeedPhaseManager : public RoundPhaseManager<SpeedRound> {
 public:
     explicit SpeedPhaseManager(SpeedRound round);
-    const SpeedRound& Round() const { return *_round; }
-
-private:
-    std::unique_ptr<SpeedRound> _round;
 };
 
 }  // namespace CardGame::Speed
