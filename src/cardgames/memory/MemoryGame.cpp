@@ -299,7 +299,9 @@ std::vector<engine::Object*> MemoryGameManager::LegalTaps() {
     if (table.uiController && table.uiController->DialogOpen()) return taps;
     auto up = field->TurnNumbers();
     for (auto& card : field->fieldCards)
-        if (card && std::find(up.begin(), up.end(), NumberOf(card)) == up.end()) taps.push_back(card.get());
+        if (card && std::find(up.begin(), up.end(), NumberOf(card)) == up.end() &&
+            CardTappableAt(*card, CardCanvasPoint(*card)))
+            taps.push_back(card.get());
     return taps;
 }
 

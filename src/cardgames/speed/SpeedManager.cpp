@@ -2,6 +2,7 @@
 
 #include "cardgame/ReverseMode.h"
 #include "cardgame/cards/Card.h"
+#include "cardgame/cards/CardTap.h"
 #include "cardgame/cards/DeckView.h"
 #include "cardgame/table/CardGameUiController.h"
 #include "cardgame/table/SystemMessage.h"
@@ -45,7 +46,9 @@ std::vector<engine::Object*> SpeedManager::LegalTaps() {
     if (table.uiController && table.uiController->DialogOpen()) return taps;
     for (auto& card : gamePlayers[0]->slots) {
         auto* model = CardGamePlayer::Model(card);
-        if (model && PileFor(model->cardIndex, field->GetFieldCard(false), field->GetFieldCard(true)))
+        // A card still gliding into its slot may lie under the deck for a moment.
+        if (model && PileFor(model->cardIndex, field->GetFieldCard(false), field->GetFieldCard(true)) &&
+            CardTappableAt(*card, CardCanvasPoint(*card)))
             taps.push_back(card.get());
     }
     return taps;
