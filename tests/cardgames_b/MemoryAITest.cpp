@@ -97,7 +97,7 @@ TEST(MemoryAI, ReversePatterns) {
         EXPECT_EQ(second % 13, first % 13);
         ++matched;
     }
-    EXPECT_EQ(three.ThreeHitCount(), 3);
+    EXPECT_EQ(three.threeHitCounter, 3);
     three.SetInfo(50, true);
     int later = 0;
     for (int turn = 0; turn < 40; ++turn) {

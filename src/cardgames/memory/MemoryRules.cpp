@@ -37,13 +37,13 @@ std::optional<int> PartnerOf(std::span<const int> fieldCards, int number, int ex
 
 }  // namespace
 
-void MemoryGameAI::SetInfo(int level, bool reverse) {
-    _level = level;
-    _reverse = reverse;
+void MemoryGameAI::SetInfo(int newLevel, bool newReverse) {
+    level = newLevel;
+    reverse = newReverse;
 }
 
 int MemoryGameAI::Take(int card, bool unlessListed) {
-    if (!unlessListed || !Listed(_selectedCards, card)) _selectedCards.push_back(card);
+    if (!unlessListed || !Listed(selectedCards, card)) selectedCards.push_back(card);
     return card;
 }
 
@@ -53,11 +53,11 @@ int MemoryGameAI::RandomPick(std::span<const int> fieldCards, engine::Random& ra
 
 int MemoryGameAI::WindowPick(std::span<const int> fieldCards, std::span<const int> saved, bool oneOpen,
                              engine::Random& random) {
-    bool second = !_selectedCards.empty();
+    bool second = !selectedCards.empty();
     std::vector<int> seen;
-    if (second) seen.push_back(Card::Number(_selectedCards[0]));
+    if (second) seen.push_back(Card::Number(selectedCards[0]));
     int count = static_cast<int>(saved.size());
-    int start = oneOpen ? 0 : std::max(0, count - 1 - LevelEntry(kNormalDepth, _level));
+    int start = oneOpen ? 0 : std::max(0, count - 1 - LevelEntry(kNormalDepth, level));
     std::optional<int> pairNumber;
     for (int i = count - 1; i >= start; --i) {
         int n = Card::Number(saved[i]);
@@ -68,27 +68,27 @@ int MemoryGameAI::WindowPick(std::span<const int> fieldCards, std::span<const in
     }
     if (pairNumber)
         for (int i = count - 1; i >= start; --i)
-            if (Card::Number(saved[i]) == *pairNumber && (!second || saved[i] != _selectedCards[0]))
+            if (Card::Number(saved[i]) == *pairNumber && (!second || saved[i] != selectedCards[0]))
                 return Take(saved[i], false);
     return RandomPick(fieldCards, random);
 }
 
 int MemoryGameAI::SelectCard(std::span<const int> fieldCards, std::span<const int> turnCards,
                              std::span<const int> saved, engine::Random& random) {
-    if (_selectedCards.size() > 1) _selectedCards.clear();
-    bool second = !_selectedCards.empty();
-    if (!_reverse) return WindowPick(fieldCards, saved, false, random);
-    switch (LevelEntry(kReversePattern, _level)) {
+    if (selectedCards.size() > 1) selectedCards.clear();
+    bool second = !selectedCards.empty();
+    if (!reverse) return WindowPick(fieldCards, saved, false, random);
+    switch (LevelEntry(kReversePattern, level)) {
         case MemoryGameReversePattern::OneOpen: return WindowPick(fieldCards, saved, true, random);
         case MemoryGameReversePattern::HarfHit:
             if (second && !turnCards.empty() && random.range(0, 100) >= 50)
-                if (auto card = PartnerOf(fieldCards, Card::Number(turnCards[0]), _selectedCards[0]))
+                if (auto card = PartnerOf(fieldCards, Card::Number(turnCards[0]), selectedCards[0]))
                     return Take(*card, false);
             return RandomPick(fieldCards, random);
         case MemoryGameReversePattern::ThreeHit:
-            if (second && _threeHitCounter < 3)
-                if (auto card = PartnerOf(fieldCards, Card::Number(_selectedCards[0]), _selectedCards[0])) {
-                    ++_threeHitCounter;
+            if (second && threeHitCounter < 3)
+                if (auto card = PartnerOf(fieldCards, Card::Number(selectedCards[0]), selectedCards[0])) {
+                    ++threeHitCounter;
                     return Take(*card, true);
                 }
             return RandomPick(fieldCards, random);

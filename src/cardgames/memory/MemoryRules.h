@@ -38,19 +38,16 @@ public:
     int SelectCard(std::span<const int> fieldCards, std::span<const int> turnCards, std::span<const int> saved,
                    engine::Random& random);
 
-    int Level() const { return _level; }
-    bool IsReverse() const { return _reverse; }
-    int ThreeHitCount() const { return _threeHitCounter; }
+    int level = 1;
+    bool reverse = false;
+    // Second cards forced to match so far, over the table visit; the cards chosen in this turn, first pick first.
+    int threeHitCounter = 0;
+    std::vector<int> selectedCards;
 
 private:
     int WindowPick(std::span<const int> fieldCards, std::span<const int> saved, bool oneOpen, engine::Random& random);
     int RandomPick(std::span<const int> fieldCards, engine::Random& random);
     int Take(int card, bool unlessListed);
-
-    int _level = 1;
-    bool _reverse = false;
-    int _threeHitCounter = 0;
-    std::vector<int> _selectedCards;
 };
 
 }  // namespace CardGame
