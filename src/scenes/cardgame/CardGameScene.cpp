@@ -60,7 +60,7 @@ engine::Text& words(Node parent, std::string name, std::string text, theme::Look
 engine::Text& statusPill(Node parent, Vec2 at, Vec2 size = {300, 78}) {
     Node made = kit::place(parent, "Status", size, at);
     made.add<engine::Image>(pill(color::night.withAlpha(0.82f), size)).raycastTarget = false;
-    theme::Look look{.size = 44, .color = color::goldLight, .weight = 800};
+    theme::Look look{.size = 40, .color = color::goldLight, .weight = 800};
     auto& text = made.add<engine::Text>("0", theme::textStyle(look));
     made.hidden();
     return text;
@@ -105,8 +105,8 @@ CardGameMainIkemenUi& partnerSeat(Node canvas) {
     ui.characterImage = &image;
     ui.mainIkemenImages = portraits("game_main_");
     ui.mainIkemenReverseImages = portraits("game_main_reverse_");
-    ui.characterStatus = &statusPill(seat, Vec2{330, -70});
-    seatMarks(seat, ui, Vec2{330, 10}, Vec2{330, 10}, Vec2{330, -150});
+    ui.characterStatus = &statusPill(seat, Vec2{388, -70}, {264, 78});
+    seatMarks(seat, ui, Vec2{388, 10}, Vec2{388, 10}, Vec2{388, -150});
 
     Node bubble = kit::panel(seat, {.box = {.at = Vec2{290, 250}, .size = {440, 230}}, .sparkles = false});
     bubble->setName("TalkObject");
@@ -296,14 +296,14 @@ CardGameResultController& resultPanel(Node canvas) {
     Node made = veil(canvas, "ResultPanel", 0.5f);
     auto& result = made.add<CardGameResultController>();
     result.resultPanel = made.object();
-    auto& image = kit::place(made, "ResultImage", {900, 500}, Vec2{0, 200}).add<engine::Image>();
+    auto& image = kit::place(made, "ResultImage", {720, 400}, Vec2{-20, 190}).add<engine::Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
     result.resultImage = &image;
     for (auto [slot, name] :
          {std::pair{0, "game_result_win"}, std::pair{1, "game_result_lose"}, std::pair{2, "game_result_draw"}})
         result.resultImages[static_cast<std::size_t>(slot)] = bundleSprite("CardGame", name);
-    Node hint = kit::place(made, "Hint", {380, 64}, Vec2{0, 20});
+    Node hint = kit::place(made, "Hint", {380, 64}, Vec2{-20, 40});
     hint.add<engine::Image>(pill(color::night.withAlpha(0.85f), {380, 64})).raycastTarget = false;
     words(hint, "Text", "タップして次へ", theme::look::caption, {360, 60}, Vec2{});
     made.hidden();
