@@ -42,7 +42,7 @@ TEST_F(PageOneGame, RandomSetsEndAndPayAcrossNormalAndReverseLevels) {
     struct Case {
         int level;
         std::uint32_t seed;
-    } const cases[]{{0, 3}, {7, 5}, {20, 8}, {43, 2}, {50, 4}};
+    } const cases[]{{0, 3}, {7, 5}, {20, 8}, {43, 2}, {50, 6}};
     for (auto c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " seed " << c.seed);
         // Hands grow long when a follower draws for the led suit: a set of random play may take hours of play.
