@@ -285,7 +285,7 @@ namespace table {
 namespace {
 
 TEST_F(CardTable, AGameNotOnTheTableLeadsBackToTheRoom) {
-    for (int id : {4, 9, -1}) {
+    for (int id : {7, 9, -1}) {
         SCOPED_TRACE(id);
         Start(id, 3);
         EXPECT_EQ(Get<GameContoller>()->unitManager, nullptr);

@@ -36,8 +36,9 @@ using namespace CardGame;
 namespace color = theme::color;
 
 // The games on the table by game id; an empty slot is a game still to come, and the table stays empty for it.
-constexpr std::array<GameBuilder, kGameKinds> kGames{nullptr, &buildBlackJackGame, nullptr, &buildPockerGame, nullptr,
-                                                     nullptr, &buildPresidentGame};
+constexpr std::array<GameBuilder, kGameKinds> kGames{&buildMemoryGame,   &buildBlackJackGame, &buildPageOneGame,
+                                                     &buildPockerGame,   &buildSpeedGame,     &buildPigtailGame,
+                                                     &buildPresidentGame};
 
 engine::Sprite bundleSprite(std::string_view bundle, const std::string& name) {
     auto* bundles = BundleAssets::Find();

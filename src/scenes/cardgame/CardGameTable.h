@@ -30,6 +30,10 @@ using GameBuilder = engine::Object& (*)(TableParts& parts);
 engine::Object& buildBlackJackGame(TableParts& parts);
 engine::Object& buildPockerGame(TableParts& parts);
 engine::Object& buildPresidentGame(TableParts& parts);
+engine::Object& buildMemoryGame(TableParts& parts);
+engine::Object& buildPageOneGame(TableParts& parts);
+engine::Object& buildSpeedGame(TableParts& parts);
+engine::Object& buildPigtailGame(TableParts& parts);
 
 // World units of the table: the hands' anchors of the two-seat games.
 namespace table {

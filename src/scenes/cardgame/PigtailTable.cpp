@@ -1,0 +1,75 @@
+#include "cardgame/CardGameDifficulty.h"
+#include "cardgame/table/CardGameCharacterUi.h"
+#include "cardgame/table/GameLayer.h"
+#include "cardgames/pigtail/PigtailManager.h"
+#include "engine/world/SpriteRenderer.h"
+#include "scenes/Kit.h"
+#include "scenes/cardgame/CardGameTable.h"
+
+using namespace CardGame;
+using namespace CardGame::Pigtail;
+
+namespace {
+
+using engine::Vec3;
+
+// World units: the computer seats' hands along the top, the circle round the pile, the user's hand below.
+constexpr Vec3 kPile{0, -1.8f, 0};
+constexpr Vec3 kPartnerHand{0.95f, -0.1f, 0};
+constexpr Vec3 kSideHand{-1.25f, -0.1f, 0};
+constexpr Vec3 kUserHand{-0.35f, -3.35f, 0};
+constexpr float kPixels = 240;
+
+}  // namespace
+
+engine::Object& buildPigtailGame(TableParts& parts) {
+    parts.difficulty->enemyAiDic[static_cast<std::size_t>(index(GameId::PigTail))] = std::make_unique<PigtailAI>();
+
+    auto& game = parts.games->addChild("Pigtail");
+    auto& layer = parts.world->addChild("PigtailTable");
+    layer.add<GameLayer>().game = &game;
+
+    // A felt ring under the circle of cards.
+    auto& ring = layer.addChild("Ring");
+    ring.transform.position = {kPile.x, kPile.y};
+    ring.transform.z = 1;
+    engine::Vec2 ringSize{4.3f, 2.6f};
+    auto& renderer = ring.add<engine::SpriteRenderer>();
+    renderer.size = ringSize;
+    renderer.setSprite(kit::shapeSprite({.kind = engine::ShapeKind::Ellipse,
+                                         .fill = {theme::color::feltDeep.withAlpha(0.7f)},
+                                         .edge = {theme::color::gold},
+                                         .edgeWidth = 4,
+                                         .hairline = theme::color::gold.withAlpha(0.5f),
+                                         .hairlineInset = 12},
+                                        {ringSize.x * kPixels, ringSize.y * kPixels}));
+
+    auto& field = layer.addChild(std::string(PigtailField::kObjectName)).add<PigtailField>();
+    field.trashPos = kPile;
+
+    auto& manager = game.add<PigtailManager>();
+    manager.table = parts.table;
+    manager.field = &field;
+    manager.circlePath = {.centre = kPile, .radiusX = 1.65f, .radiusY = 0.72f};
+
+    auto& user = game.addChild("PigtailUser").add<PigtailUser>();
+    user.playerName = std::string(kUserName);
+    user.playerUI = parts.userUi;
+    user.handBase = kUserHand;
+    auto& partner = game.addChild("PigtailEnemy").add<PigtailEnemy>();
+    partner.playerUI = parts.mainUi;
+    partner.handBase = kPartnerHand;
+    partner.gameDifficulty = parts.difficulty;
+    partner.talkManager = parts.table.talkManager;
+    auto& side = game.addChild("PigtailSubEnemy").add<PigtailEnemy>();
+    side.playerUI = parts.leftUi;
+    side.handBase = kSideHand;
+    side.talkManager = parts.table.talkManager;
+    for (PigtailPlayer* seat : {static_cast<PigtailPlayer*>(&user), static_cast<PigtailPlayer*>(&partner),
+                                static_cast<PigtailPlayer*>(&side)}) {
+        seat->field = &field;
+        seat->deck = parts.table.deckView;
+    }
+    manager.gamePlayers = {&user, &partner, &side};
+    return game;
+}

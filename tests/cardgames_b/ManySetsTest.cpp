@@ -1,0 +1,55 @@
+// Many seeded sets of each game by the random-play harness, with stray taps, across normal and reverse levels:
+//   MIRANOWA_PLAY_SETS=1000 build/cardgames_b_tests --gtest_filter='ManySeededSets.*'
+// Without the variable these tests are skipped; the games' own tests play a few sets each.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "GameTest.h"
+
+namespace gamesb {
+namespace {
+
+using namespace CardGame;
+
+struct GameCase {
+    GameId game;
+    int games;
+    double timeLimit;
+};
+
+class ManySeededSets : public GameTest, public testing::WithParamInterface<GameCase> {};
+
+TEST_P(ManySeededSets, EndWithEveryCardInOnePlaceAndPayTheirResults) {
+    const char* sets = std::getenv("MIRANOWA_PLAY_SETS");
+    if (!sets) GTEST_SKIP() << "MIRANOWA_PLAY_SETS is not set";
+    int count = std::atoi(sets);
+    // Normal and reverse levels of all four games, level 0 and the level-50 draw.
+    constexpr int kLevels[]{0, 1, 4, 5, 6, 7, 10, 11, 15, 20, 22, 25, 33, 35, 41, 43, 45, 48, 49, 50};
+    auto c = GetParam();
+    int unended = 0;
+    for (int k = 0; k < count; ++k) {
+        int level = kLevels[k % std::size(kLevels)];
+        auto seed = static_cast<std::uint32_t>(1000 + k);
+        auto error = PlaySetWithStrays(index(c.game), level, seed, c.games, c.timeLimit);
+        // PageOne under random play can fall into a split of the suits between the hands that goes round and
+        // round; such a set is counted, not failed, as long as no card was lost or doubled on the way.
+        if (c.game == GameId::PageOne && error.starts_with("the set did not end")) {
+            ++unended;
+            continue;
+        }
+        ASSERT_EQ(error, "") << "level " << level << " seed " << seed;
+    }
+    std::cout << count - unended << " of " << count << " sets ended\n";
+    EXPECT_LE(unended * 20, count) << "more than one set in 20 went on without end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ManySeededSets,
+                         testing::Values(GameCase{GameId::Speed, 2, 1800}, GameCase{GameId::PigTail, 1, 1800},
+                                         GameCase{GameId::MemoryGame, 1, 1800}, GameCase{GameId::PageOne, 2, 7200}),
+                         [](const auto& info) { return std::to_string(index(info.param.game)); });
+
+}  // namespace
+}  // namespace gamesb

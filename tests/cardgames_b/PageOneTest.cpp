@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "GameTest.h"
+#include "cardgame/cards/Card.h"
+#include "cardgame/cards/CardModel.h"
+#include "cardgame/cards/CardTap.h"
+#include "cardgame/cards/DeckView.h"
+#include "cardgame/unit/GameRewardManager.h"
+#include "cardgames/pageone/PageOneGame.h"
+
+namespace gamesb {
+namespace {
+
+using namespace CardGame;
+using namespace CardGame::PageOne;
+
+class PageOneGame : public GameTest {
+public:
+    PageOneManager* Game() { return Get<PageOneManager>(); }
+    PageOneUser* User() { return dynamic_cast<PageOneUser*>(Game()->gamePlayers[0].get()); }
+    PageOnePlayer* Partner() { return Game()->gamePlayers[1].get(); }
+    bool UsersTurn() {
+        return Game() && Phase(Game()) == PresidentPhase::Turne && User()->IsTurne() && !User()->IsDecided();
+    }
+    // What the table holds, for a failure's message.
+    std::string State() {
+        auto* game = Game();
+        return fmt::format(
+            "phase {} turn {} user {} (turn {} decided {} pending {}) partner {} (turn {} decided {}) "
+            "trick {} trash {} deck {}",
+            static_cast<int>(Phase(game)), game->gameStatus->turnePlayer, User()->HandNumbers(), User()->IsTurne(),
+            User()->IsDecided(), User()->penaltyPending, Partner()->HandNumbers(), Partner()->IsTurne(),
+            Partner()->IsDecided(), game->field->FieldNumbers(), game->field->TrashNumbers(),
+            game->table.deckView->deck->GetCards().size());
+    }
+};
+
+TEST_F(PageOneGame, RandomSetsEndAndPayAcrossNormalAndReverseLevels) {
+    struct Case {
+        int level;
+        std::uint32_t seed;
+    } const cases[]{{0, 3}, {7, 5}, {20, 8}, {43, 2}, {50, 6}};
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " seed " << c.seed);
+        // Hands grow long when a follower draws for the led suit: a set of random play may take hours of play.
+        auto error = PlaySetWithStrays(index(GameId::PageOne), c.level, c.seed, 2, 36000);
+        EXPECT_EQ(error, "") << (Game() ? State() : "");
+    }
+}
+
+}  // namespace
+}  // namespace gamesb
+
+namespace gamesb {
+namespace {
+
+using namespace CardGame;
+using namespace CardGame::PageOne;
+
+// Leaves the seat with only these card numbers in hand.
+void KeepOnly(PageOnePlayer& seat, const std::vector<int>& numbers) {
+    while (seat.hand.size() > numbers.size()) {
+        seat.hand.back()->destroy();
+        seat.hand.pop_back();
+    }
+    for (std::size_t i = 0; i < numbers.size(); ++i) CardGamePlayer::Model(seat.hand[i])->cardIndex = numbers[i];
+}
+
+// "出す" on an undeclared last card plays nothing; the partner points it out, and the user can play nothing until
+// the five penalty cards have come.
+TEST_F(PageOneGame, AnUndeclaredLastCardIsPenalisedBeforeItCanBePlayed) {
+    Start(index(GameId::PageOne), 12);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+    auto* user = User();
+    KeepOnly(*user, {user->HandNumbers()[0]});
+    user->Raise(*user->hand[0]);
+    user->DecideButtonAction();
+    EXPECT_FALSE(user->IsDecided());
+    Frames(3);
+    EXPECT_TRUE(user->penaltyPending);
+    EXPECT_TRUE(Game()->field->fieldCards.empty());
+    user->PageOne();
+    user->Raise(*user->hand[0]);
+    user->DecideButtonAction();
+    EXPECT_FALSE(user->IsDecided()) << "played while the penalty was under way";
+    ASSERT_TRUE(Until([&] { return !user->penaltyPending; }, 3));
+    EXPECT_EQ(user->GetHand().size(), 6u);
+    EXPECT_FALSE(Game()->gameStatus->GetIndicatePageOne(0));
+}
+
+// A leader who plays the last card wins at once, before the partner answers.
+TEST_F(PageOneGame, TheLeadersLastCardEndsTheGame) {
+    Start(index(GameId::PageOne), 12);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+    auto* user = User();
+    KeepOnly(*user, {user->HandNumbers()[0]});
+    user->PageOne();
+    user->Raise(*user->hand[0]);
+    user->DecideButtonAction();
+    ASSERT_TRUE(user->IsDecided());
+    Frames(2);
+    EXPECT_EQ(Phase(Game()), PresidentPhase::TruneEnd);
+    EXPECT_EQ(Partner()->GetHand().size(), 4u);
+    auto* rewards = Get<GameRewardManager>();
+    ASSERT_TRUE(Until([&] { return !rewards->results.empty(); }, 3));
+    EXPECT_EQ(rewards->results.back(), GameResult::Win);
+}
+
+// The partner holds nothing of the led suit and nothing is left to draw: the user takes the trick and leads again.
+TEST_F(PageOneGame, AFollowerWithNothingToDrawLeavesTheTrickToTheLeader) {
+    Start(index(GameId::PageOne), 12);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+    auto* user = User();
+    KeepOnly(*user, {0, 1, 2});              // hearts
+    KeepOnly(*Partner(), {26, 27, 28, 29});  // clubs
+    Game()->table.deckView->deck->cards->clear();
+    user->Raise(*user->hand[0]);
+    user->DecideButtonAction();
+    ASSERT_TRUE(Until([&] { return Game()->gameStatus->turnePlayer == 0 && UsersTurn(); }, 10));
+    EXPECT_TRUE(Game()->field->fieldCards.empty());
+    EXPECT_EQ(Partner()->GetHand().size(), 4u);
+    EXPECT_EQ(user->GetHand().size(), 2u);
+}
+
+}  // namespace
+}  // namespace gamesb

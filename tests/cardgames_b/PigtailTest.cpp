@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "GameTest.h"
+#include "cardgame/cards/Card.h"
+#include "cardgame/cards/CardModel.h"
+#include "cardgames/pigtail/PigtailManager.h"
+
+namespace gamesb {
+namespace {
+
+using namespace CardGame;
+using namespace CardGame::Pigtail;
+
+class PigtailGame : public GameTest {
+public:
+    PigtailManager* Game() { return Get<PigtailManager>(); }
+    PigtailUser* User() { return dynamic_cast<PigtailUser*>(Game()->gamePlayers[0].get()); }
+    bool UsersTurn() {
+        return Game() && Phase(Game()) == PresidentPhase::Turne && User()->IsTurne() && !User()->isOneceCorutine;
+    }
+    // The circle card with this number.
+    engine::Object* Circle(int number) {
+        for (auto& card : Game()->field->fieldCards)
+            if (CardGamePlayer::Model(card)->cardIndex == number) return card.get();
+        return nullptr;
+    }
+};
+
+TEST_F(PigtailGame, RandomSetsEndAndPayAcrossNormalAndReverseLevels) {
+    struct Case {
+        int level;
+        std::uint32_t seed;
+    } const cases[]{{0, 3}, {4, 5}, {20, 8}, {33, 2}, {50, 4}};
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " seed " << c.seed);
+        EXPECT_EQ(PlaySetWithStrays(index(GameId::PigTail), c.level, c.seed, 1), "");
+    }
+}
+
+TEST_F(PigtailGame, DealsTheTwentyFourLowCardsFaceDown) {
+    Start(index(GameId::PigTail), 10);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+    auto circle = Game()->field->FieldNumbers();
+    ASSERT_EQ(circle.size(), 24u);
+    for (int card : circle) EXPECT_LE(Card::Number(card), 7) << card;
+    for (auto& card : Game()->field->fieldCards) EXPECT_FALSE(CardGamePlayer::Model(card)->IsFace());
+}
+
+// The first play stays on the empty pile; a card of the top's suit then takes the pile into the hand, the pile's
+// cards first and the played card last.
+TEST_F(PigtailGame, AMatchTakesThePileAndAMissStaysOnIt) {
+    Start(index(GameId::PigTail), 10);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+    auto* user = User();
+    user->DecideButtonAction();
+    EXPECT_FALSE(user->isOneceCorutine) << "nothing chosen, nothing played";
+
+    auto circle = Game()->field->FieldNumbers();
+    int first = circle[0];
+    user->Select(*Circle(first));
+    user->DecideButtonAction();
+    user->DecideButtonAction();
+    ASSERT_TRUE(Until([&] { return user->IsDecided(); }, 10));
+    EXPECT_EQ(Game()->field->TrashNumbers(), std::vector{first});
+    EXPECT_TRUE(user->GetHand().empty());
+
+    // Round the table again; then the user plays a circle card of the pile top's suit.
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }, 30));
+    auto pile = Game()->field->TrashNumbers();
+    int top = Game()->field->GetTrashTop();
+    int match = -1;
+    for (int card : Game()->field->FieldNumbers())
+        if (Matches(card, top)) match = card;
+    ASSERT_GE(match, 0);
+    auto handBefore = user->HandNumbers();
+    user->Select(*Circle(match));
+    user->DecideButtonAction();
+    ASSERT_TRUE(Until([&] { return user->IsDecided(); }, 5));
+    auto hand = user->HandNumbers();
+    auto expected = handBefore;
+    expected.insert(expected.end(), pile.begin(), pile.end());
+    expected.push_back(match);
+    EXPECT_EQ(hand, expected);
+    EXPECT_TRUE(Game()->field->TrashNumbers().empty());
+    for (auto& card : user->GetHand()) EXPECT_TRUE(CardGamePlayer::Model(card)->IsFace());
+}
+
+}  // namespace
+}  // namespace gamesb
