@@ -9,6 +9,7 @@
 #include "cardgame/cards/CardModel.h"
 #include "cardgame/cards/CardTap.h"
 #include "cardgame/table/CardGameCharacterUi.h"
+#include "cardgame/table/CardGameUiController.h"
 #include "cardgame/table/SystemMessage.h"
 #include "cardgames/poker/PockerGame.h"
 #include "cardgames/poker/SlotController.h"
@@ -192,6 +193,25 @@ TEST_F(PresidentTable, OnceAPlayIsAcceptedAPassDoesNothingUntilTheNextTurn) {
         return;
     }
     FAIL() << "the user never had a play";
+}
+
+// Every seat shows its title, the partner's too; the buttons the user may not press now look turned off.
+TEST_F(PresidentTable, EverySeatShowsItsTitleAndTurnedOffButtonsLookIt) {
+    Start(index(GameId::President), 3, 21);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }, 300));
+    auto* ui = Get<CardGameUiController>();
+    for (CardGameCharacterUi* seat : std::initializer_list<CardGameCharacterUi*>{
+             ui->ikemenUi.get(), ui->leftSubIkemenUi.get(), ui->rightSubIkemenUi.get(), ui->userUi.get()}) {
+        ASSERT_TRUE(seat && seat->characterStatusFixedSizeText);
+        EXPECT_TRUE(seat->characterStatusFixedSizeText->object().activeInHierarchy()) << seat->object().name();
+        EXPECT_EQ(seat->characterStatusFixedSizeText->text(), "平民") << seat->object().name();
+    }
+    auto alpha = [&](UserButtonId id) { return Get<CardGameUserUi>()->GetButton(id)->buttonText->color().a; };
+    EXPECT_EQ(alpha(UserButtonId::Diseide), 1.f);
+    EXPECT_LT(alpha(UserButtonId::Change), 1.f);
+    Press(UserButtonId::Pass);
+    Frames(2);
+    EXPECT_LT(alpha(UserButtonId::Diseide), 1.f);
 }
 
 // Going out foul with a single 8 shows two messages over one play; the turn still ends once, with the trick cut and

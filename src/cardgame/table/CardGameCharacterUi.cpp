@@ -9,6 +9,8 @@ namespace CardGame {
 
 namespace {
 
+constexpr float kDisabledWordsAlpha = 0.4f;
+
 void show(const engine::Ref<engine::Object>& object, bool shown) {
     if (object) object->setActive(shown);
 }
@@ -136,6 +138,11 @@ void CardGameUserButton::SetUp(const std::string& text, std::function<void()> ac
 
 void CardGameUserButton::ButtonSetInteractable(bool interactable) {
     if (button) button->interactable = interactable;
+    // The lozenge's own dimming barely shows on the dark table: the words fade with it.
+    if (buttonText) {
+        auto color = buttonText->color();
+        buttonText->setColor(color.withAlpha(interactable ? 1.f : kDisabledWordsAlpha));
+    }
 }
 
 void CardGameUserUi::SetUpUi(int gameId) {

@@ -106,13 +106,17 @@ CardGameMainIkemenUi& partnerSeat(Node canvas) {
     ui.mainIkemenImages = portraits("game_main_");
     ui.mainIkemenReverseImages = portraits("game_main_reverse_");
     ui.characterStatus = &statusPill(seat, Vec2{388, -70}, {264, 78});
-    seatMarks(seat, ui, Vec2{388, 10}, Vec2{388, 10}, Vec2{388, -150});
+    // President's title stands in the row of the side seats' titles, between them; the marks sit on his chest,
+    // clear of the right side seat.
+    ui.characterStatusFixedSizeText = &statusPill(seat, Vec2{0, -220}, {264, 64});
+    seatMarks(seat, ui, Vec2{0, -140}, Vec2{0, -140}, Vec2{0, -140});
 
-    Node bubble = kit::panel(seat, {.box = {.at = Vec2{290, 250}, .size = {440, 230}}, .sparkles = false});
+    // Above the side seats' turn marks.
+    Node bubble = kit::panel(seat, {.box = {.at = Vec2{290, 310}, .size = {440, 210}}, .sparkles = false});
     bubble->setName("TalkObject");
     theme::Look speech = theme::look::speech;
     speech.size = 34;
-    ui.talkMessageText = &words(bubble, "TalkMessage", "", speech, {380, 190}, Vec2{});
+    ui.talkMessageText = &words(bubble, "TalkMessage", "", speech, {380, 170}, Vec2{});
     ui.talkObject = bubble.object();
     bubble.hidden();
     ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{-330, -200}, engine::looks::Tone::Wine).object();
@@ -140,7 +144,8 @@ CardGameSubIkemenUi& sideSeat(Node canvas, std::string name, float x) {
     theme::Look count{.size = 40, .color = color::lightText, .weight = 800};
     ui.handNumText = &words(seat, "HandNum", "x0", count, {120, 60}, Vec2{30, -100});
     ui.characterStatusFixedSizeText = &statusPill(seat, Vec2{0, -160}, {240, 64});
-    seatMarks(seat, ui, Vec2{0, 200}, Vec2{0, 200}, Vec2{0, -60});
+    // The finish lies over the portrait, clear of the count.
+    seatMarks(seat, ui, Vec2{0, 200}, Vec2{0, 200}, Vec2{0, 60});
     seat.hidden();
     return ui;
 }
