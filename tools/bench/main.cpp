@@ -1,6 +1,7 @@
 // Measures how fast ミラノワ is in the optimised build, drawn in software at 540 x 960, beside a bare loop that draws
 // a background, a portrait and 24 cards, and prints the figures with the marks they should reach.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -273,6 +274,9 @@ struct Tour {
     std::string longestWhere;
     int failed = 0;
     int played = 0;
+    // The most memory one journey held, sampled as it played; each plays one run of the app, as a player does.
+    double heaviest = 0;
+    std::string heaviestJourney;
 };
 
 Tour tour(const std::vector<Journey>& list) {
@@ -282,6 +286,8 @@ Tour tour(const std::vector<Journey>& list) {
         std::string last;
         int sinceChange = 0;
         std::string change;
+        int sampled = 0;
+        double held = 0;
         auto frame = [&](engine::Engine& e, double dt) {
             auto t0 = Steady::now();
             frames.play(e, dt);
@@ -298,6 +304,7 @@ Tour tour(const std::vector<Journey>& list) {
                 result.longestAtChange = took;
                 result.longestChange = change;
             }
+            if (++sampled % 15 == 0) held = std::max(held, residentMegabytes());
             if (took > result.longest) {
                 result.longest = took;
                 result.longestWhere = fmt::format("{} in {}", now, journey.file.filename().string());
@@ -305,6 +312,12 @@ Tour tour(const std::vector<Journey>& list) {
         };
         ++result.played;
         if (!playJourney(journey, frame)) ++result.failed;
+        if (held > result.heaviest) {
+            result.heaviest = held;
+            result.heaviestJourney = journey.file.filename().string();
+        }
+        // What the run freed goes back to the system, so that the next journey's figure is its own.
+        malloc_trim(0);
     }
     return result;
 }
@@ -371,16 +384,17 @@ struct ScreenLoad {
     Load load;
 };
 
-// The first of `scenes` that the app has, left alone after its arrival.
+// The first of `scenes` that the app has, reached from the hub and left alone after its arrival.
 ScreenLoad screenLoad(const std::vector<std::string>& scenes, double length) {
     TempFolder data;
     std::optional<drive::Session> holder;
     auto& session = registeredSession(holder, data.path());
-    auto& defined = session.host().engine().scenes();
-    auto scene = std::find_if(scenes.begin(), scenes.end(), [&](auto& name) { return defined.defined(name); });
-    if (scene == scenes.end()) return {"", {}};
-    engine::Engine& e = session.start(*scene);
+    engine::Engine& e = session.start(std::string("TopMenuScene"));
     Frames frames;
+    settle(e, frames, "TopMenuScene", 30);
+    auto scene = std::find_if(scenes.begin(), scenes.end(), [&](auto& name) { return e.scenes().defined(name); });
+    if (scene == scenes.end()) return {"", {}};
+    if (*scene != "TopMenuScene") e.scenes().load(*scene);
     // What the screen does on arrival (its opening, a greeting) passes first.
     settle(e, frames, *scene, 30 * 20);
     return {*scene, pacedLoad(length, e.targetFrameRate(), [&](double dt) { return frames.play(e, dt); })};
@@ -504,13 +518,14 @@ std::string percent(double share) {
 int main(int argc, char** argv) {
     CLI::App cli{"Measures ミラノワ's speed beside a bare loop of the same pictures."};
     std::string journeyFolder, first, log;
-    bool withClone = false;
+    bool withClone = false, skipTour = false;
     double still = 10;
     int changes = 1000;
     cli.add_option("--journeys", journeyFolder, "folder of the journeys to play (tests/journeys)");
     cli.add_option("--log", log, "where the app's log goes (build/bench.log)");
     cli.add_option("--changes", changes, "scene changes for the growth figure");
     cli.add_option("--still", still, "seconds of each processor figure");
+    cli.add_flag("--skip-tour", skipTour, "leave out the journeys' frame times and memory (the longest part)");
     cli.add_flag("--clone", withClone, "also time a new clone's build and its ./test (long)");
     cli.add_option("--first-frame", first, "")->group("");  // the launched child
     CLI11_PARSE(cli, argc, argv);
@@ -540,30 +555,34 @@ int main(int argc, char** argv) {
     std::cout.flush();
 
     auto list = journeys(journeyFolder);
-    auto before = Steady::now();
-    Tour visited = tour(list);
-    double tourTime = seconds(Steady::now() - before);
-    double peak = peakMegabytes();
+    if (!skipTour) {
+        auto before = Steady::now();
+        Tour visited = tour(list);
+        double tourTime = seconds(Steady::now() - before);
+        double peak = peakMegabytes();
 
-    double frameMark = std::min(3 * bare.p99, 0.033);
-    std::cout << fmt::format(
-        "Frame work (update, drawing, pixels when changed), 99th percentile, by the scenes "
-        "loaded; {} journeys, {} failed, {:.0f} s:\n",
-        visited.played, visited.failed, tourTime);
-    for (auto& [name, screen] : visited.screens) {
-        if (screen.times.size() < 10) continue;  // a passing moment between two loads
-        bool table = name.find("CardGame") != std::string::npos || name.find("GameScene") != std::string::npos;
-        double mark = table ? std::min(frameMark, 0.016) : frameMark;
-        double p99 = percentile(screen.times, 0.99);
-        row(fmt::format("{} ({} frames)", name, screen.times.size()), ms(p99), "< " + ms(mark), p99 <= mark);
+        double frameMark = std::min(3 * bare.p99, 0.033);
+        std::cout << fmt::format(
+            "Frame work (update, drawing, pixels when changed), 99th percentile, by the scenes "
+            "loaded; {} journeys, {} failed, {:.0f} s:\n",
+            visited.played, visited.failed, tourTime);
+        for (auto& [name, screen] : visited.screens) {
+            if (screen.times.size() < 10) continue;  // a passing moment between two loads
+            bool table = name.find("CardGame") != std::string::npos || name.find("GameScene") != std::string::npos;
+            double mark = table ? std::min(frameMark, 0.016) : frameMark;
+            double p99 = percentile(screen.times, 0.99);
+            row(fmt::format("{} ({} frames)", name, screen.times.size()), ms(p99), "< " + ms(mark), p99 <= mark);
+        }
+        std::cout << "\nThe figures:\n";
+        row("longest frame at a scene change", ms(visited.longestAtChange), "< 100 ms", visited.longestAtChange <= 0.1);
+        std::cout << "      at " << visited.longestChange << '\n';
+        row("longest frame of all (face changes included)", ms(visited.longest), "< 100 ms", visited.longest <= 0.1);
+        std::cout << "      on " << visited.longestWhere << '\n';
+        row("peak memory of one run (" + visited.heaviestJourney + ")", fmt::format("{:.0f} MB", visited.heaviest),
+            "< 190 MB", visited.heaviest <= 190);
+        row("peak memory of the whole tour, in one process", fmt::format("{:.0f} MB", peak), "< 190 MB", peak <= 190);
+        std::cout.flush();
     }
-    std::cout << "\nThe figures:\n";
-    row("longest frame at a scene change", ms(visited.longestAtChange), "< 100 ms", visited.longestAtChange <= 0.1);
-    std::cout << "      at " << visited.longestChange << '\n';
-    row("longest frame of all (face changes included)", ms(visited.longest), "< 100 ms", visited.longest <= 0.1);
-    std::cout << "      on " << visited.longestWhere << '\n';
-    row("peak memory after every journey", fmt::format("{:.0f} MB", peak), "< 190 MB", peak <= 190);
-    std::cout.flush();
 
     Growth g = growth(changes);
     row(fmt::format("memory over {} scene changes ({})", g.changes, g.scenes),
