@@ -1,7 +1,6 @@
 // Measures how fast ミラノワ is in the optimised build, drawn in software at 540 x 960, beside a bare loop that draws
 // a background, a portrait and 24 cards, and prints the figures with the marks they should reach.
 #include <fmt/format.h>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,12 +52,6 @@ double cpuSeconds() {
     getrusage(RUSAGE_SELF, &use);
     auto s = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return s(use.ru_utime) + s(use.ru_stime);
-}
-
-double peakMegabytes() {
-    rusage use{};
-    getrusage(RUSAGE_SELF, &use);
-    return double(use.ru_maxrss) / 1024;
 }
 
 // What the process holds now, from /proc.
@@ -204,19 +197,25 @@ struct Journey {
     std::vector<std::string> options;  // from its first line
 };
 
+// A journey with the options of its first line.
+Journey readJourney(const fs::path& file) {
+    Journey journey{file, {}};
+    std::ifstream in(file);
+    std::string first;
+    std::getline(in, first);
+    const std::string mark = "# drive: ";
+    std::vector<bool> quoted;
+    if (first.starts_with(mark)) drive::splitLine(first.substr(mark.size()), journey.options, quoted);
+    return journey;
+}
+
 std::vector<Journey> journeys(const fs::path& folder) {
-    std::vector<Journey> found;
+    std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".drive") found.push_back({entry.path(), {}});
-    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.file < b.file; });
-    for (auto& journey : found) {
-        std::ifstream in(journey.file);
-        std::string first;
-        std::getline(in, first);
-        const std::string mark = "# drive: ";
-        std::vector<bool> quoted;
-        if (first.starts_with(mark)) drive::splitLine(first.substr(mark.size()), journey.options, quoted);
-    }
+        if (entry.path().extension() == ".drive") files.push_back(fs::absolute(entry.path()));
+    std::sort(files.begin(), files.end());
+    std::vector<Journey> found;
+    for (const auto& file : files) found.push_back(readJourney(file));
     return found;
 }
 
@@ -274,50 +273,95 @@ struct Tour {
     std::string longestWhere;
     int failed = 0;
     int played = 0;
-    // The most memory one journey held, sampled as it played; each plays one run of the app, as a player does.
+    // The most memory that one journey's process held.
     double heaviest = 0;
     std::string heaviestJourney;
 };
 
-Tour tour(const std::vector<Journey>& list) {
+// A child process of this program with `arguments`: what it wrote, whether it ended well, its peak memory.
+struct Child {
+    std::string output;
+    bool ok = false;
+    double peakMegabytes = 0;
+};
+
+Child spawn(const fs::path& self, const std::vector<std::string>& arguments) {
+    Child result;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return result;
+    std::vector<char*> argv{const_cast<char*>(self.c_str())};
+    for (auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        execv(self.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, std::size_t(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    rusage use{};
+    if (child < 0 || wait4(child, &status, 0, &use) != child) return result;
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    result.peakMegabytes = double(use.ru_maxrss) / 1024;
+    return result;
+}
+
+// The child's side of the tour: plays one journey and writes a line for each frame, "SCENES SECONDS" with "*"
+// after the frames that load a scene and the one after each, where what it built starts.
+int playTimed(const Journey& journey) {
+    Frames frames;
+    std::string last;
+    int sinceChange = 0;
+    auto frame = [&](engine::Engine& e, double dt) {
+        auto t0 = Steady::now();
+        frames.play(e, dt);
+        double took = seconds(Steady::now() - t0);
+        std::string now = loadedScenes(e);
+        if (now != last) sinceChange = 0;
+        std::cout << now << ' ' << took << (sinceChange++ < 2 ? " *\n" : "\n");
+        last = now;
+    };
+    bool played = playJourney(journey, frame);
+    std::cout.flush();
+    return played ? 0 : 1;
+}
+
+// Every journey in a process of its own, as a player's run is.
+Tour tour(const fs::path& self, const std::vector<Journey>& list) {
     Tour result;
     for (const auto& journey : list) {
-        Frames frames;
-        std::string last;
-        int sinceChange = 0;
-        std::string change;
-        int sampled = 0;
-        double held = 0;
-        auto frame = [&](engine::Engine& e, double dt) {
-            auto t0 = Steady::now();
-            frames.play(e, dt);
-            double took = seconds(Steady::now() - t0);
-            std::string now = loadedScenes(e);
-            // The frame that loads a scene and the one after, where what it built starts.
-            if (now != last) {
-                sinceChange = 0;
-                change = last + " → " + now;
-            }
-            last = now;
-            result.screens[now].times.push_back(took);
-            if (sinceChange++ < 2 && took > result.longestAtChange) {
+        Child child = spawn(self, {"--play", journey.file.string()});
+        ++result.played;
+        if (!child.ok) ++result.failed;
+        std::string name = journey.file.filename().string();
+        if (child.peakMegabytes > result.heaviest) {
+            result.heaviest = child.peakMegabytes;
+            result.heaviestJourney = name;
+        }
+        std::istringstream lines(child.output);
+        std::string line, last = "(none)";
+        while (std::getline(lines, line)) {
+            std::istringstream words(line);
+            std::string scenes, mark;
+            double took = 0;
+            if (!(words >> scenes >> took)) continue;
+            words >> mark;
+            result.screens[scenes].times.push_back(took);
+            if (mark == "*" && took > result.longestAtChange) {
                 result.longestAtChange = took;
-                result.longestChange = change;
+                result.longestChange = fmt::format("{} → {} in {}", last, scenes, name);
             }
-            if (++sampled % 15 == 0) held = std::max(held, residentMegabytes());
             if (took > result.longest) {
                 result.longest = took;
-                result.longestWhere = fmt::format("{} in {}", now, journey.file.filename().string());
+                result.longestWhere = fmt::format("{} in {}", scenes, name);
             }
-        };
-        ++result.played;
-        if (!playJourney(journey, frame)) ++result.failed;
-        if (held > result.heaviest) {
-            result.heaviest = held;
-            result.heaviestJourney = journey.file.filename().string();
+            last = scenes;
         }
-        // What the run freed goes back to the system, so that the next journey's figure is its own.
-        malloc_trim(0);
     }
     return result;
 }
@@ -344,28 +388,31 @@ void settle(engine::Engine& e, Frames& frames, const std::string& name, int extr
     }
 }
 
-drive::Session& registeredSession(std::optional<drive::Session>& session, const fs::path& data) {
-    auto options = benchOptions(data);
-    session.emplace(options);
-    auto hooks = session->hooks();
-    if (auto error = hooks.user({"points=1240", "hearts=14", "partner=17"}); !error.empty())
-        engine::logWarning("bench: {}", error);
-    return *session;
-}
+// A registered user's run of the app over `data`, started at the hub and past its opening.
+struct HubRun {
+    drive::Session session;
+    Frames frames;
+    engine::Engine* engine = nullptr;
+
+    HubRun(const fs::path& data, int extraFrames) : session(benchOptions(data)) {
+        if (auto error = session.hooks().user({"points=1240", "hearts=14", "partner=17"}); !error.empty())
+            engine::logWarning("bench: {}", error);
+        engine = &session.start(std::string("TopMenuScene"));
+        settle(*engine, frames, "TopMenuScene", extraFrames);
+    }
+};
 
 Growth growth(int changes) {
     TempFolder data;
-    std::optional<drive::Session> holder;
-    auto& session = registeredSession(holder, data.path());
-    engine::Engine& e = session.start(std::string("TopMenuScene"));
-    Frames frames;
+    HubRun run(data.path(), 60);
+    engine::Engine& e = *run.engine;
+    Frames& frames = run.frames;
     std::vector<std::string> pair{"TopMenuScene"};
     for (const char* other : {"ProfileScene", "ControlScene", "LoungeScene", "FortuneMiniScene"})
         if (pair.size() < 2 && e.scenes().defined(other)) pair.push_back(other);
     Growth g;
     g.changes = changes;
     g.scenes = pair.size() == 2 ? pair[0] + " ↔ " + pair[1] : pair[0];
-    settle(e, frames, pair[0], 60);
     for (int i = 0; i < changes + 100; ++i) {
         // The first hundred fill the caches; what grows after them is growth.
         if (i == 100) g.before = residentMegabytes();
@@ -387,11 +434,9 @@ struct ScreenLoad {
 // The first of `scenes` that the app has, reached from the hub and left alone after its arrival.
 ScreenLoad screenLoad(const std::vector<std::string>& scenes, double length) {
     TempFolder data;
-    std::optional<drive::Session> holder;
-    auto& session = registeredSession(holder, data.path());
-    engine::Engine& e = session.start(std::string("TopMenuScene"));
-    Frames frames;
-    settle(e, frames, "TopMenuScene", 30);
+    HubRun run(data.path(), 30);
+    engine::Engine& e = *run.engine;
+    Frames& frames = run.frames;
     auto scene = std::find_if(scenes.begin(), scenes.end(), [&](auto& name) { return e.scenes().defined(name); });
     if (scene == scenes.end()) return {"", {}};
     if (*scene != "TopMenuScene") e.scenes().load(*scene);
@@ -439,35 +484,13 @@ int firstFrame(const fs::path& data) {
 // From exec to the first rendered frame of a launch over a folder that one run has prepared; the median of a few.
 std::optional<double> launch(const fs::path& self) {
     TempFolder data;
-    {
-        std::optional<drive::Session> holder;
-        auto& session = registeredSession(holder, data.path());
-        engine::Engine& e = session.start(std::string("TopMenuScene"));
-        Frames frames;
-        settle(e, frames, "TopMenuScene", 60);
-        session.host().saveOnExit();
-    }
+    HubRun(data.path(), 60).session.host().saveOnExit();
     std::vector<double> times;
     for (int run = 0; run < 5; ++run) {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) return std::nullopt;
         auto start = Steady::now();
-        pid_t child = fork();
-        if (child == 0) {
-            dup2(pipeEnds[1], STDOUT_FILENO);
-            close(pipeEnds[0]);
-            execl(self.c_str(), self.c_str(), "--first-frame", data.path().c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipeEnds[1]);
-        std::string text;
-        char buffer[64];
-        for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
-        close(pipeEnds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) return std::nullopt;
-        Steady::time_point shown{Steady::duration(std::stoll(text))};
+        Child child = spawn(self, {"--first-frame", data.path().string()});
+        if (!child.ok || child.output.empty()) return std::nullopt;
+        Steady::time_point shown{Steady::duration(std::stoll(child.output))};
         times.push_back(seconds(shown - start));
     }
     return percentile(times, 0.5);
@@ -527,15 +550,19 @@ int main(int argc, char** argv) {
     cli.add_option("--still", still, "seconds of each processor figure");
     cli.add_flag("--skip-tour", skipTour, "leave out the journeys' frame times and memory (the longest part)");
     cli.add_flag("--clone", withClone, "also time a new clone's build and its ./test (long)");
-    cli.add_option("--first-frame", first, "")->group("");  // the launched child
+    std::string play;
+    cli.add_option("--first-frame", first, "")->group("");  // the child that is launched
+    cli.add_option("--play", play, "")->group("");          // the child that plays a journey
     CLI11_PARSE(cli, argc, argv);
 
     fs::path self = fs::canonical("/proc/self/exe");
     fs::path build = self.parent_path(), source = build.parent_path();
     if (journeyFolder.empty()) journeyFolder = (source / "tests" / "journeys").string();
+    journeyFolder = fs::absolute(journeyFolder).string();
     if (log.empty()) log = (build / "bench.log").string();
 
-    std::ofstream logFile(log, first.empty() ? std::ios::trunc : std::ios::app);
+    bool child = !first.empty() || !play.empty();
+    std::ofstream logFile(log, child ? std::ios::app : std::ios::trunc);
     engine::Log::setSink([&](engine::LogLevel, std::string_view text) { logFile << text << '\n'; });
     engine::setBrowserOpener([](const std::string&) { return true; });
     if (!first.empty()) return firstFrame(first);
@@ -544,6 +571,7 @@ int main(int argc, char** argv) {
     fs::path runFolder = build / "tests" / "journeys";
     fs::create_directories(runFolder);
     fs::current_path(runFolder);
+    if (!play.empty()) return playTimed(readJourney(play));
 
     std::cout << "ミラノワ, optimised build, drawn in software at 540 x 960 (the app's log: " << log << ")\n";
     std::cout.flush();
@@ -557,9 +585,8 @@ int main(int argc, char** argv) {
     auto list = journeys(journeyFolder);
     if (!skipTour) {
         auto before = Steady::now();
-        Tour visited = tour(list);
+        Tour visited = tour(self, list);
         double tourTime = seconds(Steady::now() - before);
-        double peak = peakMegabytes();
 
         double frameMark = std::min(3 * bare.p99, 0.033);
         std::cout << fmt::format(
@@ -578,9 +605,8 @@ int main(int argc, char** argv) {
         std::cout << "      at " << visited.longestChange << '\n';
         row("longest frame of all (face changes included)", ms(visited.longest), "< 100 ms", visited.longest <= 0.1);
         std::cout << "      on " << visited.longestWhere << '\n';
-        row("peak memory of one run (" + visited.heaviestJourney + ")", fmt::format("{:.0f} MB", visited.heaviest),
+        row("peak memory of a run (" + visited.heaviestJourney + ")", fmt::format("{:.0f} MB", visited.heaviest),
             "< 190 MB", visited.heaviest <= 190);
-        row("peak memory of the whole tour, in one process", fmt::format("{:.0f} MB", peak), "< 190 MB", peak <= 190);
         std::cout.flush();
     }
 
