@@ -34,9 +34,9 @@ void CharaProfLevelChange::Redraw(int id) {
     if (textValue) textValue->setText("Lv." + std::to_string(AppSetting::charList->GetNowLevel(id)));
 }
 
-void CharaProfPointChange::Start() {
-    auto* text = object().get<engine::Text>();
-    if (text && AppSetting::charList) text->setText("×" + std::to_string(viewed(AppSetting::selectCharId).heartPoint));
+// It follows the carousel like the rest of the header, so that the figure is always the pictured man's.
+void CharaProfPointChange::Redraw(int id) {
+    if (auto* text = object().get<engine::Text>()) text->setText("×" + std::to_string(viewed(id).heartPoint));
 }
 
 void CharaLvListIconChange::Start() {

@@ -46,10 +46,10 @@ protected:
     void Redraw(int id) override;
 };
 
-// "×" + his heart points, in the text of its own object, once before its first frame.
-class CharaProfPointChange : public engine::Component {
+// "×" + his heart points, in the text of its own object.
+class CharaProfPointChange : public ViewedCharacterWidget {
 protected:
-    void Start() override;
+    void Redraw(int id) override;
 };
 
 // His square icon, in the image of its own object, once before its first frame.

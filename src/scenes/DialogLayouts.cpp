@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "characters/rooms/Lounge.h"
+#include "characters/rooms/Museum.h"
 #include "core/media/Resources.h"
 #include "core/ui/DialogButtons.h"
 #include "core/ui/DialogMain.h"
@@ -194,7 +196,7 @@ void lounge(Object& root) {
     Window w = window(root, 620, "ラウンジ");
     words(w.body, "Text1", "", {.size = 48, .color = theme::color::headingText, .weight = 800}, 70);
     words(w.body, "Text0", "との親密度が最大になりました。\nラウンジで特別なひとときを。", kNote, 110);
-    button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));
+    button(w.body, primary("OK").named("OkButton").with(closes<DialogLoungeButtonOk>(w.group)), bottom(w, true));
 }
 
 void loungeOpenLevel(Object& root) {
@@ -277,8 +279,17 @@ void supremeConfirm(Object& root) {
 }
 
 void museumAd(Object& root) {
-    choice(root, "DialogMuseumAd", 600, "ミュージアム", "見る", "やめる",
-           Line{"Note1", "動画を見てポイントを獲得しますか？"});
+    Window w = window(root, 600, "ミュージアム");
+    words(w.body, "Note1", "動画を見てポイントを獲得しますか？", kNote);
+    buttonRow(
+        w.body,
+        {secondary("やめる")
+             .named("CancelButton")
+             .labelNamed("CancelButtonText")
+             .with(closes<DialogMuseumButtonCancel>(w.group)),
+         primary("見る").named("OkButton").labelNamed("OkButtonText").with(closes<DialogMuseumButtonOk>(w.group))},
+        bottom(w));
+    closeCorner(w, closes<DialogMuseumButtonCancel>(w.group));
 }
 
 void gamePlay(Object& root) {

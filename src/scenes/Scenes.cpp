@@ -5,4 +5,8 @@ void defineScenes(engine::SceneManager& scenes) {
     defineHomeScenes(scenes);
     defineReadingScenes(scenes);
     defineCharacterScenes(scenes);
+    defineGameRoomScenes(scenes);
+    defineCardGameScenes(scenes);
+    defineMypageScenes(scenes);
+    defineRoomScenes(scenes);
 }

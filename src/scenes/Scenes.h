@@ -12,3 +12,7 @@ void defineStartupScenes(engine::SceneManager& scenes);
 void defineHomeScenes(engine::SceneManager& scenes);
 void defineReadingScenes(engine::SceneManager& scenes);
 void defineCharacterScenes(engine::SceneManager& scenes);
+void defineGameRoomScenes(engine::SceneManager& scenes);
+void defineCardGameScenes(engine::SceneManager& scenes);
+void defineMypageScenes(engine::SceneManager& scenes);
+void defineRoomScenes(engine::SceneManager& scenes);

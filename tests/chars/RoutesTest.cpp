@@ -192,6 +192,22 @@ TEST_F(OverlayRoutes, TheVoiceSampleIsOneOfTwoLines) {
     EXPECT_EQ(AppSetting::mainCharId, 4);
 }
 
+// An album picture that is open shows him close up in its own costume; a dark one takes no press.
+TEST_F(OverlayRoutes, AnOpenAlbumPictureShowsItsCostumeCloseUp) {
+    character(6).loungeAlbumOpen[static_cast<int>(Constants::ALBUM::LEVEL_MAX)] = true;
+    openProfileOf6();
+    CharaZoomImageSet::clothesNumber = 0;
+    auto* zoom = find("CanvasChar")->find("ZoomPanel");
+    ASSERT_NE(zoom, nullptr);
+    tap("Album1");
+    EXPECT_FALSE(zoom->activeSelf()) << "the premium picture is still closed";
+    tap("Album2");
+    EXPECT_TRUE(zoom->activeSelf());
+    EXPECT_EQ(CharaZoomImageSet::clothesNumber, static_cast<int>(Constants::CLOTHES::LEVEL_MAX));
+    tap("ZoomCloseButton");
+    EXPECT_TRUE(find("SelectPanel")->activeSelf());
+}
+
 // The game room's tile makes its character the partner at once; the stores learn of it with the next save.
 TEST_F(OverlayRoutes, TheGameTileChangesThePartnerAtOnce) {
     open("CharacterSelectGameScene");

@@ -1,9 +1,13 @@
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "CoreUiTest.h"
 #include "FakeBundles.h"
 #include "core/media/CanvasFader.h"
+#include "core/media/DeveloperTools.h"
+#include "core/media/SceneController.h"
 #include "core/media/SceneMain.h"
 #include "core/media/SoundFade.h"
 #include "core/media/StepPanel.h"
@@ -13,7 +17,10 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/CutoutFade.h"
 #include "engine/motion/ParticleSystem.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
 
@@ -314,6 +321,73 @@ TEST_F(TouchTest, OneRigServesTheRunAndOnlySidewaysDragsLeaveATrail) {
     auto* later = engine.scenes().active()->root().find("TouchEffectCamera");
     ASSERT_NE(later, nullptr);
     EXPECT_FALSE(later->activeSelf());
+}
+
+class DeveloperToolsTest : public CoreUiTest {};
+
+// The layout tool shows only the chosen group and writes its pictures' places in the form of the offset tables.
+TEST_F(DeveloperToolsTest, OffsetSaveWritesTheChosenGroupAsAnOffsetRow) {
+    auto folder = std::filesystem::path(::testing::TempDir()) / "offset-save";
+    std::filesystem::remove_all(folder);
+    engine.provide(std::make_shared<engine::KeyValueStore>(folder));
+    define("Layout", [](engine::Scene& scene) {
+        auto& tool = scene.root().addChild("Tool");
+        auto& save = tool.add<OffsetSave>();
+        save.dropdown = tool.add<engine::Dropdown>(std::vector<std::string>{"Normal", "Supreme"}, 1);
+        for (const char* name : {"Normal", "Supreme"}) {
+            auto& group = scene.root().addChild(name);
+            save.imageGroup.emplace_back(&group);
+        }
+        auto& supreme = *scene.root().find("Supreme");
+        supreme.addChild("Character_supreme_0").transform.position = {-68.4f, 0.2f};
+        auto& second = supreme.addChild("Character_supreme_1");
+        second.transform.position = {-11.6f, -26.f};
+        second.addChild("Supreme").transform.position = {500, 500};  // named like its group: not a picture
+    });
+    load("Layout");
+    find("Tool")->get<OffsetSave>()->OnClick();
+
+    auto& root = engine.scenes().active()->root();
+    EXPECT_FALSE(root.find("Normal")->activeSelf());
+    EXPECT_TRUE(root.find("Supreme")->activeSelf());
+    std::ifstream in(folder / "imageOffset_Supreme.txt");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "{-68,0},{-12,-26}");
+}
+
+TEST_F(DeveloperToolsTest, TheVideoTestCoversTheScreenAtNineToSixteen) {
+    struct Case {
+        engine::Vec2 screen, size;
+    };
+    for (auto [screen, size] : {Case{{1080, 1920}, {1080, 1920}}, Case{{1080, 2400}, {1350, 2400}},
+                                Case{{720, 1280}, {1080, 1920}}, Case{{1600, 2400}, {1600, 1600 * 16 / 9.f}}}) {
+        engine::Vec2 got = MovieTestStep1::MovieSize(screen);
+        EXPECT_NEAR(got.x, size.x, 0.5) << screen.x << "x" << screen.y;
+        EXPECT_NEAR(got.y, size.y, 0.5) << screen.x << "x" << screen.y;
+    }
+}
+
+class CountingController : public SceneController {
+public:
+    int initialised = 0, updated = 0;
+
+protected:
+    void SceneInitialize() override { ++initialised; }
+    void SceneUpdate() override { ++updated; }
+};
+
+TEST_F(DeveloperToolsTest, AControllerUpdatesOnlyOnceStarted) {
+    define("Controlled", [](engine::Scene& scene) { scene.root().addChild("Main").add<CountingController>(); });
+    load("Controlled");
+    auto& controller = *find("Main")->get<CountingController>();
+    frames(3);
+    EXPECT_FALSE(controller.IsSceneStarted());
+    EXPECT_EQ(controller.updated, 0);
+    controller.StartScene();
+    EXPECT_EQ(controller.initialised, 1);
+    frames(3);
+    EXPECT_EQ(controller.updated, 3);
 }
 
 }  // namespace

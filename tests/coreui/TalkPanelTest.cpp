@@ -6,6 +6,7 @@
 
 #include "CoreUiTest.h"
 #include "FakeBundles.h"
+#include "core/ui/TalkPanelParts.h"
 #include "core/ui/TalkPanelPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/motion/Animator.h"
@@ -149,6 +150,53 @@ TEST_F(TalkPanelTest, ANewVoicedLineStopsTheVoiceWhenItIsTakenAndClearingStopsEv
     EXPECT_FALSE(voiceSource().isPlaying());
     seconds(3);
     EXPECT_FALSE(balloon()->activeSelf());
+}
+
+// The blink shows over the portrait for 0.7 s, and the voice comes a frame after it has gone.
+TEST_F(TalkPanelTest, ABlinkComesBeforeTheVoiceWhenThePortraitHasOne) {
+    find("AssetBundleManager")->get<FakeBundles>()->sprites["Character_3_blink"] = named("Character_3_blink");
+    player().talkData.push_back({.startDelay = 0, .message = "…", .audioClip = voice(1), .blink = true});
+    auto* cover = player().coverImage.get();
+    ASSERT_NE(framesUntil([&] { return cover->object().activeSelf(); }, 5), -1);
+    EXPECT_EQ(cover->sprite.name(), "Character_3_blink");
+    EXPECT_FALSE(voiceSource().isPlaying());
+    EXPECT_NEAR(framesUntil([&] { return voiceSource().isPlaying(); }), 22, 1);
+    EXPECT_FALSE(cover->object().activeSelf());
+    framesUntil([&] { return !player().IsPlaying(); });
+}
+
+TEST_F(TalkPanelTest, TheSmallPartsBesideThePlayer) {
+    // An overlay over the screen cuts the talk short.
+    auto& watch = find("TalkPanel")->add<TalkPanelSetData>();
+    watch.talkPanel = &player();
+    player().talkData.push_back({.startDelay = 0, .message = "ねえ"});
+    frames(3);
+    EXPECT_TRUE(player().IsPlaying());
+    engine.scenes().active()->root().addChild("Overlay").setTag("Additional");
+    frames(2);
+    EXPECT_FALSE(player().IsPlaying());
+    EXPECT_FALSE(balloon()->activeSelf());
+
+    // A balloon told to close after a wait closes once the wait is over, and only once.
+    balloon()->setActive(true);
+    auto& close = balloon()->add<CloseTalk>();
+    auto& animator = *balloon()->get<engine::Animator>();
+    frames();
+    close.TalkEnd(1);
+    seconds(0.9);
+    EXPECT_FALSE(animator.GetBool("finished"));
+    seconds(0.2);
+    EXPECT_TRUE(animator.GetBool("finished"));
+    EXPECT_LT(close.waitTime, 0);
+
+    // The stand-alone balloon goes through its three lines, the second one first.
+    auto& talk = find("TalkPanel")->add<TalkPanel>();
+    talk.talkMessage = balloon()->find("TalkText")->get<engine::Text>();
+    for (const char* line : {"今日は占い日和だと思わないかい？", "占いに裏無い。\n・・・ふふっ。",
+                             "ご機嫌いかが？今日はどの占いにする？"}) {
+        talk.OnClick();
+        EXPECT_EQ(talk.talkMessage->text(), line);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ TEST(TommorowTimeTest, TheCountdownRunsToNine) {
     EXPECT_EQ(TommorowTime::Countdown(20, 59, 30), "00:00:30\nOPEN!");
     EXPECT_EQ(TommorowTime::Countdown(0, 0, 30), "20:59:30\nOPEN!");
     EXPECT_EQ(TommorowTime::Countdown(9, 5, 0), "11:55:00\nOPEN!");
+    // Part of a second gone counts: half a second after 20:59:29 there are 30.5 seconds left.
+    EXPECT_EQ(TommorowTime::Countdown(20, 59, 29, 500), "00:00:30\nOPEN!");
+    EXPECT_EQ(TommorowTime::Countdown(0, 0, 29, 1), "20:59:30\nOPEN!");
 }
 
 // The entry takes a press only from 21:00 to 23:59, whether the hub has just opened or has stayed on screen.

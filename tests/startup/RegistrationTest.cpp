@@ -110,7 +110,8 @@ TEST_F(RegistrationTest, TheConfirmationKeepsTheEntryAndAsksForTheType) {
     EXPECT_EQ(find("Description")->get<engine::Text>()->text(), "静かな夜の海のような人。");
 }
 
-// A failed type request shows the network-error dialog; the registration stays where it is.
+// A failed type request shows the network-error dialog; the registration stays where it is, and once the dialog is
+// closed the step itself leads back to the title.
 TEST_F(RegistrationTest, AFailedTypeRequestShowsTheNetworkError) {
     answer("/api/type/0304", {503, "busy"});
     AppSetting::appData->userBirthDay = "2003/03/04 00:00:00";
@@ -120,6 +121,13 @@ TEST_F(RegistrationTest, AFailedTypeRequestShowsTheNetworkError) {
     EXPECT_EQ(dialogText("Text1"), "ネットワークエラー");
     EXPECT_TRUE(find("Step4Init"));
     EXPECT_FALSE(find("Step4"));
+
+    clearDialogs();
+    frames(2);
+    ASSERT_TRUE(find("TypeFailed"));
+    tap("TypeFailedButton");
+    seconds(1.5);
+    EXPECT_EQ(active(), "TitleScene");
 }
 
 // The partner's six hearts take it from level 1 to 3; the user gets 3000 points; the first save happens; the start

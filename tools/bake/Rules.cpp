@@ -184,6 +184,8 @@ private:
         } else if (extension == ".ogg" || extension == ".opus" || extension == ".wav" || extension == ".flac" ||
                    extension == ".mp3" || extension == ".mp4" || extension == ".webm") {
             std::string entry = fs::path(source).filename().string();
+            // A recording in the voices' bundle speaks the line of its name instead of the made voice.
+            if (bundle && name == kVoices) _recordings.insert(stem);
             addJob({"copy:" + source,
                     name + "/" + entry,
                     "copy/1",
@@ -342,6 +344,7 @@ private:
         }
         std::map<std::string, const VoiceLine*> clips;
         for (const VoiceLine& line : cast.voices) {
+            if (_recordings.contains(line.clip)) continue;
             auto [it, added] = clips.emplace(line.clip, &line);
             if (!added) {
                 if (it->second->text != line.text || it->second->pitch != line.pitch)
@@ -405,6 +408,7 @@ private:
     fs::path _soundFont;
     Plan& _plan;
     ContentMap _map;
+    std::set<std::string> _recordings;  // stems of the recordings in the voices' bundle
     std::map<std::tuple<std::string, int, int>, std::set<std::string>> _parts;
 };
 

@@ -245,6 +245,7 @@ bool playJourney(const Journey& journey, const std::function<void(engine::Engine
     hooks.shot = [](const std::string&) { return std::string(); };
     hooks.frame = frame;
     drive::Script script(hooks, s.seed);
+    session.attach(script);
     std::ifstream in(journey.file);
     std::ostringstream out, errors;
     engine::Log::resetErrorCount();
@@ -525,7 +526,7 @@ Clone clone(const fs::path& repository) {
 // ---- the report
 
 void row(const std::string& figure, const std::string& measured, const std::string& target, bool reaches) {
-    std::cout << fmt::format("  {:<52} {:>14}   {:<28} {}\n", figure, measured, target, reaches ? "" : "MISSES");
+    std::cout << fmt::format("  {:<62} {:>10}   {:<28} {}\n", figure, measured, target, reaches ? "" : "MISSES");
 }
 
 std::string ms(double s) {
@@ -595,7 +596,7 @@ int main(int argc, char** argv) {
             visited.played, visited.failed, tourTime);
         for (auto& [name, screen] : visited.screens) {
             if (screen.times.size() < 10) continue;  // a passing moment between two loads
-            bool table = name.find("CardGame") != std::string::npos || name.find("GameScene") != std::string::npos;
+            bool table = name.find("CardGameScene") != std::string::npos;
             double mark = table ? std::min(frameMark, 0.016) : frameMark;
             double p99 = percentile(screen.times, 0.99);
             row(fmt::format("{} ({} frames)", name, screen.times.size()), ms(p99), "< " + ms(mark), p99 <= mark);

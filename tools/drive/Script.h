@@ -23,9 +23,10 @@ bool splitLine(const std::string& line, std::vector<std::string>& words, std::ve
 // Plays the app from a script, one command a line, in virtual time. What is the app's own (booting it, its store,
 // its network, its card table) comes in through `Hooks`; the rest acts on the engine as a finger would.
 //
-// Besides the finger's commands: `user [points=N] [hearts=N] [partner=N] [tickets=N] [fresh]` before `start` stores
-// a registered user; `restart ["YYYY-MM-DD HH:MM:SS"] [SCENE]` closes the app and starts it again over the same
-// data, on another day if asked; `needs SCENE` passes over the rest of the script while the app has no such scene.
+// Besides the finger's commands: `user [points=N] [hearts=N] [partner=N] [tickets=N] [adviews=N] [fresh]` before
+// `start` stores a registered user; `restart ["YYYY-MM-DD HH:MM:SS"] [SCENE]` closes the app and starts it again over
+// the same data, on another day if asked; `needs SCENE` passes over the rest of the script while the app has no such
+// scene.
 class Script {
 public:
     struct Hooks {

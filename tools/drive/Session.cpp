@@ -1,8 +1,14 @@
 #include "drive/Session.h"
 
+#include <fmt/ranges.h>
+
 #include <ctime>
 #include <iomanip>
+#include <random>
 #include <sstream>
+
+#include "cardgame/cards/CardTap.h"
+#include "cardgame/play/RandomPlay.h"
 
 #include "core/content/AssetBundleUtil.h"
 #include "core/media/BundleAssets.h"
@@ -36,6 +42,28 @@ void forgetRun() {
     DialogMain::ResetProcessState();
     TouchEffectCamera::_TouchEffectStart = false;
     TopMenuMain::taklList.reset();
+}
+
+// The card table's random-play harness with the script's own finger: taps go through the hit test as any tap does.
+std::string playCardTable(Script& script, engine::Engine& e, std::uint32_t seed) {
+    std::ostringstream ignored;
+    auto tapPoint = [&](engine::Vec2 canvas) {
+        auto size = e.canvasSize();
+        return script.line(fmt::format("tap {} {}", canvas.x + size.x / 2, size.y / 2 - canvas.y), ignored);
+    };
+    CardGame::Finger finger{
+        .tap = [&](engine::Object& target) { return tapPoint(CardGame::CardCanvasPoint(target)); },
+        .tapPoint =
+            [&](double x, double y) {
+                return tapPoint({static_cast<float>(x), static_cast<float>(y)});
+            },
+        .wait = [&](double seconds) { script.line(fmt::format("wait {}", seconds), ignored); },
+    };
+    std::mt19937 random(seed);
+    auto report = CardGame::PlaySet(e, finger, random);
+    engine::logInfo("play: {} games, results {} (0 won, 1 lost, 2 drawn), {} points", report.games,
+                    fmt::join(report.results, " "), report.points);
+    return report.error;
 }
 
 }  // namespace
@@ -118,6 +146,10 @@ Script::Hooks Session::hooks() {
             return kv->getString(key);
         },
         .network = [this](bool on) { _host->setNetwork(on); },
+        .play = [this]() -> std::string {
+            if (!_script) return "no script plays the card table";
+            return playCardTable(*_script, _host->engine(), _options.seed);
+        },
         .shot = [this](const std::string& path) -> std::string {
             auto renderer = engine::Renderer::offscreen({540, 960});
             engine::Painter painter;

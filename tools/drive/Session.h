@@ -24,6 +24,8 @@ public:
 
     // The hooks for a script; each acts on the host of the moment. `frame` is left for the caller to fill.
     Script::Hooks hooks();
+    // The script that the card table's random play taps through.
+    void attach(Script& script) { _script = &script; }
 
     app::AppHost& host() { return *_host; }
     // Boots the app at its first scene or goes straight to the named one, loading the bundles itself then.
@@ -32,6 +34,7 @@ public:
 private:
     app::AppOptions _options;
     std::unique_ptr<app::AppHost> _host;
+    Script* _script = nullptr;
 };
 
 // Every content bundle, loaded as the bundle-loading screen would, for a run that goes straight to a screen.

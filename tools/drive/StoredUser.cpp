@@ -35,7 +35,8 @@ std::string StoredUser::parse(const std::vector<std::string>& args) {
     const Setting settings[] = {{"points", &points, 0, Constants::UserPointMax},
                                 {"hearts", &hearts, 0, 300},
                                 {"partner", &partner, 0, Constants::CharacterCount - 1},
-                                {"tickets", &tickets, 0, Constants::UserTicketMax}};
+                                {"tickets", &tickets, 0, Constants::UserTicketMax},
+                                {"adviews", &adviews, 0, 99}};
     for (const auto& arg : args) {
         if (arg == "fresh") {
             fresh = true;
@@ -50,7 +51,7 @@ std::string StoredUser::parse(const std::vector<std::string>& args) {
                                    setting.high);
             known = true;
         }
-        if (!known) return "user [points=N] [hearts=N] [partner=N] [tickets=N] [fresh]";
+        if (!known) return "user [points=N] [hearts=N] [partner=N] [tickets=N] [adviews=N] [fresh]";
     }
     return {};
 }
@@ -77,6 +78,7 @@ std::optional<StoredUser::Texts> StoredUser::records(const std::string& characte
     app.userLastLogin = now;
     app.userPoint = points;
     app.AddUserTicket(tickets);
+    app.gameAdViewCount = adviews;
     app.FortuneTypeResult.status = true;
     app.FortuneTypeResult.result.typeId = 1;
     app.FortuneTypeResult.input.mmdd = 412;

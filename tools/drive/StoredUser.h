@@ -7,16 +7,18 @@
 namespace drive {
 
 // A registered user as the two stored records hold one: registered and past the terms, with a partner, points,
-// hearts and tickets, and today's login bonus had. Unless `fresh`, every opening has been shown and the guide cat
-// has spoken everywhere.
+// hearts, tickets and today's watched ticket advertisements, and today's login bonus had. Unless `fresh`, every opening
+// has been shown and the guide cat has spoken everywhere.
 struct StoredUser {
     int points = 3000;
     int hearts = 6;
     int partner = 0;
     int tickets = 0;
+    int adviews = 0;  // ticket advertisements already watched today
     bool fresh = false;
 
-    // From the words "points=N", "hearts=N", "partner=N", "tickets=N" and "fresh"; an error text, empty for success.
+    // From the words "points=N", "hearts=N", "partner=N", "tickets=N", "adviews=N" and "fresh"; an error text, empty
+    // for success.
     std::string parse(const std::vector<std::string>& args);
 
     struct Texts {

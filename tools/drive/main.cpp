@@ -19,15 +19,23 @@ extern "C" const char* __lsan_default_suppressions() {
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays ミラノワ from a script (standard input by default) without a window, in virtual time."};
-    std::string data, now, scriptPath;
+    std::string data, now, scriptPath, service, ca;
     std::uint32_t seed = 1;
     cli.add_option("--data", data, "data folder (a temporary one by default)");
     cli.add_option("--now", now, "the local time at the start, \"YYYY-MM-DD HH:MM:SS\"");
     cli.add_option("--seed", seed, "seed of the random generator");
+    cli.add_option("--service", service, "a stand-alone service, HOST:PORT (the app's own by default)");
+    cli.add_option("--ca", ca, "the stand-alone service's certificate (its DIR/cert.pem)");
     cli.add_option("script", scriptPath, "the script; standard input when absent");
     CLI11_PARSE(cli, argc, argv);
+    if (!service.empty() && ca.empty()) {
+        std::cerr << "--service needs --ca, the certificate that the service made in its data folder\n";
+        return 2;
+    }
 
     app::AppOptions options{.seed = seed, .audioDevice = false, .decodeVideoPictures = false};
+    options.service = service;
+    options.serviceCertificate = ca;
     std::filesystem::path temporary;
     if (data.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "miranowa-drive-XXXXXX").string();
@@ -58,6 +66,7 @@ int main(int argc, char** argv) {
     {
         drive::Session session(options);
         drive::Script script(session.hooks(), seed);
+        session.attach(script);
         std::ifstream file;
         if (!scriptPath.empty()) {
             file.open(scriptPath);

@@ -55,3 +55,7 @@ void CanvasFader::Update() {
 void StartFader::Start() {
     CanvasFader::Begin(object(), _fadeOut, _duration, _ignoreTimeScale, {});
 }
+
+void ShowFader::OnEnable() {
+    CanvasFader::Begin(object(), false, duration, true, {});
+}

@@ -47,3 +47,14 @@ public:
 protected:
     void Start() override;
 };
+
+// Fades its object in each time it is shown, ignoring the time scale: a step or panel that appears in place of
+// another.
+class ShowFader : public engine::Component {
+public:
+    explicit ShowFader(float duration = 0.5f) : duration(duration) {}
+    float duration;
+
+protected:
+    void OnEnable() override;
+};

@@ -170,6 +170,9 @@ void CloudStore::ChildChangedListener::Handle(const engine::CloudValue& args) co
     }
     logInfo("CloudStore: ユーザの情報変更を受信しました");
     auto payload = readPayloadJson(args.json);
-    logInfo("CloudStore: UserDataPayloadの復元に{}", payload ? "成功" : "失敗");
+    if (payload)
+        logInfo("CloudStore: UserDataPayloadの復元に成功");
+    else
+        logWarning("CloudStore: UserDataPayloadの復元に失敗");
     if (callback) callback(payload);
 }

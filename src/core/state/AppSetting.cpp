@@ -54,7 +54,7 @@ struct FacePart {
     std::string_view face;
     std::string_view part;
 };
-constexpr std::array<FacePart, 9> kFaceTable{{{"通常", ""},
+constexpr std::array<FacePart, 9> _faceTable{{{"通常", ""},
                                               {"うれしい", "happy_"},
                                               {"よろこび", "happy_"},
                                               {"驚き", "surprise_"},
@@ -298,7 +298,7 @@ std::string AppSetting::GetClothesNameTop(int charId, bool nameOnly) {
 }
 
 std::string AppSetting::GetFaceFileName(std::string_view face) {
-    for (const auto& entry : kFaceTable)
+    for (const auto& entry : _faceTable)
         if (entry.face == face) return std::string(entry.part);
     return {};
 }

@@ -19,7 +19,7 @@ constexpr std::array<int, CharUtil::kMaxLevel + 1> kLevelStarts{
     170, 175, 180, 185, 190, 195, 200, 210, 220, 230, 240, 250, 260, 270, 280, 290, 300};
 
 // Row i: (heart point i, its level).
-constexpr auto kLevelTable = [] {
+constexpr auto lvTable = [] {
     std::array<std::array<int, 2>, CharUtil::kMaxPoint + 1> table{};
     int level = 0;
     for (int point = 0; point <= CharUtil::kMaxPoint; ++point) {
@@ -50,7 +50,7 @@ constexpr OffsetTable withRows(const std::array<Row, N>& rows) {
 constexpr OffsetTable kCelebrationFace =
     withRows(std::array<Row, 4>{{{0, {-68, 0}}, {1, {-12, -57}}, {2, {104, 100}}, {5, {-60, -123}}}});
 
-constexpr std::array<OffsetTable, kCostumes> kFaceOffset{
+constexpr std::array<OffsetTable, kCostumes> faceOffset{
     kNormalFace,
     withRows(std::array<Row, 5>{{{0, {-68, 0}}, {1, {-12, -26}}, {2, {104, 88}}, {5, {-56, -21}}, {20, {141, 285}}}}),
     withRows(std::array<Row, 4>{{{0, {-68, 0}}, {1, {-12, -57}}, {2, {128, 100}}, {5, {-60, -123}}}}),
@@ -65,10 +65,11 @@ constexpr std::array<OffsetTable, kCostumes> kFaceOffset{
     kCelebrationFace,
 };
 
-// The same in every costume.
+// The feet lie alike in every costume.
 constexpr OffsetTable kFoot{{{0, 0},  {0, 54}, {0, 20},  {0, 55}, {0, 65},  {0, 55},  {0, 47}, {0, 47},
                              {0, 47}, {0, 3},  {0, -13}, {0, 32}, {0, 11},  {0, -18}, {0, 40}, {0, -48},
                              {0, -9}, {0, 19}, {0, -26}, {0, 14}, {0, -90}, {0, 45}}};
+constexpr std::array<OffsetTable, kCostumes> footOffset{kFoot, kFoot, kFoot, kFoot, kFoot, kFoot, kFoot};
 
 constexpr int costumeIndex(int type) {
     return type >= 0 && type < kCostumes ? type : static_cast<int>(Constants::CLOTHES::NORMAL);
@@ -91,12 +92,12 @@ int currentCostume(int id, bool top) {
 
 int CharUtil::Point2Level(int point) const {
     if (point < 0 || point > kMaxPoint) return 0;
-    return kLevelTable[point][1];
+    return lvTable[point][1];
 }
 
 CharUtil::Offset CharUtil::GetCharFaceOffset(int id, int type) const {
     if (!validId(id)) return {0, 0};
-    return kFaceOffset[costumeIndex(type)][id];
+    return faceOffset[costumeIndex(type)][id];
 }
 
 CharUtil::Offset CharUtil::GetCharFaceOffset(int id) const {
@@ -107,9 +108,9 @@ CharUtil::Offset CharUtil::GetCharFaceOffsetTop(int id) const {
     return GetCharFaceOffset(id, currentCostume(id, true));
 }
 
-CharUtil::Offset CharUtil::GetCharFootOffset(int id, int /*type*/) const {
+CharUtil::Offset CharUtil::GetCharFootOffset(int id, int type) const {
     if (!validId(id)) return {0, 0};
-    return kFoot[id];
+    return footOffset[costumeIndex(type)][id];
 }
 
 CharUtil::Offset CharUtil::GetCharFootOffset(int id) const {

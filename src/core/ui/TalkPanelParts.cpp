@@ -16,6 +16,10 @@ void TalkPanelSetData::Update() {
         talkPanel->TalkDataAllClear();
 }
 
+void SetTalkData::Start() {
+    _charHistory = AppSetting::mainCharId;
+}
+
 void CloseTalk::Update() {
     if (waitTime <= 0) return;
     if (timeCount >= waitTime) {

@@ -24,6 +24,17 @@ protected:
     void Update() override;
 };
 
+// Remembers the partner when it starts; the talk itself is queued by the screens.
+class SetTalkData : public engine::Component {
+public:
+    engine::Ref<TalkPanelPlayer> talkPanel;
+    engine::Ref<TalkPanelPlayer> _talkPanel;
+    int _charHistory = 0;
+
+protected:
+    void Start() override;
+};
+
 // Closes its balloon `waitTime` seconds after `TalkEnd` is called.
 class CloseTalk : public engine::Component {
 public:

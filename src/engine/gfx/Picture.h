@@ -23,6 +23,8 @@ public:
         bool parallel = false;   // `rasterise` may run on another thread while the app thread waits
         bool reshapes = false;   // the pixels depend on `RasterRequest::units`, as those of a sliced frame do
         bool transient = false;  // changes so often that there is no point in keeping more than one bitmap
+        bool exact = false;      // made at the very density of the screen, as words are: a bitmap shrunk to fit
+                                 // would lose their thinnest strokes between its pixels
     };
 
     explicit Picture(Traits traits);

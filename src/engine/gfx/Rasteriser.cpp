@@ -37,7 +37,9 @@ void run(RasterJob& job, BitmapCache& cache) {
 
 RasterJob rasterJob(std::shared_ptr<const Picture> picture, Vec2 units, float pixelsPerUnit, int maxSide) {
     RasterJob job{.picture = std::move(picture), .units = units};
-    float density = pixelsPerUnit > 0 ? roundedDensity(pixelsPerUnit) : 0;
+    float density = pixelsPerUnit <= 0            ? 0
+                    : job.picture->traits().exact ? pixelsPerUnit
+                                                  : roundedDensity(pixelsPerUnit);
     float width = std::max(1.f, std::ceil(units.x * density - 1e-3f));
     float height = std::max(1.f, std::ceil(units.y * density - 1e-3f));
     if (float longest = std::max(width, height); longest > maxSide) {

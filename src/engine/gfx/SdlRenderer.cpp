@@ -404,6 +404,12 @@ private:
             source.w = std::max(1, static_cast<int>(std::lround(quad.u1 * w)) - source.x);
             source.h = std::max(1, static_cast<int>(std::lround(quad.v1 * h)) - source.y);
             SDL_FRect target = bounds(quad);
+            // A bitmap made for its place is copied pixel for pixel: stretched by a fraction of a pixel, the blitter
+            // would drop a whole row or column, and with it the thin stroke of a word.
+            if (std::abs(target.w - source.w) < 1 && std::abs(target.h - source.h) < 1) {
+                target = {std::round(target.x), std::round(target.y), static_cast<float>(source.w),
+                          static_cast<float>(source.h)};
+            }
             int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (upsideDown ? SDL_FLIP_VERTICAL : 0);
             if (flip)
                 SDL_RenderCopyExF(_renderer, t, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));

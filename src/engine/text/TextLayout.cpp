@@ -73,8 +73,15 @@ std::mutex& pangoMutex() {
     return mutex;
 }
 
-// Laid out once at one unit to the pixel and drawn at any scale later, so glyph positions must not be rounded or
-// hinted to whole units.
+// Thin strokes of small words (the bar of 一 at a name plate's size is under half a pixel) would fade into grey
+// rows: FreeType darkens the stems of such outlines when told before it starts, which is before any text is drawn.
+// A setting of the user's own stays.
+const bool kStemsDarkened = [] {
+    return setenv("FREETYPE_PROPERTIES", "cff:no-stem-darkening=0 autofitter:no-stem-darkening=0", 0) == 0;
+}();
+
+// Laid out once at one unit to the pixel and drawn at any scale later, so glyph positions must not be rounded to
+// whole units. The outlines are hinted lightly when drawn (the fonts carry the style to the drawing).
 PangoContext* pangoContext() {
     static PangoContext* context = [] {
         PangoFontMap* map = pango_cairo_font_map_new();
@@ -82,7 +89,7 @@ PangoContext* pangoContext() {
         g_object_unref(map);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
         cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
         pango_cairo_context_set_font_options(c, options);
         cairo_font_options_destroy(options);
@@ -540,7 +547,7 @@ std::shared_ptr<TextPicture> TextLayout::picture(std::size_t reveal, const TextB
 }
 
 TextPicture::TextPicture(std::shared_ptr<const ShapedText> shaped, std::size_t reveal)
-    : Picture({.parallel = true}),
+    : Picture({.parallel = true, .exact = true}),
       _shaped(std::move(shaped)),
       _reveal(std::min(reveal, _shaped->length)),
       _left(_shaped->inkLeft),
@@ -582,7 +589,9 @@ SharedBitmap TextPicture::rasterise(const RasterRequest& request) const {
 
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    // Slight hinting lines the horizontal strokes up with the pixel rows, so that a thin bar, as in 一, stays a bar
+    // at small sizes instead of two faint rows; the layout itself is made unhinted and does not move.
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);

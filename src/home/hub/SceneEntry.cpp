@@ -11,7 +11,7 @@ constexpr const char* kNote = "DialogInfo";
 }  // namespace
 
 bool SceneEntry::open() const {
-    return engine().scenes().defined(sceneName);
+    return engine().scenes().defined(sceneName) && (!ready || ready());
 }
 
 void SceneEntry::Start() {

@@ -16,6 +16,7 @@ class SceneEntry : public engine::Component {
 public:
     std::string sceneName;
     std::function<void()> enter;  // the way in, once the screen is there
+    std::function<bool()> ready;  // when given, what else the place needs before it opens
     engine::Ref<engine::Object> lockMark;
     std::string title;  // what the dialog calls the place
     std::string note = "まもなく公開いたします。\nもうしばらくお待ちください。";

@@ -58,6 +58,8 @@ engine::Routine StartStep4_init::TypeFortuneRequest() {
         co_return;
     }
     engine::logWarning("TypeFortune WebRequest ERROR");
+    // The registration cannot go on here; once the dialog is closed the step itself offers the way back.
+    if (failedPanel) failedPanel->setActive(true);
     DialogMain::pushDialogStatus(
         DataDialog("DialogWebError",
                    {{"Text1", "ネットワークエラー"},

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Image;
+class Object;
 class Text;
 }  // namespace engine
 namespace WebRequestUtil {
@@ -21,6 +22,8 @@ public:
 
     DateUtility::DateTime _now{};
     engine::Ref<WebRequestUtil::FortuneWebRequestUtil> fwru;
+    // Shown when the type cannot be fetched: it says so and leads back to the title.
+    engine::Ref<engine::Object> failedPanel;
 
     engine::Routine TypeFortuneRequest();
     void OnClick();

@@ -2,12 +2,10 @@
 
 #include "core/media/Volumes.h"
 #include "core/net/FortuneWebRequestUtil.h"
-#include "core/net/ServiceHosts.h"
 #include "core/state/AppSetting.h"
 #include "core/state/AppUtil.h"
 #include "core/state/Constants.h"
 #include "core/state/DateUtility.h"
-#include "core/ui/DialogMain.h"
 #include "core/ui/RewardDialog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
@@ -17,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
 #include "readings/result/ReadingAssets.h"
+#include "readings/visit/ReadingVisit.h"
 
 using DateUtility::DateForm;
 using DateUtility::DateUtil;
@@ -62,15 +61,6 @@ void FortuneScript::GetFortuneTomorrowData() {
     startRoutine(Fetch(true));
 }
 
-FortuneWebRequestUtil& FortuneScript::Client() {
-    if (!fwru) fwru = object().get<FortuneWebRequestUtil>();
-    if (!fwru || fwru->GetError()) {
-        if (fwru) fwru->destroy();
-        fwru = &object().add<FortuneWebRequestUtil>();
-    }
-    return *fwru;
-}
-
 engine::Routine FortuneScript::Fetch(bool tomorrow) {
     _requesting = true;
     auto* data = AppSetting::appData.get();
@@ -80,8 +70,7 @@ engine::Routine FortuneScript::Fetch(bool tomorrow) {
         Failed();
         co_return;
     }
-    auto& client = Client();
-    client.SetDomain(ServiceHosts::active.api, true);
+    auto& client = FreshWebClient(object(), fwru);
     auto asked = DateUtil::Now();
     int type = data->FortuneTypeResult.result.typeId;
     int teller = AppSetting::mainCharId + 1;
@@ -111,10 +100,7 @@ engine::Routine FortuneScript::Fetch(bool tomorrow) {
 }
 
 void FortuneScript::Failed() {
-    DialogMain::pushDialogStatus(
-        DataDialog("DialogWebError",
-                   {{"Text1", "ネットワークエラー"},
-                    {"Text2", "ネットワークアクセスでエラーが発生しました。\nネットワーク状態をご確認ください。"}}));
+    PushWebError();
     SetBackButton(true);
     _requesting = false;
 }

@@ -73,8 +73,6 @@ protected:
 
 private:
     engine::Routine Fetch(bool tomorrow);
-    // The web client for the next request: the object's own, or a new one when that one has failed before.
-    WebRequestUtil::FortuneWebRequestUtil& Client();
     void Failed();
     void PlayVideo();
     void HidePanels();

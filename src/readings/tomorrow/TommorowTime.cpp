@@ -23,9 +23,10 @@ std::chrono::hh_mm_ss<std::chrono::milliseconds> TimeOfDay() {
 
 }  // namespace
 
-std::string TommorowTime::Countdown(int hour, int minute, int second) {
-    int left = Constants::SystemFortuneTimeStart * 3600 - (hour * 3600 + minute * 60 + second);
-    if (left < 0) left = 0;
+std::string TommorowTime::Countdown(int hour, int minute, int second, int millisecond) {
+    long leftMs =
+        Constants::SystemFortuneTimeStart * 3600000L - (((hour * 60L + minute) * 60 + second) * 1000 + millisecond);
+    int left = leftMs < 0 ? 0 : static_cast<int>(leftMs / 1000);
     return fmt::format("{:02}:{:02}:{:02}\nOPEN!", left / 3600, left / 60 % 60, left % 60);
 }
 
@@ -68,7 +69,7 @@ void TommorowTime::WriteCountdown() {
     if (!timeText) return;
     auto day = TimeOfDay();
     timeText->setText(Countdown(static_cast<int>(day.hours().count()), static_cast<int>(day.minutes().count()),
-                                static_cast<int>(day.seconds().count())));
+                                static_cast<int>(day.seconds().count()), static_cast<int>(day.subseconds().count())));
 }
 
 void TommorowTime::OnClickTestUnlock() {

@@ -27,8 +27,9 @@ public:
     int _startTime = 21;
     int _endTime = 23;
 
-    // The countdown from `hour`:`minute`:`second` to 21:00:00 of the same day, on two lines.
-    static std::string Countdown(int hour, int minute, int second);
+    // The countdown from `hour`:`minute`:`second`.`millisecond` to 21:00:00 of the same day, on two lines; what is
+    // left of a second is cut off.
+    static std::string Countdown(int hour, int minute, int second, int millisecond = 0);
     // For development: opens the entry from this hour on. No scene places it.
     void OnClickTestUnlock();
     // For development: forgets the stored reading, in memory only.

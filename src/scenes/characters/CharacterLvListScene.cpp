@@ -5,11 +5,14 @@
 #include "characters/CharaPictures.h"
 #include "characters/CharacterAssets.h"
 #include "characters/CharacterPlate.h"
+#include "characters/LevelList.h"
 #include "characters/OverlayButtons.h"
 #include "characters/ProfileHeader.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "scenes/characters/OverlayParts.h"
 
 namespace {
@@ -33,6 +36,45 @@ engine::Text& text(kit::Node parent, std::string name, Vec2 at, Vec2 size, theme
     return made.add<engine::Text>("", style);
 }
 
+// One row of the level list: the level on its plate, what it opens, and the heart points at which it begins.
+engine::Template levelRow() {
+    return {"LevelRow", [](engine::Object& root) {
+                kit::Node row = root;
+                root.transform.size = {920, 128};
+                engine::ShapeStyle paper{.kind = engine::ShapeKind::RoundedRect,
+                                         .radius = 14,
+                                         .fill = {engine::Color::rgb(0xFFFCF3), engine::Color::rgb(0xF7ECD4)},
+                                         .edge = {engine::Color::rgb(0xD9B45A)},
+                                         .edgeWidth = 2};
+                root.add<engine::Image>(kit::shapeSprite(paper, {920, 128})).raycastTarget = false;
+                auto& item = root.add<CharacterLvItem>();
+                Vec2 plateSize{170, 64};
+                kit::Node plate = kit::place(row, "LvHeader", plateSize, Vec2{-350, 0});
+                item.lvHeaderImage = &plate.add<engine::Image>();
+                item.lvHeaderImage->raycastTarget = false;
+                item.lvHeaderText = &text(plate, "Text", {0, 1}, {130, 56}, theme::look::onWine);
+                item.headerBgSpriteOn = kit::shapeSprite(engine::looks::lozenge(kit::Tone::Wine), plateSize);
+                auto off = engine::looks::lozenge(kit::Tone::Navy);
+                off.fill = {engine::Color::rgb(0x9A93A8), engine::Color::rgb(0x6E6880)};
+                item.headerBgSpriteOff = kit::shapeSprite(off, plateSize);
+
+                theme::Look words{
+                    .size = 30, .color = theme::color::bodyText, .weight = 700, .align = engine::HAlign::Left};
+                kit::Node description = kit::label(row, "", words, {.at = Vec2{30, 0}, .size = {520, 112}});
+                item.descriptionText = description.get<engine::Text>();
+                kit::Node heart = kit::place(row, "Heart", {44, 44}, Vec2{330, 0});
+                item.heartImage = &heart.add<engine::Image>();
+                item.heartImage->raycastTarget = false;
+                item.heartIconSpriteOn = iconSprite(Icon::Heart);
+                item.heartIconSpriteOff = iconSprite(Icon::HeartEmpty);
+                theme::Look count{
+                    .size = 32, .color = theme::color::headingText, .weight = 800, .align = engine::HAlign::Left};
+                item.heartText = &text(row, "HeartText", {398, 0}, {90, 50}, count);
+                item.colorCodeOn = "#740019";
+                item.colorCodeOff = "#9A8C86";
+            }};
+}
+
 }  // namespace
 
 void buildCharacterLvListScene(engine::Scene& scene, LevelListOverlay kind) {
@@ -45,12 +87,12 @@ void buildCharacterLvListScene(engine::Scene& scene, LevelListOverlay kind) {
     kit::Node main = kit::place(canvas, "MainPanel", theme::size::canvas, Vec2{});
     kit::heading(main, "レベル一覧", {.at = Vec2{0, 790}});
 
-    kit::Node card = kit::panel(main, {.box = {.at = Vec2{0, -430}, .size = {980, 620}}});
+    kit::Node card = kit::panel(main, {.box = {.at = Vec2{0, 540}, .size = {980, 330}}});
     card->setName("LevelPanel");
 
     // His icon, with his arcanum behind it while the icon is not drawn.
     constexpr Vec2 kIcon{200, 200};
-    kit::Node face = kit::place(card, "Face", kIcon, Vec2{-330, 150});
+    kit::Node face = kit::place(card, "Face", kIcon, Vec2{-330, 0});
     kit::Node iconObject = kit::place(face, "Icon", kIcon, Vec2{});
     iconObject.add<HideIfBlank>();
     auto& icon = iconObject.add<engine::Image>();
@@ -74,25 +116,37 @@ void buildCharacterLvListScene(engine::Scene& scene, LevelListOverlay kind) {
 
     auto nameLook = theme::look::panelHeading;
     nameLook.align = engine::HAlign::Left;
-    auto& name = text(card, "Name", {110, 200}, {560, 76}, nameLook);
+    auto& name = text(card, "Name", {110, 55}, {560, 76}, nameLook);
     name.object().add<CharaLvListNameChange>().textValue = &name;
 
-    kit::Node badge = kit::place(card, "LevelBadge", {200, 66}, Vec2{-70, 110});
+    kit::Node badge = kit::place(card, "LevelBadge", {200, 66}, Vec2{-70, -35});
     badge.add<engine::Image>(kit::shapeSprite(engine::looks::lozenge(kit::Tone::Wine), {200, 66})).raycastTarget =
         false;
     auto levelLook = theme::look::onWine;
     auto& level = text(badge, "Level", {0, 1}, {150, 58}, levelLook);
     card->addChild("LevelWidget").add<CharaProfLevelChange>().textValue = &level;
 
-    kit::Node hearts = kit::place(card, "Hearts", {220, 66}, Vec2{170, 110});
+    kit::Node hearts = kit::place(card, "Hearts", {220, 66}, Vec2{170, -35});
     kit::place(hearts, "Heart", {56, 56}, Vec2{-80, 0}).add<engine::Image>(iconSprite(Icon::Heart)).raycastTarget =
         false;
     auto pointLook = theme::look::panelHeading;
     pointLook.align = engine::HAlign::Left;
     text(hearts, "Points", {30, 0}, {150, 60}, pointLook).object().add<CharaProfPointChange>();
 
-    kit::label(card, "ハートポイントが貯まるとレベルが上がり、プロフィールやボイスが解放されます。", theme::look::body,
-               {.at = Vec2{0, -100}, .size = {840, 170}});
+    // The fifty levels, the reached ones bright.
+    kit::Node sheet = overlay::listPanel(main, {0, -170}, {980, 1060});
+    sheet->setName("LevelListPanel");
+    kit::Node view = kit::place(sheet, "LevelScroll", {940, 1020}, Vec2{});
+    auto& scroll = view.add<engine::ScrollView>();
+    scroll.horizontal = false;
+    kit::Node content = kit::place(view, "Content", {940, 1020}, Vec2{});
+    auto& stack = content.add<engine::StackLayout>(engine::StackLayout::Direction::Vertical, 10);
+    stack.sizeToContent = true;
+    stack.padding = {.top = 10, .bottom = 10};
+    scroll.content = &content.object();
+    auto& rows = content.add<CharaLvScrollView>();
+    rows.listItem = levelRow();
+    rows.parent = &content.object();
 
     kit::buttonRow(main,
                    {overlay::pressing<CharacterSelectBackButton>(
@@ -101,5 +155,5 @@ void buildCharacterLvListScene(engine::Scene& scene, LevelListOverlay kind) {
                            back.sceneName = profile;
                            back.currentSceneName = self;
                        })},
-                   {.at = Vec2{0, -820}, .size = {980, 124}});
+                   {.at = Vec2{0, -840}, .size = {980, 124}});
 }

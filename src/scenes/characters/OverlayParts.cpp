@@ -218,6 +218,7 @@ engine::Template tile(TileAction action) {
                 case TileAction::Select: press.onClick.add(kit::bind(icon, &CharacterIcon::OnClick)); break;
                 case TileAction::Start: press.onClick.add(kit::bind(icon, &CharacterIcon::OnClickStartScene)); break;
                 case TileAction::Game: press.onClick.add(kit::bind(icon, &CharacterIcon::OnClickGameScene)); break;
+                case TileAction::Lounge: press.onClick.add(kit::bind(icon, &CharacterIcon::OnClickLoungeScene)); break;
             }
         }};
 }

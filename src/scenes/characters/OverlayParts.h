@@ -52,7 +52,7 @@ engine::Image& alignedPicture(kit::Node parent, std::string name, Stand stand, C
                               FaceAlign::Costume costume = FaceAlign::Costume::Current);
 
 // A character's tile, as the tile lists make it; a press calls the tile's handler for the overlay it is in.
-enum class TileAction { Select, Start, Game };
+enum class TileAction { Select, Start, Game, Lounge };
 engine::Template tile(TileAction action);
 constexpr Vec2 kTileSize{220, 292};
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "scenes/Scenes.h"
+#include "scenes/readings/PremiumScene.h"
 
 void defineReadingScenes(engine::SceneManager& scenes) {
     scenes.define("FortuneScene", buildFortuneScene);
@@ -9,4 +10,5 @@ void defineReadingScenes(engine::SceneManager& scenes) {
     scenes.define("FortuneGuestScene", buildFortuneGuestScene);
     scenes.define("FortuneMiniScene", buildFortuneMiniScene);
     scenes.define("FortuneMonthScene", buildFortuneMonthScene);
+    scenes.define("FortuneSupremeScene", buildFortuneSupremeScene);
 }

@@ -156,7 +156,7 @@ Node profile(Node canvas, StartStep3*& stepOut) {
 
 Node asking(Node canvas) {
     Node at = registrationStep(canvas, "Step4Init");
-    at.add<StartStep4_init>(Steps{.now = at});
+    auto& request = at.add<StartStep4_init>(Steps{.now = at});
     at->add<WebRequestUtil::FortuneWebRequestUtil>();
     heading(at, "タイプ診断");
     Node mark = place(at, "Sparkle", {160, 160}, Vec2{0, 120});
@@ -168,6 +168,14 @@ Node asking(Node canvas) {
     Node waiting = group(at, "Waiting", {.at = Vec2{0, -120}, .size = {900, 80}});
     label(waiting, "あなたのタイプを占っています…", kOnNight, {.at = Vec2{}, .size = {900, 80}});
     opening::breathe(waiting, 0.45f);
+
+    // Without a type the registration cannot go on: the user begins again from the title.
+    Node failed = panel(at, {.box = {.at = Vec2{0, -160}, .size = {860, 400}}}).named("TypeFailed").hidden();
+    label(failed, "タイプを受け取れませんでした。\nタイトルからもう一度はじめてください。",
+          {.size = 36, .color = theme::color::bodyText, .weight = 600}, {.size = {780, 130}});
+    button(failed, primary("タイトルへ", request, &StartStep4_init::OnClickDialogOk).named("TypeFailedButton"),
+           {.size = theme::size::wideButton});
+    request.failedPanel = &failed.object();
     return at;
 }
 

@@ -116,6 +116,28 @@ name = "ふたり"
     EXPECT_EQ(run.made, (std::vector<std::string>{"Audio/top_02_1.ogg", "resources/Json/TopMenuTalkText.json"}));
 }
 
+// A recording of a voice's name, anywhere the voices' bundle takes sounds from, is what the line plays.
+TEST_F(MediaBakeTest, ARecordingTakesThePlaceOfTheMadeVoice) {
+    write("cast/00.toml", R"(
+[TopMenuTalkText]
+text1 = "おはよう。今日もいい天気だね"
+voice1 = "top_00_1"
+text2 = "やあ"
+voice2 = "top_00_2"
+)");
+    Run run = bake();
+    ASSERT_EQ(run.code, 0) << run.errors;
+    auto made = bundle("audio")->read("top_00_1.ogg");
+    ASSERT_TRUE(made);
+    // Another line's voice stands in for the recording.
+    std::string recording = *bundle("audio")->read("top_00_2.ogg");
+    write("music/top_00_1.ogg", recording);
+    run = bake();
+    ASSERT_EQ(run.code, 0) << run.errors;
+    EXPECT_TRUE(*bundle("audio")->read("top_00_1.ogg") == recording) << "the made voice is still there";
+    EXPECT_TRUE(bundle("audio")->read("top_00_2.ogg"));
+}
+
 TEST_F(MediaBakeTest, ScoresBecomeMusicAndTimelinesBecomeVideos) {
     write("music/tune.score", R"(
 tempo 120

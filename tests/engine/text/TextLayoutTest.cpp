@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/gfx/BitmapCache.h"
+#include "engine/gfx/Painter.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/text/LineBreaking.h"
 #include "engine/text/Text.h"
@@ -270,6 +271,50 @@ TEST(TextLayout, DrawsEachGlyphOverTheOutlinesOfAll) {
                     .letterSpacing = 8,
                     .outline = {Color::rgb(0x0B0A26), 2}};
     keep(render(TextLayout("THE STAR 直角 ミラノワ", latin, {0, 0}), 1), "garamond");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A thin bar stays a bar at the small sizes of name plates: 一 keeps a strong row of ink across its width.
+TEST(TextLayout, ThinStrokesStayVisibleAtSmallSizes) {
+    for (auto [scale, weight] : {std::pair{0.5f, 800}, {0.45f, 800}, {0.4f, 800}, {0.5f, 700}, {0.45f, 600}}) {
+        SCOPED_TRACE(testing::Message() << scale << " " << weight);
+        TextStyle style{.font = "Noto Serif CJK JP", .size = 27, .color = kWhite, .weight = weight};
+        TextLayout layout("一", style, {0, 0});
+        auto bitmap = render(layout, scale);
+        ASSERT_TRUE(bitmap);
+        keep(bitmap, "thin-bar");
+        // The strongest row of the glyph's middle third.
+        int strongest = 0;
+        for (int y = 0; y < bitmap->size.height; ++y) {
+            int covered = 0;
+            for (int x = bitmap->size.width / 3; x < 2 * bitmap->size.width / 3; ++x)
+                covered += (pixelAt(*bitmap, x, y) >> 24) > 0xA0;
+            strongest = std::max(strongest, covered);
+        }
+        EXPECT_GE(strongest, bitmap->size.width / 3 - 1) << "the bar fades into grey rows";
+
+        // And on the screen, where the renderer may make the picture a little larger than the place it fills.
+        for (float x : {0.f, 0.3f, 0.6f}) {
+            Painter painter;
+            Rect ink = layout.inkBounds();
+            painter.picture(layout.picture(), Rect{ink.x + x, ink.y + x * 1.7f, ink.width, ink.height});
+            auto renderer = Renderer::offscreen({54, 96});
+            renderer->render(painter, {54 / scale, 96 / scale});
+            Bitmap shot = renderer->capture();
+            int best = 0;
+            for (int y = 0; y < shot.size.height; ++y) {
+                int bright = 0;
+                for (int c = 0; c < shot.size.width; ++c) bright += (shot.row(y)[c] & 0xFF) > 0xA0;
+                best = std::max(best, bright);
+            }
+            EXPECT_GE(best, bitmap->size.width / 3) << "on the screen at offset " << x;
+        }
+    }
 }
 
 }  // namespace
