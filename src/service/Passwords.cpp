@@ -19,9 +19,10 @@ private:
 
 }  // namespace
 
-Passwords::Passwords() {
-    if (auto decoy = hash("not a password anyone has")) _decoy = *decoy;
-}
+Passwords::Passwords()
+    : _decoy(std::async(std::launch::async, [this] {
+                 return hash("not a password anyone has").value_or(std::string());
+             }).share()) {}
 
 std::optional<std::string> Passwords::hash(std::string_view password) {
     char out[crypto_pwhash_STRBYTES];
@@ -38,7 +39,7 @@ bool Passwords::verify(const std::string& stored, std::string_view password) {
 }
 
 void Passwords::verifyNothing(std::string_view password) {
-    if (!_decoy.empty()) verify(_decoy, password);
+    if (const std::string& decoy = _decoy.get(); !decoy.empty()) verify(decoy, password);
 }
 
 }  // namespace service

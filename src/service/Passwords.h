@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <semaphore>
 #include <string>
@@ -11,6 +12,8 @@ namespace service {
 // are worked out at once.
 class Passwords {
 public:
+    // The decoy that `verifyNothing` checks against is worked out on a thread of its own, so that the service starts
+    // without waiting for a hash.
     Passwords();
 
     // The hash to store; nothing when the memory for it cannot be had.
@@ -21,7 +24,7 @@ public:
 
 private:
     std::counting_semaphore<2> _slots{2};
-    std::string _decoy;
+    std::shared_future<std::string> _decoy;  // empty when it could not be made
 };
 
 }  // namespace service

@@ -116,7 +116,11 @@ std::string Script::engineErrors() {
 void Script::frame() {
     // The network takes no virtual time: the clock waits for what is under way on other threads.
     _engine->outsideWork().waitIdle(kOutsideWorkLimit);
-    _engine->frame(1.0 / _engine->targetFrameRate());
+    double dt = 1.0 / _engine->targetFrameRate();
+    if (_hooks.frame)
+        _hooks.frame(*_engine, dt);
+    else
+        _engine->frame(dt);
 }
 
 std::string Script::reach(const std::string& scene) {

@@ -44,6 +44,9 @@ public:
         std::function<void(bool on)> network;
         std::function<std::string()> play;
         std::function<std::string(const std::string& path)> shot;
+        // Plays one frame of `dt` virtual seconds in place of the engine's own frame, for a caller that draws or
+        // times each one; it must call engine.frame(dt).
+        std::function<void(engine::Engine& engine, double dt)> frame;
     };
 
     explicit Script(Hooks hooks, std::uint32_t seed = 1);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppHost.h"
+#include "drive/Script.h"
+
+namespace drive {
+
+// "YYYY-MM-DD HH:MM:SS" in local time; none when the text is not such a time.
+std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::string& text);
+
+// The app as a script plays it: one host over a data folder, and the hooks through which the script boots it,
+// restarts it over the same data and reaches into its store, its network and its screen.
+class Session {
+public:
+    explicit Session(app::AppOptions options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The hooks for a script; each acts on the host of the moment. `frame` is left for the caller to fill.
+    Script::Hooks hooks();
+    // The script that the card table's random play taps through.
+    void attach(Script& script) { _script = &script; }
+
+    app::AppHost& host() { return *_host; }
+    // Boots the app at its first scene or goes straight to the named one, loading the bundles itself then.
+    engine::Engine& start(const std::optional<std::string>& scene);
+
+private:
+    app::AppOptions _options;
+    std::unique_ptr<app::AppHost> _host;
+    Script* _script = nullptr;
+};
+
+// Every content bundle, loaded as the bundle-loading screen would, for a run that goes straight to a screen.
+void loadBundles(engine::Engine& engine);
+
+}  // namespace drive
