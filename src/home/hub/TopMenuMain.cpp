@@ -56,11 +56,10 @@ void TopMenuMain::Start() {
     drawPartner();
     showPartnerBadge();
 
-    for (std::size_t i = 0; i < _bgm.size(); ++i) _audioClip[i] = hub::AudioClip("Audio", _bgm[i]);
     _oldLevelMax = partnerAtMaxLevel();
     if (audioSourceBGM) {
         audioSourceBGM->setVolume(MusicVolume());
-        audioSourceBGM->setClip(_audioClip[_oldLevelMax ? 1 : 0]);
+        audioSourceBGM->setClip(music(_oldLevelMax ? 1 : 0));
     }
 
     taklList = std::make_unique<TopMenuTalkListAsset::TopMenuTalkList>();
@@ -130,11 +129,21 @@ void TopMenuMain::Update() {
         engine::logInfo("bgm reset");
         _oldLevelMax = partnerAtMaxLevel();
         if (audioSourceBGM) {
-            audioSourceBGM->setClip(_audioClip[_oldLevelMax ? 1 : 0]);
+            audioSourceBGM->setClip(music(_oldLevelMax ? 1 : 0));
             audioSourceBGM->Play();
         }
         _soundOff = false;
     }
+}
+
+// A piece is decoded when it is first to play, and kept for the run: decoding one takes the better part of a second,
+// and the hub is entered again and again.
+engine::SharedAudioClip TopMenuMain::music(std::size_t piece) {
+    static std::array<engine::SharedAudioClip, 2> kept;
+    auto& clip = _audioClip.at(piece);
+    if (!clip) clip = kept.at(piece);
+    if (!clip) clip = kept.at(piece) = hub::AudioClip("Audio", _bgm.at(piece));
+    return clip;
 }
 
 void TopMenuMain::OnClickCharChangeButton() {

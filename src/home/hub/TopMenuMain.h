@@ -69,6 +69,7 @@ private:
     float _basePositionX = 0;
     std::array<std::string, 2> _bgm{"bgm_M1", "bgm_M7"};
     std::array<engine::SharedAudioClip, 2> _audioClip{};
+    engine::SharedAudioClip music(std::size_t piece);
     bool _oldLevelMax = false;
     int _historyClothes = 0;
     bool _soundOff = false;
