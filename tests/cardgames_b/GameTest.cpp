@@ -95,6 +95,7 @@ std::string GameTest::PlaySetWithStrays(int gameId, int level, std::uint32_t see
     _dealtShot = _reverseShot = _resultShot = false;
     std::mt19937 random(seed);
     auto report = CardGame::PlaySet(host->engine(), StrayFinger(random), random, timeLimit);
+    lastSetSeconds = report.seconds;
     if (!report.error.empty()) return report.error;
     if (report.games != games || static_cast<int>(report.results.size()) != games)
         return fmt::format("{} games and {} results", report.games, report.results.size());
