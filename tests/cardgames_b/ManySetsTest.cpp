@@ -21,6 +21,11 @@ struct GameCase {
     double timeLimit;
 };
 
+// How a case shows in the test list.
+void PrintTo(const GameCase& c, std::ostream* out) {
+    *out << "game " << index(c.game);
+}
+
 class ManySeededSets : public GameTest, public testing::WithParamInterface<GameCase> {};
 
 TEST_P(ManySeededSets, EndWithEveryCardInOnePlaceAndPayTheirResults) {
