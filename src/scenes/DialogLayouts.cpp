@@ -186,7 +186,7 @@ void monthGetPoint(Object& root) {
 }
 
 void museumGetPoint(Object& root) {
-    Window w = window(root, 640, "ポイント獲得");
+    Window w = window(root, 540, "ポイント獲得");
     iconLine(w.body, Icon::Coin, "Text1", "", "pt");
     words(w.body, "Text3", "", kNote, 60);
     button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));

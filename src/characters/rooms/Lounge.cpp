@@ -247,7 +247,7 @@ void DialogLoungeButtonOk::Update() {
 void LoungeBookTab::Start() {
     _historyCharId = AppSetting::selectCharId;
     std::string error;
-    if (!engine::fromJson(jsonText, _commentList, &error))
+    if (!engine::fromJson(jsonText, commentList, &error))
         engine::engineError("The lounge's comment table cannot be read: {}", error);
     build(_historyCharId);
 }
@@ -267,7 +267,7 @@ void LoungeBookTab::build(int viewed) {
     CharUtilAsset::CharUtil util;
     int open = util.GetOpenComment(list.GetNowLevel(viewed));
     int stamp = util.GetOpenComment(list.GetLoungeLastAccessLevel(viewed));
-    const auto& comments = _commentList.profileCommentData;
+    const auto& comments = commentList.profileCommentData;
     for (const auto& other : list.charData) {
         int c = other.id;
         if (c == viewed) continue;

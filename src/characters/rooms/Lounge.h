@@ -170,7 +170,7 @@ protected:
 private:
     void build(int viewed);
 
-    ProfileCommentListAsset::ProfileCommentList _commentList;
+    ProfileCommentListAsset::ProfileCommentList commentList;
     int _historyCharId = -1;
     std::vector<engine::Ref<engine::Object>> _rows;
 };
