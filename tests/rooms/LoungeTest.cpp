@@ -9,6 +9,7 @@
 #include "core/state/CharUtil.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -238,6 +239,32 @@ TEST_F(LoungeTest, TheSmallFigureHopsOnceATouchUntilItShowsAgain) {
     ASSERT_TRUE(shown("Step1"));
     EXPECT_TRUE(press.interactable);
     EXPECT_FALSE(hop.enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoungeTest, AnotherMansWordsShowFromTheTopWhereverTheLastListWasScrolled) {
+    openBook(2, 40, 1);
+    auto* view = find("BookTab/ScrollView");
+    ASSERT_NE(view, nullptr);
+    view->get<engine::ScrollView>()->setVerticalNormalizedPosition(0);
+    frames(3);
+    // A man at level 0, all of whose rows are locked and short.
+    AppSetting::selectCharId = 9;
+    frames(3);
+    auto looks = rows();
+    ASSERT_EQ(looks.size(), 21u);
+    float top = view->canvasPosition().y + view->transform.size.y / 2;
+    float bottom = top - view->transform.size.y;
+    int inside = 0;
+    for (auto& row : find("Rows")->children()) {
+        if (row->destroyed()) continue;
+        float y = row->canvasPosition().y;
+        if (y < top && y > bottom) ++inside;
+    }
+    EXPECT_GE(inside, 3) << "the new list shows in the view";
 }
 
 }  // namespace

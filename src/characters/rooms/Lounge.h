@@ -197,6 +197,25 @@ private:
     engine::Vec2 _home;
 };
 
+// A character in his current costume, shown again at once when another one is asked for meanwhile.
+class LoungeCostumePicture : public engine::Component {
+protected:
+    // The character to show.
+    virtual int character() const = 0;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void load();
+    int _shown = -1;
+};
+
+// The viewed character, whose words the book tab shows.
+class LoungeCharaChange : public LoungeCostumePicture {
+protected:
+    int character() const override;
+};
+
 // The partner's small figure, which hops once when touched.
 class LoungeSdChar : public engine::Component {
 public:
