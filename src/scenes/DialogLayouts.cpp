@@ -279,7 +279,7 @@ void supremeConfirm(Object& root) {
 }
 
 void museumAd(Object& root) {
-    Window w = window(root, 600, "ミュージアム");
+    Window w = window(root, 460, "ミュージアム");
     words(w.body, "Note1", "動画を見てポイントを獲得しますか？", kNote);
     buttonRow(
         w.body,
