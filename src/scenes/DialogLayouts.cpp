@@ -193,7 +193,7 @@ void museumGetPoint(Object& root) {
 }
 
 void lounge(Object& root) {
-    Window w = window(root, 620, "ラウンジ");
+    Window w = window(root, 560, "ラウンジ");
     words(w.body, "Text1", "", {.size = 48, .color = theme::color::headingText, .weight = 800}, 70);
     words(w.body, "Text0", "との親密度が最大になりました。\nラウンジで特別なひとときを。", kNote, 110);
     button(w.body, primary("OK").named("OkButton").with(closes<DialogLoungeButtonOk>(w.group)), bottom(w, true));
