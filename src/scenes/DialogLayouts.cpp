@@ -186,14 +186,14 @@ void monthGetPoint(Object& root) {
 }
 
 void museumGetPoint(Object& root) {
-    Window w = window(root, 640, "ポイント獲得");
+    Window w = window(root, 540, "ポイント獲得");
     iconLine(w.body, Icon::Coin, "Text1", "", "pt");
     words(w.body, "Text3", "", kNote, 60);
     button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));
 }
 
 void lounge(Object& root) {
-    Window w = window(root, 620, "ラウンジ");
+    Window w = window(root, 560, "ラウンジ");
     words(w.body, "Text1", "", {.size = 48, .color = theme::color::headingText, .weight = 800}, 70);
     words(w.body, "Text0", "との親密度が最大になりました。\nラウンジで特別なひとときを。", kNote, 110);
     button(w.body, primary("OK").named("OkButton").with(closes<DialogLoungeButtonOk>(w.group)), bottom(w, true));
@@ -279,7 +279,7 @@ void supremeConfirm(Object& root) {
 }
 
 void museumAd(Object& root) {
-    Window w = window(root, 600, "ミュージアム");
+    Window w = window(root, 460, "ミュージアム");
     words(w.body, "Note1", "動画を見てポイントを獲得しますか？", kNote);
     buttonRow(
         w.body,

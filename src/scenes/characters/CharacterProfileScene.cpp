@@ -277,11 +277,14 @@ void entry(kit::Node list, int number) {
     made.add<engine::Animator>(unfolding());
 }
 
-// The lounge's book: the entries that his level opens, one below the other, in a list that a finger scrolls.
+// The lounge's book: the entries that his level opens, one below the other, in a list that a finger scrolls. The
+// card rises to just under the carousel's arrows and the book takes all of it between the header and the tools, so
+// that the opened first entry and at least two more show whole.
 kit::Node book(kit::Node main) {
-    kit::Node card = kit::panel(main, {.box = {.at = Vec2{0, -340}, .size = {980, 940}}});
+    constexpr Vec2 kCard{980, 1090};
+    kit::Node card = kit::panel(main, {.box = {.at = Vec2{0, -265}, .size = kCard}});
     card->setName("ProfilePanel");
-    constexpr float kTop = 390;
+    constexpr float kTop = kCard.y / 2 - 80;
     header(card, kTop);
     hearts(card, {-350, kTop - 124});
     auto caption = theme::look::body;
@@ -290,9 +293,10 @@ kit::Node book(kit::Node main) {
         .setText("ハートを集めると、ブックの項目が開きます");
 
     // The book in its own units, scaled to the card.
-    constexpr float kScale = 880.f / 510;
-    constexpr Vec2 kView{510, 460 / kScale};
-    kit::Node frame = kit::place(card, "Book", kView, Vec2{0, -20});
+    constexpr float kScale = 820.f / 510;
+    constexpr float kBookTop = kTop - 176, kBookBottom = -kCard.y / 2 + 205;
+    constexpr Vec2 kView{510, (kBookTop - kBookBottom) / kScale};
+    kit::Node frame = kit::place(card, "Book", kView, Vec2{0, (kBookTop + kBookBottom) / 2});
     frame->transform.scale = {kScale, kScale};
     auto& view = frame.add<engine::ScrollView>();
     view.horizontal = false;
@@ -303,7 +307,7 @@ kit::Node book(kit::Node main) {
     // Entries 0 to 44 follow the levels; 45, the introduction, belongs to the partner choice.
     for (int number = 0; number < 45; ++number) entry(list, number);
 
-    kit::place(card, "Tools", {900, 110}, Vec2{0, -370});
+    kit::place(card, "Tools", {900, 110}, Vec2{0, -kCard.y / 2 + 100});
     return card;
 }
 
