@@ -5,6 +5,7 @@
 
 #include "GameTest.h"
 #include "cardgame/cards/Card.h"
+#include "cardgame/cards/CardGrip.h"
 #include "cardgame/cards/CardModel.h"
 #include "cardgame/cards/CardTap.h"
 #include "cardgame/cards/DeckView.h"
@@ -123,6 +124,36 @@ TEST_F(PageOneGame, AFollowerWithNothingToDrawLeavesTheTrickToTheLeader) {
     EXPECT_TRUE(Game()->field->fieldCards.empty());
     EXPECT_EQ(Partner()->GetHand().size(), 4u);
     EXPECT_EQ(user->GetHand().size(), 2u);
+}
+
+}  // namespace
+}  // namespace gamesb
+
+namespace gamesb {
+namespace {
+
+using namespace CardGame;
+using namespace CardGame::PageOne;
+
+// A follower who cannot follow keeps drawing, so hands grow past thirty cards: every card stays on the screen,
+// each card of the user's can still be taken by a finger, and none lies under the seat's marks or buttons.
+TEST_F(PageOneGame, AHandOfMoreThanThirtyCardsStaysInReach) {
+    Start(index(GameId::PageOne), 12);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+    auto* user = User();
+    while (user->GetHand().size() < 34) user->DrawCard();
+    while (Game()->table.deckView->deck->GetCards().size() > 4) Partner()->DrawCard();
+    Partner()->HandSetPosition();
+    Seconds(1);
+    Shot("pageone-34-cards.png");
+    auto half = host->engine().canvasSize() / 2;
+    for (auto* seat : {static_cast<PageOnePlayer*>(user), Partner()})
+        for (auto& card : seat->GetHand()) {
+            auto at = CardCanvasPoint(*card);
+            EXPECT_LT(std::abs(at.x), half.x) << CardGamePlayer::Model(card)->cardIndex;
+            EXPECT_LT(std::abs(at.y), half.y) << CardGamePlayer::Model(card)->cardIndex;
+        }
+    for (auto& card : user->GetHand()) EXPECT_NE(CardGrip(*card), nullptr) << CardGamePlayer::Model(card)->cardIndex;
 }
 
 }  // namespace
