@@ -135,6 +135,46 @@ namespace {
 using namespace CardGame;
 using namespace CardGame::PageOne;
 
+// The partner cannot follow the user's heart: in reverse play at level 43 it pulls aces from the deck first, hearts,
+// diamonds, clubs, spades, and plays one only when it is the led suit; in normal play it draws from the top until a
+// card fits. Nothing left to draw at all leaves the trick to the user.
+TEST_F(PageOneGame, APartnerWhoCannotFollowPullsAcesInReverseAndDrawsOtherwise) {
+    constexpr int kHeart5 = 3, kHeartAce = 12, kDiamondAce = 25, kClubAce = 38, kSpade9 = 46;
+    const std::vector<int> clubs{26, 27, 28, 29};
+    struct Case {
+        int level;
+        std::vector<int> deck;
+        int played;  // -1: the user takes the trick unanswered
+        std::vector<int> partnerHand;
+    } const cases[]{
+        {43, {kSpade9, kDiamondAce, kHeartAce}, kHeartAce, clubs},
+        {43, {kDiamondAce, kClubAce, kSpade9}, -1, {26, 27, 28, 29, kDiamondAce, kClubAce, kSpade9}},
+        {12, {kSpade9, kHeartAce, kDiamondAce}, kHeartAce, {26, 27, 28, 29, kSpade9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " deck " << testing::PrintToString(c.deck));
+        Start(index(GameId::PageOne), c.level);
+        ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+        auto* user = User();
+        KeepOnly(*user, {kHeart5, 4, 5});
+        KeepOnly(*Partner(), clubs);
+        *Game()->table.deckView->deck->cards = c.deck;
+        user->Raise(*user->hand[0]);
+        user->DecideButtonAction();
+        ASSERT_TRUE(user->IsDecided());
+        auto* field = Game()->field.get();
+        ASSERT_TRUE(Until([&] { return field->fieldCards.empty(); }, 20)) << State();
+        if (c.played < 0) {
+            EXPECT_EQ(Game()->table.deckView->deck->GetCards(), std::vector{kHeart5}) << "the trick, made the deck";
+            EXPECT_EQ(Game()->gameStatus->turnePlayer, 0);
+        } else {
+            EXPECT_EQ(field->TrashNumbers(), (std::vector{kHeart5, c.played}));
+            EXPECT_EQ(Game()->gameStatus->turnePlayer, 1) << "the ace takes the trick";
+        }
+        EXPECT_EQ(Partner()->HandNumbers(), c.partnerHand);
+    }
+}
+
 // A follower who cannot follow keeps drawing, so hands grow past thirty cards: every card stays on the screen,
 // each card of the user's can still be taken by a finger, and none lies under the seat's marks or buttons.
 TEST_F(PageOneGame, AHandOfMoreThanThirtyCardsStaysInReach) {
