@@ -9,8 +9,10 @@
 #include "cardgame/cards/CardModel.h"
 #include "cardgame/cards/CardTap.h"
 #include "cardgame/cards/DeckView.h"
+#include "cardgame/table/SystemMessage.h"
 #include "cardgame/unit/GameRewardManager.h"
 #include "cardgames/pageone/PageOneGame.h"
+#include "engine/text/Text.h"
 
 namespace gamesb {
 namespace {
@@ -134,6 +136,41 @@ namespace {
 
 using namespace CardGame;
 using namespace CardGame::PageOne;
+
+// "ページワンの指摘" does something only while the partner's missing declaration stands: it says so, and the five
+// cards follow when the partner owes a declaration, at once or the next time it comes down to one card.
+TEST_F(PageOneGame, PointingOutThePartnersMissingDeclaration) {
+    struct Case {
+        bool missing;        // the partner came down to one card undeclared
+        int handThen;        // the partner's cards when the user points it out
+        bool saysSo;         // the call slides in
+        int handAfter;       // two seconds later
+        bool penaltyStands;  // due the next time the partner owes a declaration
+    } const cases[]{{false, 1, false, 1, false}, {true, 1, true, 6, false}, {true, 2, true, 2, true}};
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << "missing " << c.missing << ", " << c.handThen << " cards");
+        Start(index(GameId::PageOne), 12);
+        ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+        auto* status = Game()->gameStatus.get();
+        auto held = Partner()->HandNumbers();
+        held.resize(static_cast<std::size_t>(c.handThen));
+        KeepOnly(*Partner(), held);
+        status->SetNoPageOne(1, c.missing);
+        User()->IndicatePageOneButtonAction();
+        auto* call = Get<CharacterMessage>();
+        EXPECT_EQ(call && call->message->text() == "ページワン宣言してないよ！！", c.saysSo);
+        EXPECT_FALSE(status->GetNoPageOne(1));
+        Seconds(1);
+        if (c.saysSo && c.handAfter == 6) Shot("pageone-pointed-out.png");
+        Seconds(1);
+        EXPECT_EQ(Partner()->GetHand().size(), static_cast<std::size_t>(c.handAfter));
+        EXPECT_EQ(status->GetIndicatePageOne(1), c.penaltyStands);
+        if (!c.penaltyStands) continue;
+        KeepOnly(*Partner(), {Partner()->HandNumbers()[0]});
+        ASSERT_TRUE(Until([&] { return Partner()->GetHand().size() == 6; }, 2)) << State();
+        EXPECT_FALSE(status->GetIndicatePageOne(1));
+    }
+}
 
 // The partner cannot follow the user's heart: in reverse play at level 43 it pulls aces from the deck first, hearts,
 // diamonds, clubs, spades, and plays one only when it is the led suit; in normal play it draws from the top until a
