@@ -427,7 +427,11 @@ void PageOneTurnePhase::Update() {
 
 void PageOneResultPhase::Init() {
     isEnd = false;
-    for (auto* seat : _round.seats) seat->isTurne = false;
+    // The seats' marks leave the table to the result: no turn, and a winner's page-one call no longer stands.
+    for (auto* seat : _round.seats) {
+        seat->isTurne = false;
+        seat->isPageOne = false;
+    }
     RunOnTable(ShowGameResult(
         _round.table, [this] { return _round.seats[0]->GetHand().empty() ? GameResult::Win : GameResult::Lose; },
         [this] { isEnd = true; }));
