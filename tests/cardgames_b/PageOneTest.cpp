@@ -9,6 +9,7 @@
 #include "cardgame/cards/CardModel.h"
 #include "cardgame/cards/CardTap.h"
 #include "cardgame/cards/DeckView.h"
+#include "cardgame/table/CardGameCharacterUi.h"
 #include "cardgame/table/SystemMessage.h"
 #include "cardgame/unit/GameRewardManager.h"
 #include "cardgames/pageone/PageOneGame.h"
@@ -136,6 +137,30 @@ namespace {
 
 using namespace CardGame;
 using namespace CardGame::PageOne;
+
+// From level 41 the partner always calls when its play leaves it one card: the call slides in from the top, it says
+// one of its declarations, and nothing is left to point out.
+TEST_F(PageOneGame, APartnerAtLevel45CallsItsLastCard) {
+    constexpr int kHeart5 = 3, kHeart9 = 7, kDiamond3 = 14;
+    Start(index(GameId::PageOne), 45);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+    auto* user = User();
+    KeepOnly(*user, {kHeart5, 26, 27});
+    KeepOnly(*Partner(), {kHeart9, kDiamond3});
+    user->Raise(*user->hand[0]);
+    user->DecideButtonAction();
+    ASSERT_TRUE(Until([&] { return Partner()->isPageOne; }, 5)) << State();
+    EXPECT_EQ(Partner()->HandNumbers(), std::vector{kDiamond3});
+    EXPECT_EQ(Game()->field->FieldNumbers(), (std::vector{kHeart5, kHeart9}));
+    EXPECT_FALSE(Game()->gameStatus->GetNoPageOne(1));
+    auto* call = Get<CharacterMessage>();
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->message->text(), "ページワン！！");
+    auto said = Get<CardGameMainIkemenUi>()->talkMessageText->text();
+    EXPECT_TRUE(said == "ページワン" || said == "ページワン!") << said;
+    Seconds(0.6);
+    Shot("pageone-partner-calls.png");
+}
 
 // "ページワンの指摘" does something only while the partner's missing declaration stands: it says so, and the five
 // cards follow when the partner owes a declaration, at once or the next time it comes down to one card.

@@ -119,7 +119,8 @@ CardGameMainIkemenUi& partnerSeat(Node canvas) {
     ui.talkMessageText = &words(bubble, "TalkMessage", "", speech, {380, 170}, Vec2{});
     ui.talkObject = bubble.object();
     bubble.hidden();
-    ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{-330, -200}, engine::looks::Tone::Wine).object();
+    // Where BlackJack and poker show his status, which PageOne does not: clear of his hand and of his call sliding in.
+    ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{390, -70}, engine::looks::Tone::Wine).object();
     seat.hidden();
     return ui;
 }
