@@ -119,7 +119,8 @@ CardGameMainIkemenUi& partnerSeat(Node canvas) {
     ui.talkMessageText = &words(bubble, "TalkMessage", "", speech, {380, 170}, Vec2{});
     ui.talkObject = bubble.object();
     bubble.hidden();
-    ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{-330, -200}, engine::looks::Tone::Wine).object();
+    // Where BlackJack and poker show his status, which PageOne does not: clear of his hand and of his call sliding in.
+    ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{390, -70}, engine::looks::Tone::Wine).object();
     seat.hidden();
     return ui;
 }
@@ -169,7 +170,8 @@ CardGameUserUi& userSeat(Node canvas) {
         ui.Slot(static_cast<UserButtonPosition>(slot)) = &button;
         made.hidden();
     }
-    ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{-330, 110}, engine::looks::Tone::Wine).object();
+    // In the slot of the pass and the finish, which PageOne does not use: clear of the turn mark.
+    ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{330, 110}, engine::looks::Tone::Wine).object();
     seat.hidden();
     return ui;
 }
@@ -287,11 +289,12 @@ SystemMessage& systemMessage(Node canvas) {
     message.characterMessagePref = {
         "CharacterMessage", [](engine::Object& root) {
             Node made(root);
-            made->transform.size = {520, 96};
-            made.add<engine::Image>(kit::shapeSprite(engine::looks::lozenge(engine::looks::Tone::Navy), {520, 96}))
+            // Wide enough for the longest call on one line: "ページワン宣言してないよ！！" and poker's hand names.
+            made->transform.size = {780, 110};
+            made.add<engine::Image>(kit::shapeSprite(engine::looks::lozenge(engine::looks::Tone::Navy), {780, 110}))
                 .raycastTarget = false;
             auto& box = made.add<CharacterMessage>();
-            box.message = &words(made, "Text", "", theme::look::onNavy, {460, 90}, Vec2{});
+            box.message = &words(made, "Text", "", theme::look::onNavy, {700, 100}, Vec2{});
         }};
     return message;
 }
