@@ -3,6 +3,7 @@
 #include "GameTest.h"
 #include "cardgame/cards/Card.h"
 #include "cardgame/cards/CardModel.h"
+#include "cardgame/table/CardGameUiController.h"
 #include "cardgames/pigtail/PigtailManager.h"
 
 namespace gamesb {
@@ -34,6 +35,29 @@ TEST_F(PigtailGame, RandomSetsEndAndPayAcrossNormalAndReverseLevels) {
     for (auto c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " seed " << c.seed);
         EXPECT_EQ(PlaySetWithStrays(index(GameId::PigTail), c.level, c.seed, 1), "");
+    }
+}
+
+// Pigtail's and President's side seats show their game's own back, the picture built into the app.
+TEST_F(PigtailGame, TheSideSeatsShowTheGamesBuiltInCardBack) {
+    struct Case {
+        GameId game;
+        std::string_view back;
+        bool right;
+    } const cases[]{{GameId::PigTail, "CardGame/6_Pigtail/game_trump_card_dull", false},
+                    {GameId::President, "CardGame/7_President/game_trump_card_millionaire", true}};
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << index(c.game));
+        Start(index(c.game), 10);
+        auto* ui = Get<CardGameUiController>();
+        ASSERT_TRUE(Until([&] { return ui->leftSubIkemenUi->object().activeSelf(); }, 5));
+        auto shown = [](CardGameSubIkemenUi* seat) { return seat->handCardImage->sprite; };
+        EXPECT_EQ(shown(ui->leftSubIkemenUi.get()).name(), c.back);
+        EXPECT_TRUE(shown(ui->leftSubIkemenUi.get()));
+        EXPECT_EQ(ui->rightSubIkemenUi->object().activeSelf(), c.right);
+        if (c.right) {
+            EXPECT_EQ(shown(ui->rightSubIkemenUi.get()).name(), c.back);
+        }
     }
 }
 
