@@ -3,8 +3,10 @@
 #include "GameTest.h"
 #include "cardgame/cards/Card.h"
 #include "cardgame/cards/CardModel.h"
+#include "cardgame/table/CardGameCharacterUi.h"
 #include "cardgame/table/CardGameUiController.h"
 #include "cardgames/pigtail/PigtailManager.h"
+#include "engine/world/Camera.h"
 
 namespace gamesb {
 namespace {
@@ -57,6 +59,35 @@ TEST_F(PigtailGame, TheSideSeatsShowTheGamesBuiltInCardBack) {
         EXPECT_EQ(ui->rightSubIkemenUi->object().activeSelf(), c.right);
         if (c.right) {
             EXPECT_EQ(shown(ui->rightSubIkemenUi.get()).name(), c.back);
+        }
+    }
+}
+
+// The user's hand lies low on this table: with a hand of thirteen, for which the table draws back, the turn mark
+// still leaves the corners of its cards (where their numbers stand) to be read.
+TEST_F(PigtailGame, TheUsersTurnMarkLeavesTheHandsCornersClear) {
+    Start(index(GameId::PigTail), 10);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+    auto* user = User();
+    for (int i = 0; i < 13; ++i) {
+        auto card = Game()->field->fieldCards.back();
+        Game()->field->RemoveFieldCard(*card);
+        user->hand.push_back(card);
+    }
+    user->HandSetPosition();
+    Frames(2);
+    auto& mark = *user->playerUI->turnImage;
+    ASSERT_TRUE(mark.activeInHierarchy());
+    const auto at = mark.canvasPosition();
+    const auto half = mark.transform.size * 0.5f;
+    const auto toCanvas = Get<engine::Camera>()->worldToCanvas();
+    for (auto& card : user->GetHand()) {
+        const auto& t = card->transform;
+        for (engine::Vec2 corner : {engine::Vec2{t.position.x - t.size.x * 0.35f, t.position.y + t.size.y * 0.4f},
+                                    engine::Vec2{t.position.x + t.size.x * 0.35f, t.position.y - t.size.y * 0.4f}}) {
+            const auto p = toCanvas.apply(corner);
+            EXPECT_FALSE(std::abs(p.x - at.x) < half.x && std::abs(p.y - at.y) < half.y)
+                << "card " << CardGamePlayer::Model(card)->cardIndex << " at " << p.x << ", " << p.y;
         }
     }
 }
