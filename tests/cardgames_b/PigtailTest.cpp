@@ -92,6 +92,23 @@ TEST_F(PigtailGame, TheUsersTurnMarkLeavesTheHandsCornersClear) {
     }
 }
 
+// A card played while the circle is still being spread round lands on the pile and stays there.
+TEST_F(PigtailGame, ACardPlayedDuringTheDealStaysOnThePile) {
+    Start(index(GameId::PigTail), 10);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+    auto* user = User();
+    engine::Ref<engine::Object> last = Game()->field->fieldCards.back();
+    user->Select(*last);
+    user->DecideButtonAction();
+    ASSERT_TRUE(Until([&] { return user->IsDecided(); }, 5));
+    Seconds(2);
+    ASSERT_EQ(Game()->field->TrashNumbers(), std::vector{CardGamePlayer::Model(last)->cardIndex});
+    const auto pile = Game()->field->trashPos;
+    EXPECT_NEAR(last->transform.position.x, pile.x, 1e-3f);
+    EXPECT_NEAR(last->transform.position.y, pile.y, 1e-3f);
+    EXPECT_EQ(last->transform.rotation, 0);
+}
+
 TEST_F(PigtailGame, DealsTheTwentyFourLowCardsFaceDown) {
     Start(index(GameId::PigTail), 10);
     ASSERT_TRUE(Until([&] { return UsersTurn(); }));
