@@ -138,12 +138,14 @@ CardGameSubIkemenUi& sideSeat(Node canvas, std::string name, float x) {
     ui.characterImage = &image;
     ui.subIkemenImages = portraits("game_sub_");
     ui.subIkemenReverseImages = portraits("game_sub_reverse_");
-    auto& back = kit::place(seat, "HandCard", {56, 78}, Vec2{-50, -100}).add<engine::Image>();
+    // The card and the count keep to the frame's outer half, clear of the partner's portrait beside it.
+    float outer = x < 0 ? 0 : 114;
+    auto& back = kit::place(seat, "HandCard", {56, 78}, Vec2{-92 + outer, -100}).add<engine::Image>();
     back.preserveAspect = true;
     back.raycastTarget = false;
     ui.handCardImage = &back;
-    theme::Look count{.size = 40, .color = color::lightText, .weight = 800};
-    ui.handNumText = &words(seat, "HandNum", "x0", count, {120, 60}, Vec2{30, -100});
+    theme::Look count{.size = 38, .color = color::lightText, .weight = 800};
+    ui.handNumText = &words(seat, "HandNum", "x0", count, {100, 60}, Vec2{-22 + outer, -100});
     ui.characterStatusFixedSizeText = &statusPill(seat, Vec2{0, -160}, {240, 64});
     // The finish lies over the portrait, clear of the count.
     seatMarks(seat, ui, Vec2{0, 200}, Vec2{0, 200}, Vec2{0, 60});
