@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
+#include "home/profile/ProfileWidgets.h"
 #include "readings/daily/PartnerNameTag.h"
 #include "readings/premium/FortuneSupremeMain.h"
 #include "readings/premium/SupremePortrait.h"
@@ -311,7 +312,8 @@ void teller(Node step, SupremeStep7& passing) {
     passing.charImage = &portrait;
     Node plate = kit::panel(step, {.box = {.at = Vec2{0, -620}, .size = {940, 300}}, .title = "あなたを占った人"});
     Node name = kit::label(plate, "", look(58, color::headingText, 900), {.at = Vec2{0, 30}, .size = {820, 90}});
-    name.add<PartnerNameTag>();
+    name->setName("TellerName");
+    name.add<ProfileCharNameChange>();
     kit::label(plate, "あなたのために、心をこめて占いました", look(34, color::bodyText, 700),
                {.at = Vec2{0, -60}, .size = {820, 56}});
     tapToPass(step, passing);
