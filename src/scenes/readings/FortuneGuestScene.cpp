@@ -104,7 +104,7 @@ Node asking(Node canvas) {
     opening::breathe(waiting, 0.45f);
     // After a failure the words sit on ivory, under the star, with the one way on beneath them.
     Node retry = kit::group(at, "Retry", {.at = Vec2{0, -330}, .size = {960, 560}});
-    Node note = kit::panel(retry, {.box = {.at = Vec2{0, 90}, .size = {900, 300}}, .title = "ゲスト占い"});
+    Node note = kit::panel(retry, {.box = {.at = Vec2{0, 90}, .size = {900, 300}}, .title = "お知らせ"});
     kit::label(note, "お相手のタイプを占えませんでした。", kPanelWords, {.size = {800, 64}});
     kit::label(note, "通信状態のよい場所で、\nもう一度お試しください。", kPanelNote, {.size = {800, 100}});
     kit::button(retry, kit::primary("もう一度占う", step, &FortuneGuestStep2_init::OnClickRetry).named("RetryButton"),
