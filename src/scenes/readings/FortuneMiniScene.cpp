@@ -159,7 +159,8 @@ Node result(Node safe, FortuneMiniBackButton& back) {
     auto& sound = step.add<MiniResult>();
     sound.audioSource = &step.add<engine::AudioSource>();
 
-    Node sheet = kit::panel(step, {.box = {.at = Vec2{0, 140}, .size = {960, 1300}}, .title = "ミニ占いの結果"});
+    // The sheet and its tab stay clear of the title bar.
+    Node sheet = kit::panel(step, {.box = {.at = Vec2{0, 80}, .size = {960, 1200}}, .title = "ミニ占いの結果"});
     sheet->setName("Sheet");
     Node card = kit::place(sheet, "CardFrame", {300, 525}, Vec2{-250, 290});
     kit::image(card, reading::haloSprite(), {.at = Vec2{}, .size = {460, 660}})->setName("Glow");
@@ -195,13 +196,13 @@ Node result(Node safe, FortuneMiniBackButton& back) {
                    {.at = Vec2{80, -16}, .size = {260, 60}});
     tellerName.add<MiniResultTellerName>();
 
-    Node words = kit::panel(sheet, {.box = {.at = Vec2{0, -340}, .size = {860, 520}},
+    Node words = kit::panel(sheet, {.box = {.at = Vec2{0, -330}, .size = {860, 460}},
                                     .tone = kit::Tone::Ivory,
                                     .title = "カードからのメッセージ",
                                     .sparkles = false});
     theme::Look body = theme::look::body;
     body.size = 38;
-    Node text = kit::label(words, "", body, {.at = Vec2{0, -10}, .size = {760, 400}});
+    Node text = kit::label(words, "", body, {.at = Vec2{0, -10}, .size = {760, 350}});
     auto* shown = text.get<engine::Text>();
     auto style = shown->style();
     style.lineSpacing = 1.4f;

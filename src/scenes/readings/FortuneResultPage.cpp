@@ -220,7 +220,8 @@ void luckyBlock(Node content, FortuneResultDetailCanvas& detail) {
                                  .edge = {color::goldLight, color::gold, color::goldDark},
                                  .edgeWidth = 4};
         dish.add<engine::Image>(kit::shapeSprite(round, {210, 210})).raycastTarget = false;
-        Node label = text(panel, "", style(44, color::headingText, 800), {.at = Vec2{0, -130}, .size = {420, 70}});
+        // Long names shrink to keep clear of the frame.
+        Node label = text(panel, "", style(44, color::headingText, 800), {.at = Vec2{0, -130}, .size = {380, 70}});
         if (half.x < 0) {
             Node jewel = kit::image(dish, jewelSprite(), {.at = Vec2{}, .size = {170, 170}});
             jewel.add<SetFortuneColorJewel>();
