@@ -279,7 +279,7 @@ void Engine::frame(double dt) {
     runAnimations();
     _scheduler->resume(Scheduler::Step::EndOfFrame);
     destroyPending();
-    _scenes->applyPending();
+    _sceneJustBuilt = _scenes->applyPending();
     if (_time.frameCount % 64 == 0) std::erase_if(_components, [](const Ref<Component>& r) { return !r; });
 }
 
