@@ -118,6 +118,8 @@ Node group(Node parent, std::string name, Box box = {});
 
 // Words in a look; the height fits the words at the box's width (the parent's less its margins when not given).
 Node label(Node parent, std::string text, const theme::Look& look = theme::look::body, Box box = {});
+// Keeps a label's words on one line, smaller when they are long.
+void oneLine(Node label);
 // A screen's heading, between two gold flourishes.
 Node heading(Node parent, std::string text, Box box = {});
 // A wine ribbon with sparkles at its points, for names and announcements.

@@ -37,10 +37,7 @@ engine::Image& picture(kit::Node node, const engine::Sprite& sprite = {}) {
 }
 
 engine::TextStyle words(float size, engine::Color colour, int weight = 700, const char* font = theme::font::serif) {
-    engine::TextStyle style = theme::textStyle({.size = size, .color = colour, .weight = weight, .font = font});
-    style.wrap = false;
-    style.overflow = engine::Overflow::Shrink;
-    return style;
+    return theme::oneLine(theme::textStyle({.size = size, .color = colour, .weight = weight, .font = font}));
 }
 
 // A card-like plate with the arcanum's numeral and name on the character's colour.
@@ -141,6 +138,11 @@ kit::Node partnerCopy(kit::Node parent, std::string name) {
     small.add<HideIfBlank>();
     copy.dummyImage3 = &picture(small);
     return made;
+}
+
+engine::Text& text(kit::Node parent, std::string name, Vec2 at, Vec2 size, const theme::Look& look) {
+    kit::Node made = kit::place(parent, std::move(name), size, at);
+    return made.add<engine::Text>("", theme::oneLine(theme::textStyle(look)));
 }
 
 kit::Node listPanel(kit::Node parent, Vec2 at, Vec2 size) {

@@ -82,11 +82,7 @@ theme::Look look(float size, engine::Color colour, int weight, engine::HAlign al
 void topicBanner(Node panel, float y) {
     Node ribbon = kit::banner(panel, "", {.at = Vec2{0, y}, .size = {900, 116}});
     Node words = ribbon.child("Text");
-    auto* text = words.get<engine::Text>();
-    engine::TextStyle style = text->style();
-    style.wrap = false;
-    style.overflow = engine::Overflow::Shrink;
-    text->setStyle(style);
+    kit::oneLine(words);
     words.add<SupremeResultTitle>();
 }
 
