@@ -113,6 +113,8 @@ Main& screenMain(engine::Scene& scene, Args&&... args);
 Node step(Node canvas, std::string name);
 // A plain container with a group, its elements stacked from its top.
 Node group(Node parent, std::string name, Box box = {});
+// Sets the opacity of the object's group, for the tracks of clips that fade a group in or out.
+void groupAlpha(engine::Object& object, float alpha);
 
 // ----- Words
 

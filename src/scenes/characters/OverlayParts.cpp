@@ -72,15 +72,11 @@ void plate(kit::Node parent, Vec2 size, CharacterSource source, engine::Image* s
     }
 }
 
-void setGroupAlpha(engine::Object& object, float alpha) {
-    if (auto* group = object.get<engine::CanvasGroup>()) group->alpha = alpha;
-}
-
 // The look of a carousel cell along the view: whole in the middle, smaller and faint towards the ends.
 std::shared_ptr<const engine::AnimatorController> scrollLook() {
     static const auto controller = [] {
         auto clip = std::make_shared<engine::AnimationClip>("scroll", 1.f);
-        clip->custom("", {{0, 0.f}, {0.25f, 0.35f}, {0.5f, 1.f}, {0.75f, 0.35f}, {1, 0.f}}, setGroupAlpha);
+        clip->custom("", {{0, 0.f}, {0.25f, 0.35f}, {0.5f, 1.f}, {0.75f, 0.35f}, {1, 0.f}}, kit::groupAlpha);
         clip->scale("Stand", {{0, {0.86f, 0.86f}}, {0.5f, {1, 1}}, {1, {0.86f, 0.86f}}});
         auto made = std::make_shared<engine::AnimatorController>();
         made->state({.name = std::string(CharacterProfileCell::AnimatorHash::Scroll), .clip = clip});

@@ -76,9 +76,7 @@ engine::Animator& breathe(Node group, float low, float period) {
     auto clip = std::make_shared<engine::AnimationClip>("Breathe", period);
     clip->custom(
         "", {{0, 1, engine::Ease::InOut}, {period / 2, low, engine::Ease::InOut}, {period, 1, engine::Ease::InOut}},
-        [](engine::Object& object, float alpha) {
-            if (auto* g = object.get<engine::CanvasGroup>()) g->alpha = alpha;
-        });
+        kit::groupAlpha);
     return group.add<engine::Animator>(engine::AnimatorController::single(clip, true));
 }
 
