@@ -33,6 +33,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "scenes/BuiltIns.h"
 #include "scenes/Scenes.h"
+#include "support/Shots.h"
 
 #include "StandInScene.h"
 
@@ -172,15 +173,8 @@ public:
 
     // A 540 by 960 picture of the screen, written where the shots go.
     engine::Bitmap shot(const std::string& file) {
-        engine::Painter painter;
-        engine.draw(painter);
-        auto renderer = engine::Renderer::offscreen({540, 960});
-        renderer->render(painter, engine.canvasSize());
-        engine::Bitmap picture = renderer->capture();
-        const char* dir = std::getenv("MIRANOWA_SHOTS");
-        auto out = fs::path(dir ? dir : ::testing::TempDir());
-        fs::create_directories(out);
-        EXPECT_TRUE(engine::writePng(picture, (out / file).string()));
+        engine::Bitmap picture = shots::picture(engine);
+        shots::keep(picture, shots::folder().value_or(::testing::TempDir()), file);
         return picture;
     }
 

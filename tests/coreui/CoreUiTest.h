@@ -11,12 +11,11 @@
 #include "core/state/AppSetting.h"
 #include "core/ui/DialogMain.h"
 #include "engine/base/Log.h"
-#include "engine/gfx/Painter.h"
-#include "engine/gfx/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "scenes/BuiltIns.h"
+#include "support/Shots.h"
 
 namespace coreui {
 
@@ -70,15 +69,8 @@ protected:
 
     // A 540 by 960 picture of the screen, written where the shots go.
     engine::Bitmap shot(const std::string& file) {
-        engine::Painter painter;
-        engine.draw(painter);
-        auto renderer = engine::Renderer::offscreen({540, 960});
-        renderer->render(painter, engine.canvasSize());
-        engine::Bitmap picture = renderer->capture();
-        const char* dir = std::getenv("MIRANOWA_SHOTS");
-        auto folder = std::filesystem::path(dir ? dir : ::testing::TempDir());
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(engine::writePng(picture, (folder / file).string()));
+        engine::Bitmap picture = shots::picture(engine);
+        shots::keep(picture, shots::folder().value_or(::testing::TempDir()), file);
         return picture;
     }
 

@@ -19,8 +19,6 @@
 #include "core/ui/DialogMain.h"
 #include "drive/StoredUser.h"
 #include "engine/base/Log.h"
-#include "engine/gfx/Painter.h"
-#include "engine/gfx/Renderer.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
@@ -29,6 +27,7 @@
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
 #include "home/hub/TopMenuMain.h"
+#include "support/Shots.h"
 
 namespace mypage {
 
@@ -159,16 +158,7 @@ protected:
     }
 
     // Writes a 540 x 960 picture of the screen where MIRANOWA_SHOTS says, when it says.
-    void Shot(const std::string& file) {
-        const char* dir = std::getenv("MIRANOWA_SHOTS");
-        if (!dir) return;
-        engine::Painter painter;
-        host->engine().draw(painter);
-        auto renderer = engine::Renderer::offscreen({540, 960});
-        renderer->render(painter, host->engine().canvasSize());
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::writePng(renderer->capture(), (std::filesystem::path(dir) / file).string()));
-    }
+    void Shot(const std::string& file) { shots::take(host->engine(), file); }
 
     std::filesystem::path folder;
     std::unique_ptr<app::AppHost> host;
