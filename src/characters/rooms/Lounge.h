@@ -92,7 +92,6 @@ protected:
 
 private:
     void darken(float seconds, std::function<void()> then);
-    bool _entering = false;
 };
 
 // The level-maximum event's video.
