@@ -150,14 +150,13 @@ SupremeResultCardDetail& cardDetail(Node overlay) {
     detail.text2 = words("EnglishName", latin, -220, 50);
     detail.text1 = words("Name", look(80, color::headingText, 900), -310, 110);
     detail.text3 = words("Position", look(44, color::wine, 800), -410, 64);
-    Node close = kit::button(window,
-                             kit::secondary("閉じる",
-                                            [ref = engine::Ref<engine::Object>(view.object())] {
-                                                if (ref) ref->setActive(false);
-                                            })
-                                 .named("CloseDetail"),
-                             {.at = Vec2{0, -560}, .size = theme::size::button});
-    (void)close;
+    kit::button(window,
+                kit::secondary("閉じる",
+                               [ref = engine::Ref<engine::Object>(view.object())] {
+                                   if (ref) ref->setActive(false);
+                               })
+                    .named("CloseDetail"),
+                {.at = Vec2{0, -560}, .size = theme::size::button});
     view.hidden();
     return detail;
 }
