@@ -34,6 +34,7 @@
 #include "scenes/BuiltIns.h"
 #include "scenes/Scenes.h"
 #include "support/Shots.h"
+#include "support/Touch.h"
 
 #include "StandInScene.h"
 
@@ -157,10 +158,7 @@ public:
     }
 
     void tap(engine::Vec2 at) {
-        engine.input().push({.kind = engine::InputEvent::PointerDown, .position = at});
-        frames();
-        engine.input().push({.kind = engine::InputEvent::PointerUp, .position = at});
-        frames();
+        touch::tap(engine, at, [this] { frames(); });
     }
     // Taps the middle of a named object, as a finger would: whatever lies in front takes it.
     void tap(std::string_view name) {

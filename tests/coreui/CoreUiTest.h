@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "scenes/BuiltIns.h"
 #include "support/Shots.h"
+#include "support/Touch.h"
 
 namespace coreui {
 
@@ -55,10 +56,7 @@ protected:
     engine::Object* find(std::string_view name) { return engine.scenes().find(name); }
 
     void tap(engine::Vec2 at) {
-        engine.input().push({.kind = engine::InputEvent::PointerDown, .position = at});
-        frames();
-        engine.input().push({.kind = engine::InputEvent::PointerUp, .position = at});
-        frames();
+        touch::tap(engine, at, [this] { frames(); });
     }
     // Taps the middle of a named object.
     void tap(std::string_view name) {

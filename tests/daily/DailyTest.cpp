@@ -17,6 +17,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "support/Shots.h"
+#include "support/Touch.h"
 
 namespace daily {
 
@@ -194,11 +195,7 @@ void DailyTest::Tap(std::string_view name) {
 }
 
 void DailyTest::TapAt(engine::Vec2 canvas) {
-    auto& input = host->engine().input();
-    input.push({.kind = engine::InputEvent::PointerDown, .position = canvas});
-    Frames();
-    input.push({.kind = engine::InputEvent::PointerUp, .position = canvas});
-    Frames();
+    touch::tap(host->engine(), canvas, [this] { Frames(); });
 }
 
 void DailyTest::Shot(const std::string& file) {

@@ -28,6 +28,7 @@
 #include "engine/text/Text.h"
 #include "home/hub/TopMenuMain.h"
 #include "support/Shots.h"
+#include "support/Touch.h"
 
 namespace mypage {
 
@@ -133,12 +134,7 @@ protected:
     void Tap(std::string_view name) {
         auto* target = Find(name);
         ASSERT_NE(target, nullptr) << name;
-        auto& input = host->engine().input();
-        engine::Vec2 at = target->canvasPosition();
-        input.push({.kind = engine::InputEvent::PointerDown, .position = at});
-        Frames();
-        input.push({.kind = engine::InputEvent::PointerUp, .position = at});
-        Frames();
+        touch::tap(host->engine(), target->canvasPosition(), [this] { Frames(); });
     }
     // Replaces what a field holds, as a user who cleared it and typed would.
     void Type(std::string_view field, std::string text) {
