@@ -44,11 +44,7 @@ Window window(Object& root, float height, std::string title, const char* titleKe
     Node ribbon = banner(body, std::move(title), {.at = Vec2{0, height / 2 + 4}, .size = {620, 108}});
     // A title that the screen gives may be longer than the layout's: it stays on one line, smaller.
     Node words = ribbon.child("Text");
-    auto* text = words.get<engine::Text>();
-    engine::TextStyle style = text->style();
-    style.wrap = false;
-    style.overflow = engine::Overflow::Shrink;
-    text->setStyle(style);
+    oneLine(words);
     words->setName(titleKey);
     body.get<Flow>()->top = height / 2 - 110;
     return {body, group, height};

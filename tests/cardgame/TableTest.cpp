@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "scenes/Kit.h"
+#include "support/Touch.h"
 
 namespace table {
 
@@ -93,11 +94,7 @@ void TableTest::Seconds(double seconds) {
 }
 
 void TableTest::TapAt(engine::Vec2 canvas) {
-    auto& input = host->engine().input();
-    input.push({.kind = engine::InputEvent::PointerDown, .position = canvas});
-    Frames();
-    input.push({.kind = engine::InputEvent::PointerUp, .position = canvas});
-    Frames();
+    touch::tap(host->engine(), canvas, [this] { Frames(); });
 }
 
 engine::Object* TableTest::Find(std::string_view name) {

@@ -37,6 +37,7 @@ constexpr std::array<Clothes, Constants::AlbumCount> kAlbumCostumes{
     Clothes::NORMAL, Clothes::SUPREME, Clothes::LEVEL_MAX, Clothes::CLOAK, Clothes::BIRTHDAY, Clothes::XMAS};
 
 using engine::Vec2;
+using overlay::text;
 
 // The overlays that this one leads to and back to.
 struct Routes {
@@ -51,14 +52,6 @@ Routes routesFor(ProfileOverlay kind) {
         case ProfileOverlay::Change: break;
     }
     return {"CharacterSelectScene", true};
-}
-
-engine::Text& text(kit::Node parent, std::string name, Vec2 at, Vec2 size, const theme::Look& look) {
-    kit::Node made = kit::place(parent, std::move(name), size, at);
-    engine::TextStyle style = theme::textStyle(look);
-    style.wrap = false;
-    style.overflow = engine::Overflow::Shrink;
-    return made.add<engine::Text>("", style);
 }
 
 // The carousel of the 22 characters with its two arrows, and the controller that fills it.

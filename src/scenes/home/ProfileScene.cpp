@@ -71,12 +71,7 @@ Node page(Node canvas, ProfileStep1*& stepOut, ProfileLogButton*& logOut) {
         label(card, "", {.size = 54, .color = theme::color::headingText, .weight = 900, .align = engine::HAlign::Left},
               {.at = Vec2{30, 280}, .size = {440, 80}});
     name->setName("NickName");
-    {
-        engine::TextStyle oneLine = name.get<engine::Text>()->style();
-        oneLine.wrap = false;
-        oneLine.overflow = engine::Overflow::Shrink;
-        name.get<engine::Text>()->setStyle(oneLine);
-    }
+    oneLine(name);
     name.add<ProfileUserNameChange>();
     label(card, "ニックネーム", kNote, {.at = Vec2{30, 220}, .size = {440, 44}});
 

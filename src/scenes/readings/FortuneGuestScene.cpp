@@ -186,14 +186,13 @@ void buildFortuneGuestScene(engine::Scene& scene) {
     main.catPref = catGuideTemplate();
 
     FortuneGuestStep1* first = nullptr;
-    Node asked = entry(canvas, first);
+    entry(canvas, first);
     Node wait = asking(canvas);
     Node result = typeCard(canvas, main.catPref);
     Node detail = typeText(canvas);
     first->nextStep = wait.object();
     wait.get<FortuneGuestStep2_init>()->nextStep = result.object();
     result.get<FortuneGuestStep2>()->nextStep = detail.object();
-    (void)asked;
 
     auto& back = reading::readingHeader<FortuneGuestBackButton>(scene, "ゲスト占い");
     back.sceneName = "TopMenuScene";

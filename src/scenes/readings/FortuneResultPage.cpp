@@ -62,15 +62,6 @@ engine::Sprite emptyHeart() {
 
 namespace {
 
-// A name that stays on one line, smaller when it is long.
-void oneLine(Node label) {
-    auto* words = label.get<engine::Text>();
-    engine::TextStyle style = words->style();
-    style.wrap = false;
-    style.overflow = engine::Overflow::Shrink;
-    words->setStyle(style);
-}
-
 // A text of the reading that types itself out when the detail view reaches it.
 engine::TextReveal& revealing(Node label) {
     auto& reveal = label.add<engine::TextReveal>();

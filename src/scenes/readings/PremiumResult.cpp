@@ -83,11 +83,7 @@ theme::Look look(float size, engine::Color colour, int weight, engine::HAlign al
 void topicBanner(Node panel, float y) {
     Node ribbon = kit::banner(panel, "", {.at = Vec2{0, y}, .size = {900, 116}});
     Node words = ribbon.child("Text");
-    auto* text = words.get<engine::Text>();
-    engine::TextStyle style = text->style();
-    style.wrap = false;
-    style.overflow = engine::Overflow::Shrink;
-    text->setStyle(style);
+    kit::oneLine(words);
     words.add<SupremeResultTitle>();
 }
 
@@ -156,14 +152,13 @@ SupremeResultCardDetail& cardDetail(Node overlay) {
     detail.text2 = words("EnglishName", latin, -185, 50);
     detail.text1 = words("Name", look(76, color::headingText, 900), -265, 104);
     detail.text3 = words("Position", look(44, color::wine, 800), -355, 64);
-    Node close = kit::button(window,
-                             kit::secondary("閉じる",
-                                            [ref = engine::Ref<engine::Object>(view.object())] {
-                                                if (ref) ref->setActive(false);
-                                            })
-                                 .named("CloseDetail"),
-                             {.at = Vec2{0, -475}, .size = theme::size::button});
-    (void)close;
+    kit::button(window,
+                kit::secondary("閉じる",
+                               [ref = engine::Ref<engine::Object>(view.object())] {
+                                   if (ref) ref->setActive(false);
+                               })
+                    .named("CloseDetail"),
+                {.at = Vec2{0, -475}, .size = theme::size::button});
     view.hidden();
     return detail;
 }
