@@ -177,6 +177,41 @@ const DrawCase kDrawCases[] = {
          p.fill({0, -100, 100, 200}, kBlueColor);
      },
      {{{-50, 0}, kWhite}, {{50, 0}, kBlue}}},
+    {"anOpaqueBackdropHidesWhatIsBehindItButNotWhatFollows",
+     [](Painter& p) {
+         p.fill({-540, -960, 1080, 1920}, kBlueColor);
+         p.sprite(redBlue(), {-540, -960, 1080, 1920});
+         p.sprite(white(), {-100, -100, 200, 200}, {.tint = {0, 1, 0, 1}});
+     },
+     {{{-300, 500}, kRed}, {{300, 500}, kBlue}, {{0, 0}, kGreen}}},
+    {"aFadingBackdropLetsWhatIsBehindShow",
+     [](Painter& p) {
+         p.fill({-540, -960, 1080, 1920}, kRedColor);
+         p.state.opacity = 0.5f;
+         p.sprite(white(), {-540, -960, 1080, 1920});
+     },
+     {{{0, 0}, {255, 128, 128}}}},
+    {"anAdditiveBackdropAddsToWhatIsBehind",
+     [](Painter& p) {
+         p.fill({-540, -960, 1080, 1920}, kRedColor);
+         p.sprite(white(), {-540, -960, 1080, 1920}, {.tint = {0, 0, 1, 1}, .additive = true});
+     },
+     {{{0, 0}, {255, 0, 255}}}},
+    {"aBackdropCutToAPartHidesOnlyThatPart",
+     [](Painter& p) {
+         p.fill({-540, -960, 1080, 1920}, kBlueColor);
+         p.sprite(white(), {-540, -960, 1080, 1920}, {.part = Rect{-540, -960, 540, 1920}});
+     },
+     {{{-300, 0}, kWhite}, {{300, 0}, kBlue}}},
+    {"opaquePictureShrunkAndUpsideDown",
+     [](Painter& p) {
+         p.fill({-500, -500, 1000, 1000}, kWhiteColor);
+         p.state.transform = Affine::rotate(90) * Affine::rotate(90) * Affine::scale({-1, 1});
+         // Four bands on 40 pixels shown on 30: each band keeps its place, none is dropped or doubled.
+         p.sprite(Sprite::fromBitmap("four", bands({40, 4}, {0xffff0000, 0xff00ff00, 0xff0000ff, 0xff000000})),
+                  {-30, -10, 60, 20});
+     },
+     {{{-24, 0}, kRed}, {{-8, 0}, kGreen}, {{8, 0}, kBlue}, {{24, 0}, kBlack}, {{40, 0}, kWhite}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, RendererDraws, ::testing::ValuesIn(kDrawCases),
