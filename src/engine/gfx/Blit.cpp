@@ -40,7 +40,7 @@ inline std::uint32_t added(std::uint32_t s, std::uint32_t d) {
     return 0xff000000u | channel(16) << 16 | channel(8) << 8 | channel(0);
 }
 
-enum class Mode { Copy, Over, OverTinted, Add };
+enum class Mode { Copy, Over, OverFaded, OverTinted, Add };
 
 template <Mode mode>
 void row(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool contiguous, std::uint32_t tint) {
@@ -58,6 +58,12 @@ void row(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool co
             return;
         }
         for (int k = 0; k < n; ++k) d[k] = over(s[xs[k]], d[k]);
+    } else if constexpr (mode == Mode::OverFaded) {
+        // A white tint that only fades: every channel scales alike.
+        for (int k = 0; k < n; ++k) {
+            std::uint32_t p = s[xs[k]];
+            if (p >> 24) d[k] = over(scaled(p, ta), d[k]);
+        }
     } else if constexpr (mode == Mode::OverTinted) {
         for (int k = 0; k < n; ++k) {
             std::uint32_t p = s[xs[k]];
@@ -103,12 +109,14 @@ void blit(const BlitTarget& target, const Bitmap& source, PixelRect from, float 
     }
     bool contiguous = !options.mirrored && columns.back() - columns.front() == n - 1;
 
-    Mode mode = options.additive              ? Mode::Add
-                : options.tint != 0xffffffffu ? Mode::OverTinted
-                : source.opaque               ? Mode::Copy
-                                              : Mode::Over;
+    std::uint32_t fade = options.tint >> 24;
+    Mode mode = options.additive                     ? Mode::Add
+                : options.tint == 0xffffffffu        ? (source.opaque ? Mode::Copy : Mode::Over)
+                : options.tint == fade * 0x01010101u ? Mode::OverFaded
+                                                     : Mode::OverTinted;
     auto draw = mode == Mode::Copy         ? &row<Mode::Copy>
                 : mode == Mode::Over       ? &row<Mode::Over>
+                : mode == Mode::OverFaded  ? &row<Mode::OverFaded>
                 : mode == Mode::OverTinted ? &row<Mode::OverTinted>
                                            : &row<Mode::Add>;
     double stepY = double(from.height) / toHeight;
