@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -42,6 +46,66 @@ inline std::uint32_t added(std::uint32_t s, std::uint32_t d) {
 
 enum class Mode { Copy, Over, OverFaded, OverTinted, Add };
 
+#if defined(__SSE2__)
+
+// x / 255, rounded, in each 16-bit lane; x at most 255 * 255.
+inline __m128i div255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels over four, the source first faded by `fade` in every 16-bit lane when `faded`; as `over` does.
+template <bool faded>
+inline void over4(std::uint32_t* d, __m128i s, __m128i fade) {
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (faded) {
+        __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), fade));
+        __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), fade));
+        s = _mm_packus_epi16(lo, hi);
+    }
+    __m128i alpha = _mm_srli_epi32(s, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) return;
+    auto* at = reinterpret_cast<__m128i*>(d);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xffff) {
+        _mm_storeu_si128(at, s);
+        return;
+    }
+    __m128i rest = _mm_sub_epi32(_mm_set1_epi32(255), alpha);
+    rest = _mm_or_si128(rest, _mm_slli_epi32(rest, 16));
+    __m128i under = _mm_loadu_si128(at);
+    __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), _mm_unpacklo_epi32(rest, rest)));
+    __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), _mm_unpackhi_epi32(rest, rest)));
+    __m128i out = _mm_add_epi8(s, _mm_packus_epi16(lo, hi));
+    _mm_storeu_si128(at, _mm_or_si128(out, _mm_set1_epi32(static_cast<int>(0xff000000u))));
+}
+
+// Pixels over a row, four at a time, the rest one by one; returns how many were done.
+template <bool faded>
+int overRow(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool contiguous, std::uint32_t fade) {
+    __m128i fades = _mm_set1_epi16(static_cast<short>(fade));
+    int k = 0;
+    if (contiguous) {
+        s += xs[0];
+        for (; k + 4 <= n; k += 4) over4<faded>(d + k, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k)), fades);
+        return k;
+    }
+    for (; k + 4 <= n; k += 4) {
+        __m128i four = _mm_set_epi32(static_cast<int>(s[xs[k + 3]]), static_cast<int>(s[xs[k + 2]]),
+                                     static_cast<int>(s[xs[k + 1]]), static_cast<int>(s[xs[k]]));
+        over4<faded>(d + k, four, fades);
+    }
+    return k;
+}
+
+#else
+
+template <bool faded>
+int overRow(std::uint32_t*, const std::uint32_t*, const int*, int, bool, std::uint32_t) {
+    return 0;
+}
+
+#endif
+
 template <Mode mode>
 void row(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool contiguous, std::uint32_t tint) {
     std::uint32_t ta = tint >> 24, tr = tint >> 16 & 0xff, tg = tint >> 8 & 0xff, tb = tint & 0xff;
@@ -52,15 +116,10 @@ void row(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool co
         }
         for (int k = 0; k < n; ++k) d[k] = s[xs[k]];
     } else if constexpr (mode == Mode::Over) {
-        if (contiguous) {
-            s += xs[0];
-            for (int k = 0; k < n; ++k) d[k] = over(s[k], d[k]);
-            return;
-        }
-        for (int k = 0; k < n; ++k) d[k] = over(s[xs[k]], d[k]);
+        for (int k = overRow<false>(d, s, xs, n, contiguous, 255); k < n; ++k) d[k] = over(s[xs[k]], d[k]);
     } else if constexpr (mode == Mode::OverFaded) {
         // A white tint that only fades: every channel scales alike.
-        for (int k = 0; k < n; ++k) {
+        for (int k = overRow<true>(d, s, xs, n, contiguous, ta); k < n; ++k) {
             std::uint32_t p = s[xs[k]];
             if (p >> 24) d[k] = over(scaled(p, ta), d[k]);
         }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 
@@ -50,13 +51,17 @@ SharedBitmap LayeredPicture::decodeLayer(const SpriteLayer& layer, BitmapCache& 
 
 SharedBitmap LayeredPicture::rasterise(const RasterRequest& request) const {
     if (_layers.empty() || _size.x <= 0 || _size.y <= 0) return nullptr;
-    std::vector<SharedBitmap> decoded;
+    // The layers are decoded side by side: a large picture's files take longer than all else.
+    std::vector<std::future<SharedBitmap>> decoding;
+    for (std::size_t i = 1; i < _layers.size(); ++i)
+        decoding.push_back(std::async(std::launch::async, [&, i] { return decodeLayer(_layers[i], request.cache); }));
+    std::vector<SharedBitmap> decoded{decodeLayer(_layers[0], request.cache)};
+    for (auto& layer : decoding) decoded.push_back(layer.get());
     float density = 0;
-    for (const SpriteLayer& layer : _layers) {
-        decoded.push_back(decodeLayer(layer, request.cache));
-        Rect rect = layerRect(layer, *decoded.back());
-        density =
-            std::max({density, decoded.back()->size.width / rect.width, decoded.back()->size.height / rect.height});
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        const SpriteLayer& layer = _layers[i];
+        Rect rect = layerRect(layer, *decoded[i]);
+        density = std::max({density, decoded[i]->size.width / rect.width, decoded[i]->size.height / rect.height});
     }
     PixelSize natural{std::max(1, static_cast<int>(std::lround(_size.x * density))),
                       std::max(1, static_cast<int>(std::lround(_size.y * density)))};
