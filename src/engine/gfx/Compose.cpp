@@ -17,8 +17,9 @@ cairo_surface_t* wrap(const Bitmap& bitmap) {
         bitmap.size.width, bitmap.size.height, bitmap.bytesPerRow());
 }
 
-// Half the size, each pixel the mean of the four it replaces; an odd last row or column stands for two.
-Bitmap halved(const Bitmap& source) {
+}  // namespace
+
+Bitmap halveBitmap(const Bitmap& source) {
     PixelSize size{(source.size.width + 1) / 2, (source.size.height + 1) / 2};
     Bitmap result(size);
     int lastX = source.size.width - 1, lastY = source.size.height - 1;
@@ -39,7 +40,12 @@ Bitmap halved(const Bitmap& source) {
     return result;
 }
 
-}  // namespace
+int halvingsBefore(PixelSize source, Vec2 target) {
+    int halvings = 0;
+    for (; source.width > 2 * target.x && source.height > 2 * target.y; ++halvings)
+        source = {(source.width + 1) / 2, (source.height + 1) / 2};
+    return halvings;
+}
 
 Bitmap composeBitmap(PixelSize size, std::span<const Placement> placements) {
     Bitmap result(size);
@@ -53,8 +59,8 @@ Bitmap composeBitmap(PixelSize size, std::span<const Placement> placements) {
         // and looks the same.
         bool entire = p.from.x == 0 && p.from.y == 0 && p.from.width == p.source->size.width &&
                       p.from.height == p.source->size.height;
-        while (entire && p.from.width > 2 * p.to.width && p.from.height > 2 * p.to.height) {
-            shrunk.push_back(halved(*p.source));
+        for (int i = entire ? halvingsBefore(p.source->size, p.to.size()) : 0; i > 0; --i) {
+            shrunk.push_back(halveBitmap(*p.source));
             p.source = &shrunk.back();
             p.from = {0, 0, static_cast<float>(p.source->size.width), static_cast<float>(p.source->size.height)};
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gfx/BitmapCache.h"
+#include "engine/gfx/LayeredPicture.h"
 #include "engine/gfx/Pixels.h"
 
 namespace engine {
@@ -38,6 +40,41 @@ TEST(Compose, AnOddSizedPictureShrunkKeepsItsPartsInPlace) {
             ASSERT_TRUE(near(rgbOf(small->row(y)[x]), want, 12)) << x << ", " << y;
         }
     }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(LayeredPicture, AtAnotherSmallSizeItComposesFromTheHalvesItKeptWithoutReadingItsFilesAgain) {
+    using testing::bands;
+    using testing::pngBytes;
+    int reads = 0;
+    auto layer = [&](std::string key, std::uint32_t colour, float x) {
+        std::string png = pngBytes(*bands({64, 64}, {colour}));
+        return SpriteLayer{.key = std::move(key),
+                           .read =
+                               [&reads, png] {
+                                   ++reads;
+                                   return png;
+                               },
+                           .x = x,
+                           .width = 32,
+                           .height = 64};
+    };
+    LayeredPicture picture({64, 64}, {layer("left", 0xffff0000u, 0), layer("right", 0xff0000ffu, 32)});
+    // Too small for the files as decoded, large enough for their halves.
+    BitmapCache cache(12 * 1024);
+    for (int side : {12, 10, 12}) {
+        SharedBitmap made = picture.rasterise({{64, 64}, {side, side}, cache});
+        ASSERT_TRUE(made);
+        ASSERT_EQ(made->size, (PixelSize{side, side}));
+        EXPECT_TRUE(near(rgbOf(made->row(side / 2)[1]), Rgb{255, 0, 0}));
+        EXPECT_TRUE(near(rgbOf(made->row(side / 2)[side - 2]), Rgb{0, 0, 255}));
+    }
+    EXPECT_EQ(reads, 2);
 }
 
 }  // namespace
