@@ -187,4 +187,25 @@ void blit(const BlitTarget& target, const Bitmap& source, PixelRect from, float 
     }
 }
 
+void fill(const BlitTarget& target, std::uint32_t colour, bool additive, float toX, float toY, float toWidth,
+          float toHeight, PixelRect clip) {
+    // Clear paint changes nothing, and neither does adding black.
+    bool nothing = additive ? (colour & 0xffffffu) == 0 : colour == 0;
+    if (!(toWidth > 0) || !(toHeight > 0) || nothing) return;
+    int x0 = std::max({firstCentre(toX), clip.x, 0});
+    int x1 = std::min({firstCentre(toX + toWidth), clip.right(), target.size.width});
+    int y0 = std::max({firstCentre(toY), clip.y, 0});
+    int y1 = std::min({firstCentre(toY + toHeight), clip.bottom(), target.size.height});
+    std::uint32_t rest = 255 - (colour >> 24);
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* d = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        if (additive)
+            for (int x = x0; x < x1; ++x) d[x] = added(colour, d[x]);
+        else if (rest == 0)
+            std::fill(d + x0, d + x1, colour);
+        else
+            for (int x = x0; x < x1; ++x) d[x] = (colour + scaled(d[x], rest)) | 0xff000000u;
+    }
+}
+
 }  // namespace engine

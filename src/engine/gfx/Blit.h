@@ -35,4 +35,9 @@ struct BlitOptions {
 void blit(const BlitTarget& target, const Bitmap& source, PixelRect from, float toX, float toY, float toWidth,
           float toHeight, PixelRect clip, const BlitOptions& options);
 
+// Fills `to` (fractional pixels) of the target with a premultiplied 0xAARRGGBB colour, over what is there or added
+// to it, leaving the target opaque; nothing outside `clip` changes.
+void fill(const BlitTarget& target, std::uint32_t colour, bool additive, float toX, float toY, float toWidth,
+          float toHeight, PixelRect clip);
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <list>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -426,7 +427,9 @@ private:
         const Color& tint = command.options.tint;
         bool additive = command.options.additive;
         const Affine& m = command.transform;
-        if (!command.picture) {
+        if (!command.picture && placed.upright && _target) {
+            fillUpright(placed, tint, additive);
+        } else if (!command.picture) {
             setClip(placed.clip);
             drawFill(placed.quad, tint, additive, placed.upright);
         } else if (placed.upright && _target && texture->pixels) {
@@ -481,21 +484,40 @@ private:
         SDL_Rect source;
         SDL_FRect to;
         uprightPlacement(placed.quad, texture.size, source, to);
-        std::uint32_t a = channel(tint.a);
-        BlitOptions options{.tint = a << 24 | std::uint32_t(channel(tint.r * tint.a)) << 16 |
-                                    std::uint32_t(channel(tint.g * tint.a)) << 8 | channel(tint.b * tint.a),
-                            .additive = additive,
-                            .mirrored = mirrored,
-                            .upsideDown = upsideDown};
+        BlitOptions options{
+            .tint = premultiplied(tint), .additive = additive, .mirrored = mirrored, .upsideDown = upsideDown};
+        auto target = surfacePixels();
+        if (!target) return;
+        const SDL_Rect& c = placed.clip;
+        blit(*target, *texture.pixels, {source.x, source.y, source.w, source.h}, to.x, to.y, to.w, to.h,
+             {c.x, c.y, c.w, c.h}, options);
+        releaseSurface();
+    }
+
+    // The surface's pixels for the blitter, with what the renderer still holds drawn first; null when it is locked
+    // away.
+    std::optional<BlitTarget> surfacePixels() {
         if (_queued) SDL_RenderFlush(_renderer);
         _queued = false;
-        bool locked = SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) == 0;
-        if (SDL_MUSTLOCK(_target) && !locked) return;
-        BlitTarget target{static_cast<std::uint32_t*>(_target->pixels), _target->pitch / 4, {_target->w, _target->h}};
+        if (SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) != 0) return std::nullopt;
+        return BlitTarget{static_cast<std::uint32_t*>(_target->pixels), _target->pitch / 4, {_target->w, _target->h}};
+    }
+    void releaseSurface() {
+        if (SDL_MUSTLOCK(_target)) SDL_UnlockSurface(_target);
+    }
+
+    static std::uint32_t premultiplied(const Color& c) {
+        return std::uint32_t(channel(c.a)) << 24 | std::uint32_t(channel(c.r * c.a)) << 16 |
+               std::uint32_t(channel(c.g * c.a)) << 8 | channel(c.b * c.a);
+    }
+
+    void fillUpright(const Placed& placed, const Color& color, bool additive) {
+        auto target = surfacePixels();
+        if (!target) return;
+        SDL_FRect r = bounds(placed.quad);
         const SDL_Rect& c = placed.clip;
-        blit(target, *texture.pixels, {source.x, source.y, source.w, source.h}, to.x, to.y, to.w, to.h,
-             {c.x, c.y, c.w, c.h}, options);
-        if (locked) SDL_UnlockSurface(_target);
+        fill(*target, premultiplied(color), additive, r.x, r.y, r.w, r.h, {c.x, c.y, c.w, c.h});
+        releaseSurface();
     }
 
     void drawFill(const Quad& quad, const Color& color, bool additive, bool upright) {

@@ -171,6 +171,12 @@ const DrawCase kDrawCases[] = {
          p.sprite(white(), {-100, -100, 200, 200}, {.tint = {0, 1, 0, 1}, .additive = true});
      },
      {{{0, 0}, {255, 255, 0}}}},
+    {"translucentFillOverAPicture",
+     [](Painter& p) {
+         p.sprite(redBlue(), {-200, -100, 400, 200});
+         p.fill({-300, -50, 600, 100}, {1, 1, 1, 0.5f});
+     },
+     {{{-100, 0}, {255, 128, 128}}, {{100, 0}, {128, 128, 255}}, {{-100, 80}, kRed}, {{250, 0}, {128, 128, 128}}}},
     {"laterCommandsCoverEarlierOnes",
      [](Painter& p) {
          p.sprite(white(), {-100, -100, 200, 200});
