@@ -196,6 +196,7 @@ void fill(const BlitTarget& target, std::uint32_t colour, bool additive, float t
     int x1 = std::min({firstCentre(toX + toWidth), clip.right(), target.size.width});
     int y0 = std::max({firstCentre(toY), clip.y, 0});
     int y1 = std::min({firstCentre(toY + toHeight), clip.bottom(), target.size.height});
+    if (x0 >= x1 || y0 >= y1) return;
     std::uint32_t rest = 255 - (colour >> 24);
     for (int y = y0; y < y1; ++y) {
         std::uint32_t* d = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;

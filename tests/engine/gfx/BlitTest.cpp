@@ -99,5 +99,24 @@ TEST(Blit, TouchesNothingOutsideTheClipOrTheTarget) {
             EXPECT_EQ(target.row(y)[x], x >= 6 && x < 12 && y < 12 ? 0xff112233u : 0xff000000u) << x << ", " << y;
 }
 
+TEST(Blit, WhatLiesWhollyOutsideTheClipOrTheTargetChangesNothing) {
+    Bitmap source({8, 8}, 0xff112233u);
+    source.opaque = true;
+    Bitmap target({16, 16}, 0xff000000u);
+    BlitTarget to{target.pixels.data(), 16, target.size};
+    struct Place {
+        float x, y;
+        PixelRect clip;
+    };
+    // Right of the clip, below it, past the target's right and left edges, and far beyond both.
+    for (Place p : {Place{10, 2, {0, 0, 6, 16}}, Place{2, 10, {0, 0, 16, 6}}, Place{20, 2, {0, 0, 16, 16}},
+                    Place{-12, 2, {0, 0, 16, 16}}, Place{3e9f, -3e9f, {0, 0, 16, 16}}}) {
+        blit(to, source, {0, 0, 8, 8}, p.x, p.y, 4, 4, p.clip, {});
+        fill(to, 0xffffffffu, false, p.x, p.y, 4, 4, p.clip);
+        fill(to, 0x80808080u, false, p.x, p.y, 4, 4, p.clip);
+    }
+    for (std::uint32_t pixel : target.pixels) ASSERT_EQ(pixel, 0xff000000u);
+}
+
 }  // namespace
 }  // namespace engine
