@@ -1,5 +1,6 @@
 #include "engine/gfx/Renderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -266,6 +267,33 @@ TEST(Renderer, SvgIsRasterisedAtTheSizeShown) {
     EXPECT_TRUE(near(at(shot, {-4, 0}), kGreen));
     EXPECT_TRUE(near(at(shot, {4, 0}), kBlack));
     EXPECT_TRUE(near(at(shot, {-396, 396}), kGreen));
+}
+
+// A window drawn in software gets the same pixels as memory does: its pictures go straight into its surface.
+TEST(Renderer, AWindowDrawnInSoftwareShowsWhatWasRecorded) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("frames", 0, 0, kOutput.width, kOutput.height, 0);
+    ASSERT_TRUE(window) << SDL_GetError();
+    {
+        auto renderer = Renderer::forWindow(window);
+        ASSERT_TRUE(renderer);
+        Painter painter;
+        painter.fill({-540, -960, 1080, 1920}, kWhiteColor);
+        painter.state.opacity = 0.5f;
+        painter.sprite(redBlue(), {-200, -100, 400, 200});
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer->render(painter, kCanvas);
+            renderer->present();
+        }
+        Bitmap shown = renderer->capture();
+        EXPECT_TRUE(near(at(shown, {-100, 0}), {255, 128, 128}));
+        EXPECT_TRUE(near(at(shown, {100, 0}), {128, 128, 255}));
+        EXPECT_TRUE(near(at(shown, {0, 300}), kWhite));
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(Renderer, LetterboxesTheCanvasAndMapsPointersBack) {
