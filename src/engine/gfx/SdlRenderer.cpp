@@ -6,8 +6,10 @@
 #include <list>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/gfx/BitmapCache.h"
 #include "engine/gfx/Compose.h"
 #include "engine/gfx/Picture.h"
@@ -17,9 +19,12 @@
 namespace engine {
 namespace {
 
-// What a frame of the app needs stays within these, with room for the next screen.
-constexpr std::size_t kTextureBudget = 64u << 20;
-constexpr std::size_t kBitmapBudget = 32u << 20;
+// The busiest frame of the app draws about 36 MB of textures; a little more keeps what the screen shows. The
+// bitmaps are mostly decoded files, which the textures are scaled from.
+constexpr std::size_t kTextureBudget = 40u << 20;
+constexpr std::size_t kBitmapBudget = 24u << 20;
+// Once this much was destroyed, the allocator is asked to give the pages it freed back.
+constexpr std::size_t kReleaseAfter = 32u << 20;
 constexpr int kLargestSide = 8192;
 
 struct Texture {
@@ -82,17 +87,21 @@ public:
     }
 
     std::size_t bytes() const { return _bytes; }
+    // The bytes destroyed since the last call.
+    std::size_t takeDestroyed() { return std::exchange(_destroyed, 0); }
 
 private:
     void erase(std::unordered_map<BitmapKey, Texture, BitmapKeyHash>::iterator it) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         _bytes -= it->second.bytes();
+        _destroyed += it->second.bytes();
         _ages.erase(it->second.age);
         _entries.erase(it);
     }
 
     std::size_t _budget;
     std::size_t _bytes = 0;
+    std::size_t _destroyed = 0;
     std::list<BitmapKey> _ages;
     std::unordered_map<BitmapKey, Texture, BitmapKeyHash> _entries;
 };
@@ -221,6 +230,13 @@ private:
         std::vector<Texture*> textures = prepare(commands);
         for (std::size_t i = 0; i < commands.size(); ++i) drawCommand(commands[i], textures[i]);
         _textures.trim(_frame);
+        // A new screen's pictures push the last one's out in sizes of every kind, which leaves the heaps full of
+        // holes that no one gives back unless asked.
+        _destroyedSinceRelease += _textures.takeDestroyed();
+        if (_destroyedSinceRelease >= kReleaseAfter) {
+            _destroyedSinceRelease = 0;
+            releaseFreedMemory();
+        }
     }
 
     // Finds or makes the texture of every picture in the frame, rasterising what is missing in one batch.
@@ -446,6 +462,7 @@ private:
     SDL_BlendMode _over{}, _add{};
     TextureCache _textures;
     BitmapCache _bitmaps;
+    std::size_t _destroyedSinceRelease = 0;
     std::vector<std::uint32_t> _straight;
 
     std::uint64_t _frame = 0;
