@@ -19,12 +19,13 @@
 namespace engine {
 namespace {
 
-// The busiest frame of the app draws about 36 MB of textures; a little more keeps what the screen shows. The
-// bitmaps are mostly decoded files, which the textures are scaled from.
-constexpr std::size_t kTextureBudget = 40u << 20;
+// The busiest frame of the app draws about 36 MB of textures, which it keeps whatever the budget; the budget is what
+// stays for the screens around it. The bitmaps are mostly decoded files, which textures are scaled from: the largest,
+// a portrait's body, takes 14 MB, and stays with the faces laid over it.
+constexpr std::size_t kTextureBudget = 32u << 20;
 constexpr std::size_t kBitmapBudget = 24u << 20;
 // Once this much was destroyed, the allocator is asked to give the pages it freed back.
-constexpr std::size_t kReleaseAfter = 32u << 20;
+constexpr std::size_t kReleaseAfter = 8u << 20;
 constexpr int kLargestSide = 8192;
 
 struct Texture {
