@@ -8,9 +8,10 @@
 namespace engine {
 
 void settleAllocator() {
-    // Blocks from this size on are mapped apart and given back whole when freed; a fixed value also keeps the
-    // allocator from moving it. Smaller ones, the frequent scratch of drawing among them, stay in the heaps.
-    constexpr int kMappedFrom = 4 << 20;
+    // Blocks from this size on (decoded files, video frames, large textures) are mapped apart and given back whole
+    // when freed; a fixed value also keeps the allocator from moving it. Smaller ones stay in the heaps, among them
+    // the scratch surfaces of drawing in software, which come and go every frame and are at most a screen's size.
+    constexpr int kMappedFrom = 2 << 20;
     mallopt(M_MMAP_THRESHOLD, kMappedFrom);
     // Pictures are made on short-lived drawing threads and freed on the app thread. With a heap for every few
     // threads, as the allocator would have it, each heap keeps free room of its own that the others cannot use;
