@@ -10,6 +10,7 @@
 #include "core/state/AppSetting.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/net/CloudClient.h"
 #include "engine/net/HttpClient.h"
@@ -73,6 +74,7 @@ std::filesystem::path defaultDataFolder() {
 }
 
 AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
+    engine::settleAllocator();
     auto& p = *_parts;
     if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
     std::error_code error;

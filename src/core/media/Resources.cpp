@@ -5,9 +5,11 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/gfx/ImageDecoder.h"
 
 namespace {
 
@@ -77,9 +79,23 @@ engine::Sprite Resources::LoadSprite(std::string_view path) {
     auto file = resourceFile(path, {".webp", ".png"});
     if (file.empty()) return {};
     auto bytes = readFile(file);
-    engine::Sprite sprite = bytes ? engine::Sprite::decode(std::string(path), std::move(*bytes)) : engine::Sprite();
-    if (!sprite) engine::logWarning("Resources: {} is no picture", file.string());
-    // Kept, so that every screen shares one decoded picture.
+    auto size = bytes ? engine::imageSize(*bytes) : std::nullopt;
+    engine::Sprite sprite;
+    if (size) {
+        // Only its size is read now. The file is decoded when the sprite is first shown, and its pixels are kept
+        // in the renderer's cache with the other pictures rather than for the whole run.
+        engine::Vec2 units{static_cast<float>(size->width), static_cast<float>(size->height)};
+        auto read = [file] {
+            auto again = readFile(file);
+            if (!again) throw std::runtime_error(file.string() + " cannot be read");
+            return std::move(*again);
+        };
+        sprite = engine::Sprite(engine::SpriteDescription{
+            std::string(path), units, {}, {{"resource:" + file.string(), read, 0, 0, units.x, units.y}}});
+    } else {
+        engine::logWarning("Resources: {} is no picture", file.string());
+    }
+    // Kept, so that every screen shares one sprite and its cached pixels.
     table<engine::Sprite>().insert_or_assign(std::string(path), sprite);
     return sprite;
 }

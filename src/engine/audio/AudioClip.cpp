@@ -77,47 +77,50 @@ private:
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels)
-    : _name(std::move(name)),
-      _samples(std::move(samples)),
-      _channels(channels < 1 ? 1 : (channels > 2 ? 2 : channels)) {
-    _samples.resize(_samples.size() - _samples.size() % _channels);
-}
-
-SharedAudioClip decodeSoundTrack(const MediaSource& source, std::string& error,
-                                 const std::function<bool()>& cancelled) {
-    auto input = MediaInput::open(source, error);
-    if (!input) return nullptr;
-    AVFormatContext* format = input->format();
-    const AVCodec* decoder = nullptr;
-    int stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
-    if (stream < 0 || !decoder) {
-        error = stream == AVERROR_DECODER_NOT_FOUND ? "no decoder for its sound" : "no sound in it";
-        return nullptr;
-    }
-    for (unsigned i = 0; i < format->nb_streams; ++i)
-        if (static_cast<int>(i) != stream) format->streams[i]->discard = AVDISCARD_ALL;
-
-    std::unique_ptr<AVCodecContext, CodecContextDeleter> codec(avcodec_alloc_context3(decoder));
-    if (!codec || avcodec_parameters_to_context(codec.get(), format->streams[stream]->codecpar) < 0 ||
-        avcodec_open2(codec.get(), decoder, nullptr) < 0) {
-        error = "cannot open its sound decoder";
-        return nullptr;
-    }
-    int channels = std::clamp(codec->ch_layout.nb_channels, 1, 2);
+// One sound stream of a source on its way out of the decoder and the resampler.
+struct AudioStream::Decoder {
+    std::unique_ptr<MediaInput> input;
+    std::unique_ptr<AVCodecContext, CodecContextDeleter> codec;
+    std::unique_ptr<AVPacket, PacketDeleter> packet{av_packet_alloc()};
+    std::unique_ptr<AVFrame, FrameDeleter> frame{av_frame_alloc()};
     Resampler resampler;
-    if (!resampler.start(*codec, channels, error)) return nullptr;
-
-    std::vector<float> samples;
-    if (auto duration = format->streams[stream]->duration; duration > 0) {
-        double seconds = static_cast<double>(duration) * av_q2d(format->streams[stream]->time_base);
-        if (seconds < 4 * 3600)
-            samples.reserve(static_cast<std::size_t>(seconds * AudioClip::kSampleRate + 1024) * channels);
-    }
-    std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
+    int stream = -1;
+    int channels = 1;
+    double seconds = 0;  // as the container states it; 0 when it does not
+    bool ended = false;
     bool broken = false;
-    auto drain = [&] {
+
+    bool open(const MediaSource& source, std::string& error) {
+        input = MediaInput::open(source, error);
+        if (!input) return false;
+        AVFormatContext* format = input->format();
+        const AVCodec* decoder = nullptr;
+        stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+        if (stream < 0 || !decoder) {
+            error = stream == AVERROR_DECODER_NOT_FOUND ? "no decoder for its sound" : "no sound in it";
+            return false;
+        }
+        for (unsigned i = 0; i < format->nb_streams; ++i)
+            if (static_cast<int>(i) != stream) format->streams[i]->discard = AVDISCARD_ALL;
+
+        codec.reset(avcodec_alloc_context3(decoder));
+        if (!codec || !packet || !frame ||
+            avcodec_parameters_to_context(codec.get(), format->streams[stream]->codecpar) < 0 ||
+            avcodec_open2(codec.get(), decoder, nullptr) < 0) {
+            error = "cannot open its sound decoder";
+            return false;
+        }
+        channels = std::clamp(codec->ch_layout.nb_channels, 1, 2);
+        if (!resampler.start(*codec, channels, error)) return false;
+        if (auto duration = format->streams[stream]->duration; duration > 0 && duration != AV_NOPTS_VALUE)
+            seconds = static_cast<double>(duration) * av_q2d(format->streams[stream]->time_base);
+        else if (format->duration > 0)
+            seconds = static_cast<double>(format->duration) / AV_TIME_BASE;
+        return true;
+    }
+
+    // Takes every decoded frame the decoder has ready.
+    void drain(std::vector<float>& out) {
         while (true) {
             int code = avcodec_receive_frame(codec.get(), frame.get());
             if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return;
@@ -125,37 +128,116 @@ SharedAudioClip decodeSoundTrack(const MediaSource& source, std::string& error,
                 broken = true;
                 return;
             }
-            if (!resampler.convert(frame.get(), samples)) broken = true;
+            if (!resampler.convert(frame.get(), out)) broken = true;
             av_frame_unref(frame.get());
         }
-    };
-    while (av_read_frame(format, packet.get()) >= 0) {
-        if (cancelled && cancelled()) {
-            error = "cancelled";
-            return nullptr;
-        }
-        if (packet->stream_index == stream) {
-            // A damaged packet in the middle costs a moment of sound, not the whole clip.
-            if (avcodec_send_packet(codec.get(), packet.get()) >= 0) drain();
-        }
-        av_packet_unref(packet.get());
     }
-    avcodec_send_packet(codec.get(), nullptr);
-    drain();
-    resampler.convert(nullptr, samples);
-    if (samples.empty()) {
-        error = broken ? "its sound cannot be decoded" : "its sound is empty";
+
+    // Decodes until `out` has grown by `frames` sample frames or the sound ends; false when cancelled.
+    bool read(std::vector<float>& out, std::size_t frames, const std::function<bool()>& cancelled = {}) {
+        const std::size_t target =
+            frames > (SIZE_MAX - out.size()) / channels ? SIZE_MAX : out.size() + frames * channels;
+        while (!ended && out.size() < target) {
+            if (cancelled && cancelled()) return false;
+            if (av_read_frame(input->format(), packet.get()) < 0) {
+                avcodec_send_packet(codec.get(), nullptr);
+                drain(out);
+                resampler.convert(nullptr, out);
+                ended = true;
+                break;
+            }
+            // A damaged packet in the middle costs a moment of sound, not the whole clip.
+            if (packet->stream_index == stream && avcodec_send_packet(codec.get(), packet.get()) >= 0) drain(out);
+            av_packet_unref(packet.get());
+        }
+        return true;
+    }
+};
+
+AudioStream::AudioStream(std::unique_ptr<Decoder> decoder) : _decoder(std::move(decoder)) {}
+
+AudioStream::~AudioStream() = default;
+
+bool AudioStream::read(std::vector<float>& out, std::size_t frames) {
+    if (_decoder->ended) return false;
+    std::size_t before = out.size();
+    _decoder->read(out, frames);
+    return out.size() > before || !_decoder->ended;
+}
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels)
+    : _name(std::move(name)),
+      _samples(std::move(samples)),
+      _channels(channels < 1 ? 1 : (channels > 2 ? 2 : channels)) {
+    _samples.resize(_samples.size() - _samples.size() % _channels);
+    _frames = _samples.size() / _channels;
+}
+
+AudioClip::AudioClip(std::string name, MediaSource source, std::size_t frames, int channels)
+    : _name(std::move(name)),
+      _source(std::move(source)),
+      _frames(frames),
+      _channels(channels < 1 ? 1 : (channels > 2 ? 2 : channels)) {}
+
+std::unique_ptr<AudioStream> AudioClip::openStream(std::string& error) const {
+    if (!streamed()) {
+        error = "the clip is decoded whole";
         return nullptr;
     }
-    samples.shrink_to_fit();
-    return std::make_shared<AudioClip>(source.name, std::move(samples), channels);
+    auto decoder = std::make_unique<AudioStream::Decoder>();
+    if (!decoder->open(_source, error)) return nullptr;
+    return std::unique_ptr<AudioStream>(new AudioStream(std::move(decoder)));
+}
+
+std::size_t AudioClip::bytes() const {
+    return _samples.capacity() * sizeof(float) + (_source.bytes ? _source.bytes->capacity() : 0);
 }
 
 namespace {
 
+// The whole sound of a decoder that has been opened, or null with the reason.
+SharedAudioClip decodeWhole(const MediaSource& source, AudioStream::Decoder& decoder, std::vector<float> samples,
+                            std::string& error, const std::function<bool()>& cancelled) {
+    if (decoder.seconds > 0 && decoder.seconds < 4 * 3600)
+        samples.reserve(static_cast<std::size_t>(decoder.seconds * AudioClip::kSampleRate + 1024) * decoder.channels);
+    if (!decoder.read(samples, SIZE_MAX, cancelled)) {
+        error = "cancelled";
+        return nullptr;
+    }
+    if (samples.empty()) {
+        error = decoder.broken ? "its sound cannot be decoded" : "its sound is empty";
+        return nullptr;
+    }
+    samples.shrink_to_fit();
+    return std::make_shared<AudioClip>(source.name, std::move(samples), decoder.channels);
+}
+
+}  // namespace
+
+SharedAudioClip decodeSoundTrack(const MediaSource& source, std::string& error,
+                                 const std::function<bool()>& cancelled) {
+    AudioStream::Decoder decoder;
+    if (!decoder.open(source, error)) return nullptr;
+    return decodeWhole(source, decoder, {}, error, cancelled);
+}
+
+namespace {
+
+// A long sound is only checked to decode: it is decoded again as it plays.
+SharedAudioClip decodeOrStream(const MediaSource& source, std::string& error) {
+    AudioStream::Decoder decoder;
+    if (!decoder.open(source, error)) return nullptr;
+    if (decoder.seconds < AudioClip::kStreamedFrom) return decodeWhole(source, decoder, {}, error, {});
+    std::vector<float> start;
+    decoder.read(start, AudioClip::kSampleRate / 10);
+    if (start.empty()) return decodeWhole(source, decoder, std::move(start), error, {});
+    auto frames = static_cast<std::size_t>(std::llround(decoder.seconds * AudioClip::kSampleRate));
+    return std::make_shared<AudioClip>(source.name, source, frames, decoder.channels);
+}
+
 SharedAudioClip decodeOrEmpty(const MediaSource& source) {
     std::string error;
-    if (auto clip = decodeSoundTrack(source, error)) return clip;
+    if (auto clip = decodeOrStream(source, error)) return clip;
     engineError("Sound \"{}\" cannot be read: {}", source.name, error);
     return std::make_shared<AudioClip>(source.name, std::vector<float>{}, 1);
 }

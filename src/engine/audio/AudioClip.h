@@ -7,19 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/MediaInput.h"
+
 namespace engine {
 
 class AudioClip;
+class AudioStream;
 using SharedAudioClip = std::shared_ptr<const AudioClip>;
 
-// A sound decoded once into float samples at the mixer's rate, interleaved, one or two channels. Decoding is safe on
-// any thread, so a loader can do it away from the app thread. A clip that could not be decoded is empty: it has its
-// name and no samples, and playing it is silent.
+// A sound at the mixer's rate, interleaved, one or two channels. A short one (a voice, an effect) is decoded once
+// into float samples; a long one (a piece of music) keeps only its encoded bytes and is decoded bit by bit as it
+// plays, since its samples would take tens of megabytes. Decoding is safe on any thread, so a loader can do it away
+// from the app thread. A clip that could not be decoded is empty: it has its name and no samples, and playing it is
+// silent.
 class AudioClip {
 public:
     static constexpr int kSampleRate = 48000;
+    // Sounds at least this long, in seconds, are decoded as they play.
+    static constexpr double kStreamedFrom = 20;
 
     AudioClip(std::string name, std::vector<float> samples, int channels);
+    // A clip decoded as it plays, of about `frames` sample frames.
+    AudioClip(std::string name, MediaSource source, std::size_t frames, int channels);
 
     // Any container and codec that FFmpeg reads (Ogg Vorbis or Opus, MP3, WAV, FLAC, the sound track of a video).
     static SharedAudioClip decode(std::string name, std::span<const std::uint8_t> bytes);
@@ -29,17 +38,45 @@ public:
     const std::string& name() const { return _name; }
     int channels() const { return _channels; }
     int frequency() const { return kSampleRate; }
-    // Sample frames: one sample of each channel.
-    std::size_t frames() const { return _channels ? _samples.size() / _channels : 0; }
+    // Sample frames: one sample of each channel. For a streamed clip, the length its container states.
+    std::size_t frames() const { return _frames; }
     double length() const { return static_cast<double>(frames()) / kSampleRate; }
     bool empty() const { return frames() == 0; }
-    // Interleaved, frames() × channels() values.
+    // Interleaved, frames() × channels() values; none for a streamed clip.
     const std::vector<float>& samples() const { return _samples; }
+
+    bool streamed() const { return !_source.empty(); }
+    // A decoder of a streamed clip from its start; null, with the reason in `error`, for a clip that is not streamed
+    // or whose bytes cannot be read.
+    std::unique_ptr<AudioStream> openStream(std::string& error) const;
+    // The memory that the clip holds: its samples, or its encoded bytes.
+    std::size_t bytes() const;
 
 private:
     std::string _name;
     std::vector<float> _samples;
+    MediaSource _source;
+    std::size_t _frames = 0;
     int _channels;
+};
+
+// Decodes a streamed clip in order, from its start. For the mixer, which keeps one for each voice of such a clip.
+class AudioStream {
+public:
+    ~AudioStream();
+    AudioStream(const AudioStream&) = delete;
+    AudioStream& operator=(const AudioStream&) = delete;
+
+    // Appends at least `frames` more sample frames to `out` (interleaved), fewer only at the end of the sound; false
+    // once nothing more comes.
+    bool read(std::vector<float>& out, std::size_t frames);
+
+    // The engine's decoder of one sound stream, which whole clips are decoded with too.
+    struct Decoder;
+    explicit AudioStream(std::unique_ptr<Decoder> decoder);
+
+private:
+    std::unique_ptr<Decoder> _decoder;
 };
 
 }  // namespace engine

@@ -12,11 +12,70 @@
 
 namespace engine {
 
+namespace {
+
+// Where a voice of a streamed clip is in its sound: a short stretch of decoded frames around the position, decoded
+// further as the position moves on, and decoded again from the start when it moves back (a loop, a seek).
+class StreamReader {
+public:
+    explicit StreamReader(SharedAudioClip clip) : _clip(std::move(clip)), _channels(_clip->channels()) { restart(); }
+
+    // The frame's samples (one or two) into `out`; false when it lies past the end of the sound, or nothing can be
+    // decoded.
+    bool frame(std::int64_t index, float* out) {
+        if (index < 0) return false;
+        if (index < _first) restart();
+        while (index >= _first + buffered()) {
+            if (!_stream || _ended) return false;
+            // What lies before the frame ahead of this one is not needed again.
+            auto drop = std::clamp<std::int64_t>(index - 1 - _first, 0, buffered());
+            _buffer.erase(_buffer.begin(), _buffer.begin() + drop * _channels);
+            _first += drop;
+            if (!_stream->read(_buffer, kChunk)) {
+                _ended = true;
+                _length = _first + buffered();
+            }
+        }
+        const float* at = _buffer.data() + (index - _first) * _channels;
+        out[0] = at[0];
+        out[1] = _channels == 2 ? at[1] : at[0];
+        return true;
+    }
+
+    // The number of frames the sound really has, once its end was reached; -1 before.
+    std::int64_t length() const { return _length; }
+
+private:
+    static constexpr std::size_t kChunk = 4096;
+
+    std::int64_t buffered() const { return static_cast<std::int64_t>(_buffer.size()) / _channels; }
+
+    void restart() {
+        std::string error;
+        _stream = _clip->openStream(error);
+        if (!_stream) logWarning("Sound \"{}\" cannot be played: {}", _clip->name(), error);
+        _buffer.clear();
+        _first = 0;
+        _ended = false;
+    }
+
+    SharedAudioClip _clip;
+    int _channels;
+    std::unique_ptr<AudioStream> _stream;
+    std::vector<float> _buffer;  // interleaved frames from `_first` on
+    std::int64_t _first = 0;
+    std::int64_t _length = -1;
+    bool _ended = false;
+};
+
+}  // namespace
+
 struct AudioMixer::Channel {
     struct Voice {
         VoiceId id = 0;
         SharedAudioClip clip;
-        double position = 0;  // in frames of the clip
+        std::unique_ptr<StreamReader> reader;  // for a streamed clip
+        double position = 0;                   // in frames of the clip
         float gain = 1;
         bool loop = false;
         bool paused = false;
@@ -75,8 +134,39 @@ void readHistory(const std::vector<float>& ring, std::size_t end, float* samples
     for (int i = 0; i < available; ++i) samples[missing + i] = ring[((start + i) % size) * 2 + channel];
 }
 
+// As renderVoice, for a streamed clip, whose true end is only known once it is reached.
+void renderStreamed(AudioMixer::Channel::Voice& voice, float pitch, float* out, int frames) {
+    StreamReader& reader = *voice.reader;
+    const double step = std::clamp(pitch, 0.01f, 4.f);
+    double pos = voice.position;
+    float a[2], b[2];
+    for (int i = 0; i < frames; ++i) {
+        auto i0 = static_cast<std::int64_t>(pos);
+        if (!reader.frame(i0, a)) {
+            std::int64_t length = reader.length();
+            if (!voice.loop || length <= 0) {
+                voice.finished = true;
+                break;
+            }
+            pos = std::fmod(pos, static_cast<double>(length));
+            i0 = static_cast<std::int64_t>(pos);
+            if (!reader.frame(i0, a)) {
+                voice.finished = true;
+                break;
+            }
+        }
+        auto frac = static_cast<float>(pos - static_cast<double>(i0));
+        if (frac == 0 || !reader.frame(i0 + 1, b)) b[0] = a[0], b[1] = a[1];
+        out[i * 2] += (a[0] + (b[0] - a[0]) * frac) * voice.gain;
+        out[i * 2 + 1] += (a[1] + (b[1] - a[1]) * frac) * voice.gain;
+        pos += step;
+    }
+    voice.position = pos;
+}
+
 // Adds one voice into a stereo block; marks it finished when a clip that does not loop runs out.
 void renderVoice(AudioMixer::Channel::Voice& voice, float pitch, float* out, int frames) {
+    if (voice.reader) return renderStreamed(voice, pitch, out, frames);
     const auto& clip = *voice.clip;
     const float* s = clip.samples().data();
     const auto n = static_cast<double>(clip.frames());
@@ -309,11 +399,20 @@ void AudioMixer::clearOutput(const ChannelHandle& channel) {
 
 AudioMixer::VoiceId AudioMixer::startVoice(const ChannelHandle& channel, SharedAudioClip clip, VoiceStart start) {
     if (!channel || !clip) return 0;
+    double position = std::max(0.0, start.offset) * kSampleRate;
+    std::unique_ptr<StreamReader> reader;
+    if (clip->streamed()) {
+        // Opened, and decoded up to where it starts, before the mix waits for it.
+        reader = std::make_unique<StreamReader>(clip);
+        float ignored[2];
+        reader->frame(static_cast<std::int64_t>(position), ignored);
+    }
     std::lock_guard lock(_mutex);
     if (!channel->open) return 0;
     Channel::Voice voice{.id = _nextVoice++,
                          .clip = std::move(clip),
-                         .position = std::max(0.0, start.offset) * kSampleRate,
+                         .reader = std::move(reader),
+                         .position = position,
                          .gain = std::max(0.f, start.gain),
                          .loop = start.loop,
                          .paused = start.paused,

@@ -149,6 +149,26 @@ bool decodeImage(std::string_view bytes, Bitmap& out, std::string& error) {
     return true;
 }
 
+std::optional<PixelSize> imageSize(std::string_view bytes) {
+    PixelSize size;
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) {
+        if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+        size = {static_cast<int>(std::min<std::uint32_t>(bigEndian32(bytes, 16), 1u << 30)),
+                static_cast<int>(std::min<std::uint32_t>(bigEndian32(bytes, 20), 1u << 30))};
+    } else if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP") {
+        WebPBitstreamFeatures features;
+        if (WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &features) !=
+            VP8_STATUS_OK)
+            return std::nullopt;
+        size = {features.width, features.height};
+    } else {
+        return std::nullopt;
+    }
+    std::string ignored;
+    if (!fitsLimits(size.width, size.height, ignored)) return std::nullopt;
+    return size;
+}
+
 void markOpaque(Bitmap& bitmap) {
     bitmap.opaque = !bitmap.pixels.empty();
     for (std::uint32_t pixel : bitmap.pixels)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ constexpr int kMaxDecodedSide = 16384;
 // Decodes a PNG or WebP file (of an animation, its first frame) into `out`. On failure returns false and says why in
 // `error`, leaving `out` empty.
 bool decodeImage(std::string_view bytes, Bitmap& out, std::string& error);
+
+// The size that `decodeImage` would give, read from the header alone; none for what it would refuse at once.
+std::optional<PixelSize> imageSize(std::string_view bytes);
 
 // Sets `bitmap.opaque` when no pixel is translucent.
 void markOpaque(Bitmap& bitmap);

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/gfx/BitmapCache.h"
 #include "engine/gfx/Blit.h"
 #include "engine/gfx/Compose.h"
@@ -19,9 +21,13 @@
 namespace engine {
 namespace {
 
-// What a frame of the app needs stays within these, with room for the next screen.
-constexpr std::size_t kTextureBudget = 64u << 20;
-constexpr std::size_t kBitmapBudget = 32u << 20;
+// The busiest frame of the app draws about 36 MB of textures, which it keeps whatever the budget; the budget is what
+// stays for the screens around it. The bitmaps are mostly decoded files, which textures are scaled from: the largest,
+// a portrait's body, takes 14 MB, and stays with the faces laid over it.
+constexpr std::size_t kTextureBudget = 32u << 20;
+constexpr std::size_t kBitmapBudget = 24u << 20;
+// Once this much was destroyed, the allocator is asked to give the pages it freed back.
+constexpr std::size_t kReleaseAfter = 8u << 20;
 constexpr int kLargestSide = 8192;
 
 struct Texture {
@@ -87,17 +93,21 @@ public:
     }
 
     std::size_t bytes() const { return _bytes; }
+    // The bytes destroyed since the last call.
+    std::size_t takeDestroyed() { return std::exchange(_destroyed, 0); }
 
 private:
     void erase(std::unordered_map<BitmapKey, Texture, BitmapKeyHash>::iterator it) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         _bytes -= it->second.bytes();
+        _destroyed += it->second.bytes();
         _ages.erase(it->second.age);
         _entries.erase(it);
     }
 
     std::size_t _budget;
     std::size_t _bytes = 0;
+    std::size_t _destroyed = 0;
     std::list<BitmapKey> _ages;
     std::unordered_map<BitmapKey, Texture, BitmapKeyHash> _entries;
 };
@@ -235,6 +245,13 @@ private:
         _queued = false;
         _target = nullptr;
         _textures.trim(_frame);
+        // A new screen's pictures push the last one's out in sizes of every kind, which leaves the heaps full of
+        // holes that no one gives back unless asked.
+        _destroyedSinceRelease += _textures.takeDestroyed();
+        if (_destroyedSinceRelease >= kReleaseAfter) {
+            _destroyedSinceRelease = 0;
+            releaseFreedMemory();
+        }
     }
 
     // The surface that the software renderer draws into, when its pixels are words that the blitter can write.
@@ -594,6 +611,7 @@ private:
     SDL_BlendMode _over{}, _add{};
     TextureCache _textures;
     BitmapCache _bitmaps;
+    std::size_t _destroyedSinceRelease = 0;
     std::vector<std::uint32_t> _straight;
 
     std::uint64_t _frame = 0;
