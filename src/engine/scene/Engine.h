@@ -146,8 +146,16 @@ private:
     void runAnimations();
     void runPosted();
     void destroyPending();
-    void forEachLiveComponent(const std::function<void(Component&)>& action);
+    // A component in the order of the frame steps: by execution order, then by creation.
+    struct Listed {
+        Ref<Component> component;
+        int order = 0;
+    };
+    void enlistCreated();
+    template <typename Step>
+    void runStep(std::vector<Listed>& list, bool Component::*done, Step step);
     void wakeSubtree(Object& object);
+    static void hitTree(const Object& object, DrawState state, Vec2 point, const Object*& hit);
     void tearDown(Object& object);
 
     EngineOptions _options;
@@ -167,7 +175,12 @@ private:
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;
 
-    std::vector<Ref<Component>> _components;  // in creation order; pruned as they die
+    // What Update and Animate visit; a component leaves a list when it dies or when its class turns out to leave
+    // the step as a plain Component has it. New components wait in `_created` until the next step begins, so that a
+    // step never sees its list change under it.
+    std::vector<Listed> _updaters;
+    std::vector<Listed> _animators;
+    std::vector<Listed> _created;
     std::vector<Ref<Component>> _toStart;
     std::vector<Ref<Object>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
