@@ -1,6 +1,8 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Painter.h"
@@ -338,8 +340,10 @@ void drawTree(const Object& object, DrawState state, Painter& painter) {
 
 }  // namespace
 
-// Walks like the draw pass and keeps the last object hit: the front-most.
-void Engine::hitTree(const Object& object, DrawState state, Vec2 point, const Object*& hit) {
+// Walks like the draw pass and keeps, for each point, the last object hit: the front-most. What the walk carries
+// down does not depend on the point, so one walk serves many.
+void Engine::hitTree(const Object& object, DrawState state, std::span<const Vec2> points,
+                     std::span<const Object*> hits) {
     if (!object.activeSelf() || object.destroyed()) return;
     state.transform = state.transform * object.transform.matrix();
     for (auto& c : object.components())
@@ -347,27 +351,31 @@ void Engine::hitTree(const Object& object, DrawState state, Vec2 point, const Ob
             c->Adjust(state);
             if (c->BlocksNothing()) state.hits = false;
         }
-    // Components whose class never takes a pointer are passed over, and the point is brought into the object's
-    // units only when one may.
+    // Components whose class never takes a pointer are passed over, and a point is brought into the object's units
+    // only when one may take it.
     auto mayHit = [](const std::unique_ptr<Component>& c) { return c->enabled() && !c->destroyed() && !c->_noHitTest; };
-    if (state.hits && state.clip.contains(point) &&
-        std::any_of(object.components().begin(), object.components().end(), mayHit)) {
-        Vec2 local = state.transform.inverse().apply(point);
-        for (auto& c : object.components())
-            if (mayHit(c) && c->HitTest(local)) {
-                hit = &object;
-                break;
-            }
+    if (state.hits && std::any_of(object.components().begin(), object.components().end(), mayHit)) {
+        std::optional<Affine> toLocal;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (!state.clip.contains(points[i])) continue;
+            if (!toLocal) toLocal = state.transform.inverse();
+            Vec2 local = toLocal->apply(points[i]);
+            for (auto& c : object.components())
+                if (mayHit(c) && c->HitTest(local)) {
+                    hits[i] = &object;
+                    break;
+                }
+        }
     }
     if (!object.sortChildrenByDepth) {
-        for (auto& child : object.children()) hitTree(*child, state, point, hit);
+        for (auto& child : object.children()) hitTree(*child, state, points, hits);
         return;
     }
     std::vector<const Object*> order;
     for (auto& child : object.children()) order.push_back(child.get());
     std::stable_sort(order.begin(), order.end(),
                      [](const Object* a, const Object* b) { return a->transform.z > b->transform.z; });
-    for (auto* child : order) hitTree(*child, state, point, hit);
+    for (auto* child : order) hitTree(*child, state, points, hits);
 }
 
 void Engine::draw(Painter& painter) const {
@@ -379,10 +387,17 @@ void Engine::draw(Painter& painter) const {
 }
 
 Object* Engine::hitTest(Vec2 point) const {
-    const Object* hit = nullptr;
-    for (auto* scene : _scenes->loaded()) hitTree(scene->root(), {}, point, hit);
-    hitTree(_scenes->persistent().root(), {}, point, hit);
-    return const_cast<Object*>(hit);
+    return hitTestEach({point}).front();
+}
+
+std::vector<Object*> Engine::hitTestEach(const std::vector<Vec2>& points) const {
+    std::vector<const Object*> hits(points.size(), nullptr);
+    for (auto* scene : _scenes->loaded()) hitTree(scene->root(), {}, points, hits);
+    hitTree(_scenes->persistent().root(), {}, points, hits);
+    std::vector<Object*> result;
+    result.reserve(hits.size());
+    for (auto* hit : hits) result.push_back(const_cast<Object*>(hit));
+    return result;
 }
 
 }  // namespace engine

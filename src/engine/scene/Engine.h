@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -111,6 +112,8 @@ public:
 
     // The front-most object under a canvas point that takes pointers, or null.
     Object* hitTest(Vec2 canvasPoint) const;
+    // The same for many points at once, in one walk of the scenes.
+    std::vector<Object*> hitTestEach(const std::vector<Vec2>& canvasPoints) const;
 
     void setSystemLayer(std::shared_ptr<SystemLayer> layer) { _systemLayer = std::move(layer); }
     SystemLayer* systemLayer() const { return _systemLayer.get(); }
@@ -155,7 +158,8 @@ private:
     template <typename Step>
     void runStep(std::vector<Listed>& list, bool Component::*done, Step step);
     void wakeSubtree(Object& object);
-    static void hitTree(const Object& object, DrawState state, Vec2 point, const Object*& hit);
+    static void hitTree(const Object& object, DrawState state, std::span<const Vec2> points,
+                        std::span<const Object*> hits);
     void tearDown(Object& object);
 
     EngineOptions _options;

@@ -294,6 +294,13 @@ TEST_F(LifecycleTest, SingleLoadReplacesOverlayTakesTouchesPersistentSurvives) {
         LoadMode::Additive);
     EXPECT_EQ(engine.hitTest({0, 0})->name(), "Panel");
     EXPECT_EQ(engine.hitTest({400, 0})->name(), "Background");
+    // Many points in one walk find what each finds alone.
+    auto each = engine.hitTestEach({{400, 0}, {0, 0}, {0, 2000}, {99, -99}});
+    ASSERT_EQ(each.size(), 4u);
+    EXPECT_EQ(each[0]->name(), "Background");
+    EXPECT_EQ(each[1]->name(), "Panel");
+    EXPECT_EQ(each[2], nullptr);
+    EXPECT_EQ(each[3]->name(), "Panel");
     EXPECT_EQ(engine.scenes().active()->name(), "First");
     engine.scenes().unload("Overlay");
     frames();
