@@ -142,9 +142,6 @@ AppHost::~AppHost() {
 engine::Engine& AppHost::engine() {
     return *_parts->engine;
 }
-const std::filesystem::path& AppHost::dataFolder() const {
-    return _parts->options.dataFolder;
-}
 
 void AppHost::start(const std::optional<std::string>& scene) {
     auto& e = engine();

@@ -31,7 +31,6 @@ public:
     ~AppHost();
 
     engine::Engine& engine();
-    const std::filesystem::path& dataFolder() const;
 
     // Loads the first scene, or the named one.
     void start(const std::optional<std::string>& scene = std::nullopt);

@@ -54,7 +54,6 @@ public:
     const GameRules& Rules() const { return kGameRules[static_cast<std::size_t>(index(GetGameId()))]; }
     // The partner's level, 0 to 50.
     int PartnerLevel() const;
-    bool TalkLoopRunning() const { return _talkLoop != 0; }
 
 protected:
     // A fresh status bound to the seats and a fresh phase table (through `phaseManager`).

@@ -33,7 +33,6 @@ template <typename Round>
 class RoundPhaseManager : public CardGamePhaseManager {
 public:
     explicit RoundPhaseManager(Round round) : _round(std::make_unique<Round>(std::move(round))) {}
-    const Round& GetRound() const { return *_round; }
 
 protected:
     std::unique_ptr<Round> _round;

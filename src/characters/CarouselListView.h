@@ -24,8 +24,6 @@ public:
     // Called with the item a swipe or a move settled on, when that is another than before.
     engine::Listeners<int> onSelectionChanged;
 
-    void SetTotalCount(int count) { _totalCount = count; }
-    int totalCount() const { return _totalCount; }
     float position() const { return _carousel ? _carousel->position() : 0; }
     bool loop() const { return _carousel && _carousel->loop; }
 
@@ -35,7 +33,6 @@ public:
         _carousel->scrollTo(index, duration, std::move(onComplete));
         onValueChanged.invoke(_carousel->position());
     }
-    void JumpTo(int index) { ScrollTo(index, 0); }
 
 protected:
     void Awake() override {
@@ -50,7 +47,6 @@ protected:
 
 private:
     engine::Ref<engine::Carousel> _carousel;
-    int _totalCount = 0;
 };
 
 // One cell of a list view: it shows the item it is handed, and looks the way its place along the view asks, from 0

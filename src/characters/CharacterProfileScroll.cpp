@@ -35,9 +35,7 @@ engine::Object& CharacterProfileScrollview::CellContainer() {
 }
 
 void CharacterProfileScrollview::UpdateData(std::vector<CharacterProfileData> items) {
-    int count = static_cast<int>(items.size());
     UpdateContents(std::move(items));
-    if (scroller) scroller->SetTotalCount(count);
 }
 
 void CharacterProfileScrollview::SelectCell(int index, bool animated) {

@@ -44,11 +44,7 @@ Window window(Object& root, float height, std::string title, const char* titleKe
     Node ribbon = banner(body, std::move(title), {.at = Vec2{0, height / 2 + 4}, .size = {620, 108}});
     // A title that the screen gives may be longer than the layout's: it stays on one line, smaller.
     Node words = ribbon.child("Text");
-    auto* text = words.get<engine::Text>();
-    engine::TextStyle style = text->style();
-    style.wrap = false;
-    style.overflow = engine::Overflow::Shrink;
-    text->setStyle(style);
+    oneLine(words);
     words->setName(titleKey);
     body.get<Flow>()->top = height / 2 - 110;
     return {body, group, height};
@@ -186,14 +182,14 @@ void monthGetPoint(Object& root) {
 }
 
 void museumGetPoint(Object& root) {
-    Window w = window(root, 640, "ポイント獲得");
+    Window w = window(root, 540, "ポイント獲得");
     iconLine(w.body, Icon::Coin, "Text1", "", "pt");
     words(w.body, "Text3", "", kNote, 60);
     button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));
 }
 
 void lounge(Object& root) {
-    Window w = window(root, 620, "ラウンジ");
+    Window w = window(root, 560, "ラウンジ");
     words(w.body, "Text1", "", {.size = 48, .color = theme::color::headingText, .weight = 800}, 70);
     words(w.body, "Text0", "との親密度が最大になりました。\nラウンジで特別なひとときを。", kNote, 110);
     button(w.body, primary("OK").named("OkButton").with(closes<DialogLoungeButtonOk>(w.group)), bottom(w, true));
@@ -279,7 +275,7 @@ void supremeConfirm(Object& root) {
 }
 
 void museumAd(Object& root) {
-    Window w = window(root, 600, "ミュージアム");
+    Window w = window(root, 460, "ミュージアム");
     words(w.body, "Note1", "動画を見てポイントを獲得しますか？", kNote);
     buttonRow(
         w.body,

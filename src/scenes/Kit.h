@@ -113,11 +113,15 @@ Main& screenMain(engine::Scene& scene, Args&&... args);
 Node step(Node canvas, std::string name);
 // A plain container with a group, its elements stacked from its top.
 Node group(Node parent, std::string name, Box box = {});
+// Sets the opacity of the object's group, for the tracks of clips that fade a group in or out.
+void groupAlpha(engine::Object& object, float alpha);
 
 // ----- Words
 
 // Words in a look; the height fits the words at the box's width (the parent's less its margins when not given).
 Node label(Node parent, std::string text, const theme::Look& look = theme::look::body, Box box = {});
+// Keeps a label's words on one line, smaller when they are long.
+void oneLine(Node label);
 // A screen's heading, between two gold flourishes.
 Node heading(Node parent, std::string text, Box box = {});
 // A wine ribbon with sparkles at its points, for names and announcements.

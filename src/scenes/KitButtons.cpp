@@ -29,10 +29,7 @@ Node button(Node parent, ButtonSpec spec, Box box) {
     if (!spec.label.empty()) {
         // The words keep clear of the lozenge's points.
         Node words = place(made, spec.labelName, {size.x - size.y * 0.9f, size.y - 16}, Vec2{0, 2});
-        engine::TextStyle style = theme::textStyle(wordsOn(spec.tone));
-        style.wrap = false;
-        style.overflow = engine::Overflow::Shrink;
-        words.add<engine::Text>(spec.label, style);
+        words.add<engine::Text>(spec.label, theme::oneLine(theme::textStyle(wordsOn(spec.tone))));
     }
     if (spec.setup) spec.setup(made);
     return made;

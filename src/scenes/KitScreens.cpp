@@ -128,4 +128,8 @@ Node group(Node parent, std::string name, Box box) {
     return made;
 }
 
+void groupAlpha(engine::Object& object, float alpha) {
+    if (auto* group = object.get<engine::CanvasGroup>()) group->alpha = alpha;
+}
+
 }  // namespace kit

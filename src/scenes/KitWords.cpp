@@ -45,6 +45,11 @@ Node label(Node parent, std::string text, const theme::Look& look, Box box) {
     return made;
 }
 
+void oneLine(Node label) {
+    auto* words = label.get<engine::Text>();
+    words->setStyle(theme::oneLine(words->style()));
+}
+
 Node heading(Node parent, std::string text, Box box) {
     Vec2 size = box.size.x > 0 ? box.size : Vec2{contentWidth(parent), 110};
     Node made = place(parent, "Heading", size, box.at);

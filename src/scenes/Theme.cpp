@@ -16,4 +16,10 @@ engine::TextStyle textStyle(const Look& look) {
     return style;
 }
 
+engine::TextStyle oneLine(engine::TextStyle style) {
+    style.wrap = false;
+    style.overflow = engine::Overflow::Shrink;
+    return style;
+}
+
 }  // namespace theme

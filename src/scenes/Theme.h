@@ -67,5 +67,7 @@ constexpr Look latin{.size = 30, .color = color::goldLight, .weight = 600, .font
 
 // The engine's text style for a look: centred vertically in its box, wrapping, Japanese lines broken at words.
 engine::TextStyle textStyle(const Look& look);
+// The style kept to one line, its words smaller when they are long.
+engine::TextStyle oneLine(engine::TextStyle style);
 
 }  // namespace theme

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <random>
 
 #include "TableTest.h"
@@ -70,6 +72,18 @@ TEST_F(CardTable, RandomPlayEndsEverySetAndPaysItsResults) {
         EXPECT_EQ(ActiveScene(), "GameCharacterSelectScene");
         EXPECT_EQ(AppSetting::appData->userPoint, kUserPoints + report.points);
     }
+}
+
+// A table whose time stops (a finger that waits without letting frames pass) is reported as standing still, not
+// played on until the set's own limit.
+TEST_F(CardTable, RandomPlayReportsATableThatStandsStill) {
+    Start(1, 20, 4);
+    std::mt19937 random(4);
+    auto frozen = Finger();
+    frozen.wait = [](double) {};
+    auto report = PlaySet(host->engine(), frozen, random, 100000);
+    EXPECT_EQ(report.error, fmt::format("the table stood still for {} seconds", kStallLimit));
+    EXPECT_LT(report.seconds, 2 * kStallLimit);
 }
 
 TEST_F(CardTable, TheResultComparesWholeHandsEvenWhenThePartnerMovedFirst) {

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "cardgame/cards/CardTap.h"
 #include "core/media/Resources.h"
 #include "core/state/AppData.h"
@@ -9,6 +11,7 @@
 #include "core/state/CharList.h"
 #include "core/state/CharUtil.h"
 #include "core/ui/DialogMain.h"
+#include "drive/Session.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/json/Json.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "scenes/Kit.h"
+#include "support/Touch.h"
 
 namespace table {
 
@@ -52,9 +56,14 @@ void TableTest::Start(int gameId, int level, std::uint32_t seed, std::set<std::s
     DialogMain::ResetProcessState();
     std::filesystem::remove_all(folder);
     host = std::make_unique<app::AppHost>(app::AppOptions{.dataFolder = folder, .seed = seed, .audioDevice = false});
-    auto& pictures = host->engine().scenes().persistent().root().addChild("Bundles");
-    pictures.setTag(std::string(BundleAssets::kManagerTag));
-    pictures.add<TestPictures>().missing = std::move(missing);
+    // Pictures of the table for a person to look at need the real ones.
+    if (std::getenv("MIRANOWA_SHOTS") && missing.empty()) {
+        drive::loadBundles(host->engine());
+    } else {
+        auto& pictures = host->engine().scenes().persistent().root().addChild("Bundles");
+        pictures.setTag(std::string(BundleAssets::kManagerTag));
+        pictures.add<TestPictures>().missing = std::move(missing);
+    }
 
     // The state that the start-up screens read from the store.
     auto characters = std::make_unique<CharListAsset::CharList>();
@@ -85,11 +94,7 @@ void TableTest::Seconds(double seconds) {
 }
 
 void TableTest::TapAt(engine::Vec2 canvas) {
-    auto& input = host->engine().input();
-    input.push({.kind = engine::InputEvent::PointerDown, .position = canvas});
-    Frames();
-    input.push({.kind = engine::InputEvent::PointerUp, .position = canvas});
-    Frames();
+    touch::tap(host->engine(), canvas, [this] { Frames(); });
 }
 
 engine::Object* TableTest::Find(std::string_view name) {

@@ -13,8 +13,7 @@
 #include "cardgame/unit/GameContoller.h"
 #include "core/state/AppData.h"
 #include "core/state/AppSetting.h"
-#include "engine/gfx/Painter.h"
-#include "engine/gfx/Renderer.h"
+#include "support/Shots.h"
 
 namespace gamesb {
 
@@ -55,14 +54,7 @@ CardGame::Finger GameTest::StrayFinger(std::mt19937& random) {
 }
 
 void GameTest::Shot(const std::string& file) {
-    const char* dir = std::getenv("MIRANOWA_SHOTS");
-    if (!dir) return;
-    engine::Painter painter;
-    host->engine().draw(painter);
-    auto renderer = engine::Renderer::offscreen({540, 960});
-    renderer->render(painter, host->engine().canvasSize());
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(engine::writePng(renderer->capture(), (std::filesystem::path(dir) / file).string()));
+    shots::take(host->engine(), file);
 }
 
 void GameTest::ShootStages(const std::string& prefix) {
@@ -95,6 +87,7 @@ std::string GameTest::PlaySetWithStrays(int gameId, int level, std::uint32_t see
     _dealtShot = _reverseShot = _resultShot = false;
     std::mt19937 random(seed);
     auto report = CardGame::PlaySet(host->engine(), StrayFinger(random), random, timeLimit);
+    lastSetSeconds = report.seconds;
     if (!report.error.empty()) return report.error;
     if (report.games != games || static_cast<int>(report.results.size()) != games)
         return fmt::format("{} games and {} results", report.games, report.results.size());

@@ -24,7 +24,8 @@ public:
     // While a set is played: the table dealt, in reverse, with its largest hand and at the result, once each.
     void ShootStages(const std::string& prefix);
 
-    std::string shotPrefix;  // set to take the stages' pictures during PlaySetWithStrays
+    double lastSetSeconds = 0;  // how long the last set of PlaySetWithStrays took on the table
+    std::string shotPrefix;     // set to take the stages' pictures during PlaySetWithStrays
 
 private:
     std::size_t _largest = 0;

@@ -3,6 +3,7 @@
 // Without the variable these tests are skipped; the games' own tests play a few sets each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -20,6 +21,11 @@ struct GameCase {
     double timeLimit;
 };
 
+// How a case shows in the test list.
+void PrintTo(const GameCase& c, std::ostream* out) {
+    *out << "game " << index(c.game);
+}
+
 class ManySeededSets : public GameTest, public testing::WithParamInterface<GameCase> {};
 
 TEST_P(ManySeededSets, EndWithEveryCardInOnePlaceAndPayTheirResults) {
@@ -29,26 +35,25 @@ TEST_P(ManySeededSets, EndWithEveryCardInOnePlaceAndPayTheirResults) {
     // Normal and reverse levels of all four games, level 0 and the level-50 draw.
     constexpr int kLevels[]{0, 1, 4, 5, 6, 7, 10, 11, 15, 20, 22, 25, 33, 35, 41, 43, 45, 48, 49, 50};
     auto c = GetParam();
-    int unended = 0;
-    for (int k = 0; k < count; ++k) {
+    // MIRANOWA_PLAY_FIRST shifts the seeds, so that the sets can be shared out between several processes.
+    const char* first = std::getenv("MIRANOWA_PLAY_FIRST");
+    const int from = first ? std::atoi(first) : 0;
+    double longest = 0, total = 0;
+    for (int k = from; k < from + count; ++k) {
         int level = kLevels[k % std::size(kLevels)];
         auto seed = static_cast<std::uint32_t>(1000 + k);
         auto error = PlaySetWithStrays(index(c.game), level, seed, c.games, c.timeLimit);
-        // PageOne under random play can fall into a split of the suits between the hands that goes round and
-        // round; such a set is counted, not failed, as long as no card was lost or doubled on the way.
-        if (c.game == GameId::PageOne && error.starts_with("the set did not end")) {
-            ++unended;
-            continue;
-        }
         ASSERT_EQ(error, "") << "level " << level << " seed " << seed;
+        longest = std::max(longest, lastSetSeconds);
+        total += lastSetSeconds;
     }
-    std::cout << count - unended << " of " << count << " sets ended\n";
-    EXPECT_LE(unended * 20, count) << "more than one set in 20 went on without end";
+    std::cout << count << " sets ended; on the table " << total / count << " s each on average, the longest " << longest
+              << " s\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ManySeededSets,
                          testing::Values(GameCase{GameId::Speed, 2, 1800}, GameCase{GameId::PigTail, 1, 1800},
-                                         GameCase{GameId::MemoryGame, 1, 1800}, GameCase{GameId::PageOne, 2, 7200}),
+                                         GameCase{GameId::MemoryGame, 1, 1800}, GameCase{GameId::PageOne, 2, 400000}),
                          [](const auto& info) { return std::to_string(index(info.param.game)); });
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "cardgame/cards/Card.h"
 #include "cardgame/cards/CardModel.h"
 #include "cardgame/cards/CardTap.h"
+#include "cardgame/table/CardGameCharacterUi.h"
+#include "cardgame/talk/CardGameTalkManager.h"
 #include "cardgames/memory/MemoryGame.h"
+#include "engine/text/Text.h"
 
 namespace gamesb {
 namespace {
@@ -83,6 +86,37 @@ TEST_F(MemoryGameTest, APairKeepsTheTurnAndAMissPassesIt) {
     EXPECT_EQ(Game()->field->FieldNumbers().size(), 18u);
     ASSERT_EQ(Game()->gameStatus->turnedPair.size(), 2u);
     EXPECT_EQ(Game()->gameStatus->GetTurnedSaveCards(*Game()->field), (std::vector{a, b}));
+}
+
+// The wind: a second's pause, the partner's line, three seconds more, then every card up for a moment one after the
+// other; the turns begin with every card down again and nothing remembered of what the wind showed.
+TEST_F(MemoryGameTest, TheWindShowsEveryCardOnceAndLeavesNothingRemembered) {
+    Start(index(GameId::MemoryGame), 12);
+    ASSERT_TRUE(Until([&] { return Phase(Game()) == PresidentPhase::DistributeCards; }, 60));
+    dynamic_cast<MemoryGameDistributeCardPhase*>(Game()->phaseManager->GetPhase(PresidentPhase::DistributeCards))
+        ->nextPhase = PresidentPhase::ShowMessage;
+    ASSERT_TRUE(Until([&] { return Phase(Game()) == PresidentPhase::ShowMessage; }, 1));
+    auto faces = [&] {
+        int up = 0;
+        for (auto& card : Game()->field->fieldCards) up += card->get<CardModel>()->IsFace();
+        return up;
+    };
+    auto* partner = Get<CardGameMainIkemenUi>();
+    auto* talk = Get<CardGameTalkManager>();
+    Seconds(1.2);
+    EXPECT_EQ(partner->talkMessageText->text(), talk->GetTlakData(TalkId::Wind).message);
+    EXPECT_EQ(faces(), 0);
+    // The first card turns at 4 s, the last at 5.9 s, each for 2.4 s, a flip lasting half a second.
+    Seconds(4.2 - 1.2);
+    EXPECT_EQ(faces(), 0) << "still turning";
+    Seconds(6.6 - 4.2);
+    EXPECT_EQ(faces(), 20);
+    Seconds(9.0 - 6.6);
+    EXPECT_EQ(faces(), 0);
+    EXPECT_EQ(Phase(Game()), PresidentPhase::ShowMessage) << "the turns begin 3.1 s after the last card turned";
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }, 0.3));
+    EXPECT_TRUE(Game()->gameStatus->turnedPair.empty());
+    EXPECT_TRUE(Game()->gameStatus->GetTurnedSaveCards(*Game()->field).empty());
 }
 
 }  // namespace

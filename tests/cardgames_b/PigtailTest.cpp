@@ -3,7 +3,10 @@
 #include "GameTest.h"
 #include "cardgame/cards/Card.h"
 #include "cardgame/cards/CardModel.h"
+#include "cardgame/table/CardGameCharacterUi.h"
+#include "cardgame/table/CardGameUiController.h"
 #include "cardgames/pigtail/PigtailManager.h"
+#include "engine/world/Camera.h"
 
 namespace gamesb {
 namespace {
@@ -35,6 +38,75 @@ TEST_F(PigtailGame, RandomSetsEndAndPayAcrossNormalAndReverseLevels) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " seed " << c.seed);
         EXPECT_EQ(PlaySetWithStrays(index(GameId::PigTail), c.level, c.seed, 1), "");
     }
+}
+
+// Pigtail's and President's side seats show their game's own back, the picture built into the app.
+TEST_F(PigtailGame, TheSideSeatsShowTheGamesBuiltInCardBack) {
+    struct Case {
+        GameId game;
+        std::string_view back;
+        bool right;
+    } const cases[]{{GameId::PigTail, "CardGame/6_Pigtail/game_trump_card_dull", false},
+                    {GameId::President, "CardGame/7_President/game_trump_card_millionaire", true}};
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << index(c.game));
+        Start(index(c.game), 10);
+        auto* ui = Get<CardGameUiController>();
+        ASSERT_TRUE(Until([&] { return ui->leftSubIkemenUi->object().activeSelf(); }, 5));
+        auto shown = [](CardGameSubIkemenUi* seat) { return seat->handCardImage->sprite; };
+        EXPECT_EQ(shown(ui->leftSubIkemenUi.get()).name(), c.back);
+        EXPECT_TRUE(shown(ui->leftSubIkemenUi.get()));
+        EXPECT_EQ(ui->rightSubIkemenUi->object().activeSelf(), c.right);
+        if (c.right) {
+            EXPECT_EQ(shown(ui->rightSubIkemenUi.get()).name(), c.back);
+        }
+    }
+}
+
+// The user's hand lies low on this table: with a hand of thirteen, for which the table draws back, the turn mark
+// still leaves the corners of its cards (where their numbers stand) to be read.
+TEST_F(PigtailGame, TheUsersTurnMarkLeavesTheHandsCornersClear) {
+    Start(index(GameId::PigTail), 10);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+    auto* user = User();
+    for (int i = 0; i < 13; ++i) {
+        auto card = Game()->field->fieldCards.back();
+        Game()->field->RemoveFieldCard(*card);
+        user->hand.push_back(card);
+    }
+    user->HandSetPosition();
+    Frames(2);
+    auto& mark = *user->playerUI->turnImage;
+    ASSERT_TRUE(mark.activeInHierarchy());
+    const auto at = mark.canvasPosition();
+    const auto half = mark.transform.size * 0.5f;
+    const auto toCanvas = Get<engine::Camera>()->worldToCanvas();
+    for (auto& card : user->GetHand()) {
+        const auto& t = card->transform;
+        for (engine::Vec2 corner : {engine::Vec2{t.position.x - t.size.x * 0.35f, t.position.y + t.size.y * 0.4f},
+                                    engine::Vec2{t.position.x + t.size.x * 0.35f, t.position.y - t.size.y * 0.4f}}) {
+            const auto p = toCanvas.apply(corner);
+            EXPECT_FALSE(std::abs(p.x - at.x) < half.x && std::abs(p.y - at.y) < half.y)
+                << "card " << CardGamePlayer::Model(card)->cardIndex << " at " << p.x << ", " << p.y;
+        }
+    }
+}
+
+// A card played while the circle is still being spread round lands on the pile and stays there.
+TEST_F(PigtailGame, ACardPlayedDuringTheDealStaysOnThePile) {
+    Start(index(GameId::PigTail), 10);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+    auto* user = User();
+    engine::Ref<engine::Object> last = Game()->field->fieldCards.back();
+    user->Select(*last);
+    user->DecideButtonAction();
+    ASSERT_TRUE(Until([&] { return user->IsDecided(); }, 5));
+    Seconds(2);
+    ASSERT_EQ(Game()->field->TrashNumbers(), std::vector{CardGamePlayer::Model(last)->cardIndex});
+    const auto pile = Game()->field->trashPos;
+    EXPECT_NEAR(last->transform.position.x, pile.x, 1e-3f);
+    EXPECT_NEAR(last->transform.position.y, pile.y, 1e-3f);
+    EXPECT_EQ(last->transform.rotation, 0);
 }
 
 TEST_F(PigtailGame, DealsTheTwentyFourLowCardsFaceDown) {

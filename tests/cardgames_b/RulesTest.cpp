@@ -8,6 +8,7 @@
 #include "cardgame/CardGameManager.h"
 #include "cardgame/EnemyAI.h"
 #include "cardgames/memory/MemoryRules.h"
+#include "cardgames/pageone/PageOneGame.h"
 #include "cardgames/pageone/PageOneRules.h"
 #include "cardgames/pigtail/PigtailRules.h"
 #include "cardgames/speed/SpeedRules.h"
@@ -191,6 +192,29 @@ TEST(PageOneRules, ThePartnerPlaysItsLastFittingCard) {
     EXPECT_EQ(PageOne::ChooseCard(hand, C(1)), C(13));
     EXPECT_EQ(PageOne::ChooseCard(hand, H(1)), H(9));
     EXPECT_EQ(PageOne::ChooseCard(hand, S(1)), std::nullopt);
+}
+
+// A hand of eight spreads 0.275 apart about its base; one too long for the span closes up evenly within it, about the
+// same middle, each card still nearer than the one before.
+TEST(PageOneRules, HandsSpreadThenCloseUpWithinTheirSpan) {
+    const engine::Vec3 base{0.5f, -2, 1};
+    struct Case {
+        int n;
+        float span, first, last;
+    } const cases[]{{8, 0, 0.5f - 1.1f, 0.5f + 0.825f},
+                    {8, 3.4f, 0.5f - 1.1f, 0.5f + 0.825f},
+                    {40, 0, 0.5f - 5.5f, 0.5f + 5.225f},
+                    {40, 3.4f, 0.3625f - 1.7f, 0.3625f + 1.7f}};
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " cards, span " << c.span);
+        auto first = PageOne::HandPosition(base, c.n, 0, c.span);
+        auto last = PageOne::HandPosition(base, c.n, c.n - 1, c.span);
+        EXPECT_NEAR(first.x, c.first, 1e-4);
+        EXPECT_NEAR(last.x, c.last, 1e-4);
+        EXPECT_FLOAT_EQ(last.y, -2);
+        EXPECT_NEAR(last.z, 1 - 0.2f * static_cast<float>(c.n - 1), 1e-4);
+    }
+    EXPECT_FLOAT_EQ(PageOne::HandPosition(base, 1, 0, 3.4f).x, 0.5f - 0.1375f);
 }
 
 }  // namespace

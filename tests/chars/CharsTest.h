@@ -33,6 +33,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "scenes/BuiltIns.h"
 #include "scenes/Scenes.h"
+#include "support/Shots.h"
+#include "support/Touch.h"
 
 #include "StandInScene.h"
 
@@ -156,10 +158,7 @@ public:
     }
 
     void tap(engine::Vec2 at) {
-        engine.input().push({.kind = engine::InputEvent::PointerDown, .position = at});
-        frames();
-        engine.input().push({.kind = engine::InputEvent::PointerUp, .position = at});
-        frames();
+        touch::tap(engine, at, [this] { frames(); });
     }
     // Taps the middle of a named object, as a finger would: whatever lies in front takes it.
     void tap(std::string_view name) {
@@ -172,15 +171,8 @@ public:
 
     // A 540 by 960 picture of the screen, written where the shots go.
     engine::Bitmap shot(const std::string& file) {
-        engine::Painter painter;
-        engine.draw(painter);
-        auto renderer = engine::Renderer::offscreen({540, 960});
-        renderer->render(painter, engine.canvasSize());
-        engine::Bitmap picture = renderer->capture();
-        const char* dir = std::getenv("MIRANOWA_SHOTS");
-        auto out = fs::path(dir ? dir : ::testing::TempDir());
-        fs::create_directories(out);
-        EXPECT_TRUE(engine::writePng(picture, (out / file).string()));
+        engine::Bitmap picture = shots::picture(engine);
+        shots::keep(picture, shots::folder().value_or(::testing::TempDir()), file);
         return picture;
     }
 

@@ -11,12 +11,12 @@
 #include "core/state/AppSetting.h"
 #include "core/ui/DialogMain.h"
 #include "engine/base/Log.h"
-#include "engine/gfx/Painter.h"
-#include "engine/gfx/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "scenes/BuiltIns.h"
+#include "support/Shots.h"
+#include "support/Touch.h"
 
 namespace coreui {
 
@@ -56,10 +56,7 @@ protected:
     engine::Object* find(std::string_view name) { return engine.scenes().find(name); }
 
     void tap(engine::Vec2 at) {
-        engine.input().push({.kind = engine::InputEvent::PointerDown, .position = at});
-        frames();
-        engine.input().push({.kind = engine::InputEvent::PointerUp, .position = at});
-        frames();
+        touch::tap(engine, at, [this] { frames(); });
     }
     // Taps the middle of a named object.
     void tap(std::string_view name) {
@@ -70,15 +67,8 @@ protected:
 
     // A 540 by 960 picture of the screen, written where the shots go.
     engine::Bitmap shot(const std::string& file) {
-        engine::Painter painter;
-        engine.draw(painter);
-        auto renderer = engine::Renderer::offscreen({540, 960});
-        renderer->render(painter, engine.canvasSize());
-        engine::Bitmap picture = renderer->capture();
-        const char* dir = std::getenv("MIRANOWA_SHOTS");
-        auto folder = std::filesystem::path(dir ? dir : ::testing::TempDir());
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(engine::writePng(picture, (folder / file).string()));
+        engine::Bitmap picture = shots::picture(engine);
+        shots::keep(picture, shots::folder().value_or(::testing::TempDir()), file);
         return picture;
     }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
+#include "readings/result/BundleImage.h"
 
 namespace coreui {
 namespace {
@@ -388,6 +389,29 @@ TEST_F(DeveloperToolsTest, AControllerUpdatesOnlyOnceStarted) {
     EXPECT_EQ(controller.initialised, 1);
     frames(3);
     EXPECT_EQ(controller.updated, 3);
+}
+
+// A picture still on its way draws nothing, not even in the frame in which its object first shows: that
+// frame would otherwise show a white sheet where the picture goes.
+TEST_F(CoreUiTest, APictureOnItsWayDrawsNothingWhenItsObjectShows) {
+    engine::Object* late = nullptr;
+    define("Late", [&late](engine::Scene& scene) {
+        auto& sheet = scene.root().addChild("Sheet");
+        sheet.transform.size = {1080, 1920};
+        sheet.add<engine::Image>().color = engine::Color::rgb(0x102030);
+        late = &sheet.addChild("Late");
+        late->transform.size = {1080, 1920};
+        late->add<engine::Image>().raycastTarget = false;
+        late->add<BundleImage>();
+        late->setActive(false);
+    });
+    load("Late");
+    ASSERT_NE(late, nullptr);
+    late->setActive(true);
+    engine::Bitmap picture = shot("picture-on-its-way.png");
+    std::uint32_t middle = picture.row(480)[270];
+    EXPECT_NE(middle & 0xFFFFFFu, 0xFFFFFFu) << std::hex << middle;
+    EXPECT_EQ(late->get<engine::Image>()->color.a, 0.f);
 }
 
 }  // namespace

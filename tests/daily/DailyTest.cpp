@@ -13,11 +13,11 @@
 #include "core/state/AppSetting.h"
 #include "core/ui/DialogMain.h"
 #include "engine/base/Log.h"
-#include "engine/gfx/Painter.h"
-#include "engine/gfx/Renderer.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/Shots.h"
+#include "support/Touch.h"
 
 namespace daily {
 
@@ -195,22 +195,11 @@ void DailyTest::Tap(std::string_view name) {
 }
 
 void DailyTest::TapAt(engine::Vec2 canvas) {
-    auto& input = host->engine().input();
-    input.push({.kind = engine::InputEvent::PointerDown, .position = canvas});
-    Frames();
-    input.push({.kind = engine::InputEvent::PointerUp, .position = canvas});
-    Frames();
+    touch::tap(host->engine(), canvas, [this] { Frames(); });
 }
 
 void DailyTest::Shot(const std::string& file) {
-    const char* dir = std::getenv("MIRANOWA_SHOTS");
-    if (!dir) return;
-    engine::Painter painter;
-    host->engine().draw(painter);
-    auto renderer = engine::Renderer::offscreen({540, 960});
-    renderer->render(painter, host->engine().canvasSize());
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(engine::writePng(renderer->capture(), (std::filesystem::path(dir) / file).string()));
+    shots::take(host->engine(), file);
 }
 
 void DailyTest::Network(bool on) {

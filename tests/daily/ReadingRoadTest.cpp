@@ -3,6 +3,8 @@
 #include "DailyTest.h"
 #include "core/state/AppSetting.h"
 #include "engine/base/Ref.h"
+#include "engine/gfx/Painter.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -79,6 +81,37 @@ TEST_F(ReadingRoadTest, ATouchDuringTheVideoTurnsTheCardAtOnce) {
     EXPECT_TRUE(Shown("FortuneObject/Canvas2"));
     EXPECT_FALSE(Shown("CardImagePanel_on"));
     EXPECT_FALSE(Shown("BlackPanel_on"));
+}
+
+// Under the teller's round portrait the panel shows, at every window size: the portrait behind the ring once let a
+// thread of itself through along the ring's lower edge.
+TEST_F(ReadingRoadTest, NothingOfTheTellersPortraitShowsBelowItsRing) {
+    Draw();
+    for (int i = 0; i < 300 && Video().isPlaying(); ++i) Frames();
+    Seconds(12);
+    ASSERT_TRUE(Shown("FortuneObject/Canvas3"));
+    auto* cameo = Find("TellerBlock/Panel/Cameo");
+    ASSERT_NE(cameo, nullptr);
+    engine::Vec2 centre = cameo->canvasPosition();
+    constexpr float kRingHalf = 95;  // half the ring's side on the canvas
+    engine::Painter painter;
+    host->engine().draw(painter);
+    for (int width : {405, 540, 600, 720}) {
+        SCOPED_TRACE(width);
+        float scale = width / 1080.f;
+        auto renderer = engine::Renderer::offscreen({width, width * 16 / 9});
+        renderer->render(painter, host->engine().canvasSize());
+        engine::Bitmap picture = renderer->capture();
+        // The rows from just below the ring's gold down to the foot of its square, across the middle of the ring.
+        int top = static_cast<int>((960 - centre.y + kRingHalf - 2.5f) * scale);
+        int bottom = static_cast<int>((960 - centre.y + kRingHalf + 1) * scale + 1);
+        int left = static_cast<int>((540 + centre.x - 60) * scale),
+            right = static_cast<int>((540 + centre.x + 60) * scale);
+        int dark = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) dark += ((picture.row(y)[x] >> 16) & 0xFF) < 150;
+        EXPECT_EQ(dark, 0) << "rows " << top << " to " << bottom;
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "engine/text/Text.h"
 #include "scenes/BuiltIns.h"
 #include "scenes/Scenes.h"
+#include "support/Touch.h"
 
 namespace gameroomtest {
 
@@ -129,10 +130,7 @@ protected:
     }
 
     void tapAt(engine::Vec2 at) {
-        engine->input().push({.kind = engine::InputEvent::PointerDown, .position = at});
-        frames();
-        engine->input().push({.kind = engine::InputEvent::PointerUp, .position = at});
-        frames();
+        touch::tap(*engine, at, [this] { frames(); });
     }
     // A tap at the middle of a named object, as a finger would do it; what covers it takes the tap.
     void tap(std::string_view name) {

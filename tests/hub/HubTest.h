@@ -25,6 +25,7 @@
 #include "home/hub/TopMenuMain.h"
 #include "scenes/BuiltIns.h"
 #include "scenes/Scenes.h"
+#include "support/Touch.h"
 
 namespace hubtest {
 
@@ -106,11 +107,7 @@ protected:
     void tap(std::string_view name) {
         auto* target = find(name);
         ASSERT_NE(target, nullptr) << name;
-        engine::Vec2 at = target->canvasPosition();
-        engine->input().push({.kind = engine::InputEvent::PointerDown, .position = at});
-        frames();
-        engine->input().push({.kind = engine::InputEvent::PointerUp, .position = at});
-        frames();
+        touch::tap(*engine, target->canvasPosition(), [this] { frames(); });
     }
 
     // The text of an object of the open dialog; empty without a dialog or such an object.

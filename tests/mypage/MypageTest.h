@@ -19,8 +19,6 @@
 #include "core/ui/DialogMain.h"
 #include "drive/StoredUser.h"
 #include "engine/base/Log.h"
-#include "engine/gfx/Painter.h"
-#include "engine/gfx/Renderer.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
@@ -29,6 +27,8 @@
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
 #include "home/hub/TopMenuMain.h"
+#include "support/Shots.h"
+#include "support/Touch.h"
 
 namespace mypage {
 
@@ -134,12 +134,7 @@ protected:
     void Tap(std::string_view name) {
         auto* target = Find(name);
         ASSERT_NE(target, nullptr) << name;
-        auto& input = host->engine().input();
-        engine::Vec2 at = target->canvasPosition();
-        input.push({.kind = engine::InputEvent::PointerDown, .position = at});
-        Frames();
-        input.push({.kind = engine::InputEvent::PointerUp, .position = at});
-        Frames();
+        touch::tap(host->engine(), target->canvasPosition(), [this] { Frames(); });
     }
     // Replaces what a field holds, as a user who cleared it and typed would.
     void Type(std::string_view field, std::string text) {
@@ -159,16 +154,7 @@ protected:
     }
 
     // Writes a 540 x 960 picture of the screen where MIRANOWA_SHOTS says, when it says.
-    void Shot(const std::string& file) {
-        const char* dir = std::getenv("MIRANOWA_SHOTS");
-        if (!dir) return;
-        engine::Painter painter;
-        host->engine().draw(painter);
-        auto renderer = engine::Renderer::offscreen({540, 960});
-        renderer->render(painter, host->engine().canvasSize());
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::writePng(renderer->capture(), (std::filesystem::path(dir) / file).string()));
-    }
+    void Shot(const std::string& file) { shots::take(host->engine(), file); }
 
     std::filesystem::path folder;
     std::unique_ptr<app::AppHost> host;

@@ -171,6 +171,12 @@ TEST_F(PremiumPiecesTest, TheBookRevealsEachPageOnce) {
     Seconds(0.3);
     EXPECT_FALSE(book.activeSelf());
     EXPECT_TRUE(Panel("SupremeStep7").activeSelf());
+    // The panel of the man who read it names him.
+    Frames(1);
+    ASSERT_NE(Panel("SupremeStep7").findDeep("TellerName"), nullptr);
+    EXPECT_EQ(Words(*Panel("SupremeStep7").findDeep("TellerName")),
+              AppSetting::charList->GetCharData(AppSetting::mainCharId).name);
+    EXPECT_FALSE(AppSetting::charList->GetCharData(AppSetting::mainCharId).name.empty());
     // The timed panels pass by themselves: 4 s, then 6 s.
     Seconds(4.1);
     EXPECT_TRUE(Panel("SupremeStep8").activeSelf());

@@ -5,6 +5,7 @@
 #include "core/ui/DialogMain.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/RewardedAd.h"
+#include "home/hub/SceneEntry.h"
 #include "readings/month/FortuneMonthMain.h"
 
 namespace readings2 {
@@ -66,11 +67,29 @@ TEST_F(MonthReadingTest, TheHubsBadgeKnowsTheMonthsPlay) {
         Store(user, Characters());
         Open("TopMenuScene");
         EXPECT_EQ(Shown("MonthButton/MonthOpen"), c.open);
+        EXPECT_EQ(Shown("MonthButton/MonthOpen/OpenTag"), c.open);
         EXPECT_EQ(Shown("MonthButton/Picture"), !c.open);
         if (c.open) {
             EXPECT_EQ(Picture("MonthButton/MonthOpen"), "uranai_month_03");
         }
     }
+}
+
+// Past the first days the badge is unlit but nothing on it reads as locked, and a press opens the reading.
+TEST_F(MonthReadingTest, TheUnlitBadgeStillOpensTheReading) {
+    At(2027, 3, 17, 10);
+    Store(User(), Characters());
+    Open("TopMenuScene");
+    Seconds(3);
+    EXPECT_FALSE(Shown("MonthButton/MonthOpen"));
+    EXPECT_FALSE(Shown("MonthButton/Locked"));
+    EXPECT_EQ(Picture("MonthButton/Picture"), "uranai_month_closed");
+    auto* entry = Find("MonthButton")->get<SceneEntry>();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->open());
+    entry->OnClick();
+    Seconds(4);
+    EXPECT_TRUE(InScene("FortuneMonthScene"));
 }
 
 TEST_F(MonthReadingTest, TheAdvertisementPaysItsTicketsAndTheResultMarksTheMonth) {

@@ -57,8 +57,11 @@ TEST_F(TomorrowReadingTest, TheReadingForTomorrowIsPaidAndKeptUntilItsDay) {
     Store(User(), Characters());
     Open("FortuneTomorrowScene");
     ASSERT_TRUE(Shown("DrawButton"));
-    Tap("DrawButton");
-    Tap("DrawButton");
+    // A second press before the answer comes does nothing more; it is made at once, as the answer from the service
+    // may already have taken the button away by the next frame.
+    auto* draw = Find("DrawButton")->get<engine::Button>();
+    draw->onClick.invoke();
+    draw->onClick.invoke();
     Frames(3);
     ASSERT_TRUE(Script().paid());
     EXPECT_TRUE(Stored().status);

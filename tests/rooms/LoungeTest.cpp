@@ -8,6 +8,8 @@
 #include "characters/rooms/LoungeLove.h"
 #include "core/state/CharUtil.h"
 #include "engine/motion/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -191,6 +193,78 @@ TEST_F(LoungeTest, TheBlackMaskFadesInOnEachEntryButNotOnTheWayBackFromTheLine) 
     seconds(1.2);
     ASSERT_TRUE(shown("Love1"));
     EXPECT_LT(mask.currentState().normalizedTime, 1) << "the mask plays again after the back button";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoungeTest, NineTouchesOnlyBringTheHintAndTheTenthMovesOn) {
+    visitPartner(6, 10, 10);
+    tap("CharButton");
+    seconds(1.5);
+    ASSERT_TRUE(shown("Love1"));
+    for (int i = 0; i < 9; ++i) tap("TouchArea");
+    EXPECT_FALSE(shown("TouchMe"));
+    seconds(15.2);
+    EXPECT_TRUE(shown("TouchMe")) << "fifteen seconds after the last touch";
+    ASSERT_TRUE(shown("Love1"));
+    EXPECT_FALSE(shown("Love2"));
+    tap("TouchArea");
+    EXPECT_TRUE(shown("Love2")) << "the tenth touch moves on at the next frame";
+    EXPECT_FALSE(shown("Love1"));
+}
+
+TEST_F(LoungeTest, TheSmallFigureHopsOnceATouchUntilItShowsAgain) {
+    visitPartner(6, 10, 10);
+    engine::Object* figure = find("SdChar");
+    ASSERT_NE(figure, nullptr);
+    auto& hop = *figure->get<engine::Animator>();
+    auto& press = *figure->get<engine::Button>();
+    EXPECT_FALSE(hop.enabled());
+    tap("SdChar");
+    ASSERT_TRUE(hop.enabled());
+    seconds(0.3);
+    float played = hop.currentState().normalizedTime;
+    EXPECT_GT(played, 0.3f);
+    tap("SdChar");
+    EXPECT_GT(hop.currentState().normalizedTime, played) << "a second touch does not start the hop again";
+    EXPECT_FALSE(press.interactable);
+
+    // Through the love mode and back, the figure takes a touch again.
+    tap("CharButton");
+    seconds(1.5);
+    tap("LoveBackButton");
+    seconds(1.5);
+    ASSERT_TRUE(shown("Step1"));
+    EXPECT_TRUE(press.interactable);
+    EXPECT_FALSE(hop.enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoungeTest, AnotherMansWordsShowFromTheTopWhereverTheLastListWasScrolled) {
+    openBook(2, 40, 1);
+    auto* view = find("BookTab/ScrollView");
+    ASSERT_NE(view, nullptr);
+    view->get<engine::ScrollView>()->setVerticalNormalizedPosition(0);
+    frames(3);
+    // A man at level 0, all of whose rows are locked and short.
+    AppSetting::selectCharId = 9;
+    frames(3);
+    auto looks = rows();
+    ASSERT_EQ(looks.size(), 21u);
+    float top = view->canvasPosition().y + view->transform.size.y / 2;
+    float bottom = top - view->transform.size.y;
+    int inside = 0;
+    for (auto& row : find("Rows")->children()) {
+        if (row->destroyed()) continue;
+        float y = row->canvasPosition().y;
+        if (y < top && y > bottom) ++inside;
+    }
+    EXPECT_GE(inside, 3) << "the new list shows in the view";
 }
 
 }  // namespace

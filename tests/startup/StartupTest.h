@@ -25,6 +25,7 @@
 #include "engine/text/Text.h"
 #include "scenes/BuiltIns.h"
 #include "scenes/Scenes.h"
+#include "support/Touch.h"
 
 namespace startuptest {
 
@@ -127,10 +128,7 @@ protected:
     engine::Object* findAny(std::string_view name) { return engine.scenes().active()->root().findDeep(name); }
 
     void tap(engine::Vec2 at) {
-        engine.input().push({.kind = engine::InputEvent::PointerDown, .position = at});
-        frames();
-        engine.input().push({.kind = engine::InputEvent::PointerUp, .position = at});
-        frames();
+        touch::tap(engine, at, [this] { frames(); });
     }
     void tap(std::string_view name) {
         auto* target = find(name);

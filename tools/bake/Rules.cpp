@@ -397,6 +397,7 @@ private:
                                                      static_cast<float>(card.height), {0, 0, 0, 0});
                          outputs.push_back(std::move(output));
                      }
+                     if (!card.resource.empty()) outputs.push_back(shop.put(kResources, card.resource + ".webp", webp));
                  }
                  return outputs;
              }});

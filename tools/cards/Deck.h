@@ -11,6 +11,7 @@ struct Picture {
     std::string name;                  // the sprite name the app looks it up by
     std::vector<std::string> aliases;  // other names the app asks for the same picture by
     std::string bundle;                // where the app looks for it
+    std::string resource;              // a built-in resource path it is also read from, or empty
     double width = 0;
     double height = 0;
     std::string svg;

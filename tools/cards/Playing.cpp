@@ -250,11 +250,12 @@ std::vector<Back> readBacks(const std::filesystem::path& file, Faults& faults, M
     for (const toml::node& node : *list) {
         const toml::table* t = node.as_table();
         if (!t) continue;
-        reader.onlyKeys(*t, {"name", "game", "colours", "shapes"}, "a back");
+        reader.onlyKeys(*t, {"name", "game", "resource", "colours", "shapes"}, "a back");
         Back b;
         b.file = file;
         b.name = (*t)["name"].value_or(std::string());
         b.game = (*t)["game"].value_or(std::string());
+        b.resource = (*t)["resource"].value_or(std::string());
         if (b.name.empty()) {
             reader.fault(int(t->source().begin.line), "a back needs its name");
             continue;
@@ -310,6 +311,7 @@ Picture drawBack(const Back& back, const Motifs& motifs, const Library& library,
     for (const std::string& f : canvas.faults()) faults.add({}, 0, f);
     return {.name = back.name,
             .bundle = "CardGame",
+            .resource = back.resource,
             .width = kPlayingWidth,
             .height = kPlayingHeight,
             .svg = canvas.document()};

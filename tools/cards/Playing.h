@@ -36,6 +36,7 @@ struct FaceBook {
 struct Back {
     std::string name;  // its sprite name
     std::string game;
+    std::string resource;  // the built-in resource the app also reads it from, or empty
     std::vector<PaintEntry> paints;
     Shapes shapes;
     std::filesystem::path file;

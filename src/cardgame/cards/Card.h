@@ -16,7 +16,7 @@ inline constexpr std::array<int, 14> kCardNumber{2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
 inline constexpr std::array<std::string_view, 4> kSuit{"ハート", "ダイア", "クラブ", "スペード"};
 
 inline constexpr bool IsJocker(int card) {
-    return card > 51;
+    return card >= kJokerFirst;
 }
 // 1 for an ace, 11 to 13 for the faces, 14 for a joker.
 inline constexpr int Number(int card) {

@@ -23,7 +23,6 @@ public:
 
     // Stops a flip in progress and starts this one; `cardIndex` -1 ends face down, else face up as that card.
     void FlipCard(engine::Sprite startImage, engine::Sprite endImage, int cardIndex);
-    bool IsFlipping() const { return _routine != 0; }
 
 protected:
     void Awake() override;

@@ -10,7 +10,6 @@
 class CardMover : public engine::Component {
 public:
     static void MoveTo(engine::Object& card, engine::Vec3 target, float duration);
-    bool IsMoving() const { return _routine != 0; }
     engine::Vec3 Target() const { return _target; }
 
 private:

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
+#include "cardgame/CardGameManager.h"
 #include "cardgame/ICardGameManager.h"
 #include "cardgame/table/CardGameResultController.h"
 #include "cardgame/unit/GameContoller.h"
@@ -62,14 +64,39 @@ PlayReport PlaySet(engine::Engine& engine, const Finger& finger, std::mt19937& r
     int pointsOwed = 0;
     std::vector<GameResult> results;
     double played = 0;
+    // What the table looked like when it last changed, and when that was.
+    std::vector<CardPlace> lastPlaces;
+    int lastGame = -1;
+    auto phase = [&] {
+        auto* manager = dynamic_cast<CardGameManager*>(table->CurrentManager());
+        return manager && manager->phaseManager ? static_cast<int>(manager->phaseManager->GetCurrentPhase()) : -1;
+    };
+    int lastPhase = -1;
+    double lastChange = 0;
 
     while (table && !table->unitManager->isOnece) {
+        report.seconds = played;
         if (played > timeLimit) {
             report.error = fmt::format("the set did not end within {} seconds", timeLimit);
             return report;
         }
         if (auto fault = checkPlaces(*playable); !fault.empty()) {
             report.error = fault;
+            return report;
+        }
+        auto places = playable->CardPlaces();
+        const int game = table->unitManager->currentGameCounter;
+        const int now = phase();
+        const bool moved = game != lastGame || now != lastPhase || places.size() != lastPlaces.size() ||
+                           !std::equal(places.begin(), places.end(), lastPlaces.begin(),
+                                       [](auto& a, auto& b) { return a.place == b.place && a.cards == b.cards; });
+        if (moved) {
+            lastPlaces = std::move(places);
+            lastGame = game;
+            lastPhase = now;
+            lastChange = played;
+        } else if (played - lastChange > kStallLimit) {
+            report.error = fmt::format("the table stood still for {} seconds", kStallLimit);
             return report;
         }
         results = rewards->results;
@@ -99,6 +126,7 @@ PlayReport PlaySet(engine::Engine& engine, const Finger& finger, std::mt19937& r
             return report;
         }
     }
+    report.seconds = played;
     // The frame that ends the unit also pays it.
     if (table) {
         results = rewards->results;

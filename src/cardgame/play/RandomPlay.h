@@ -44,10 +44,14 @@ struct PlayReport {
     int games = 0;
     int points = 0;  // what the unit paid the user
     std::vector<int> results;
+    double seconds = 0;  // the time the set took on the table
 };
 
 // Plays the set on the card table to its end with random legal taps, checking after every step that each card
-// lies in exactly one place, that the set ends in bounded time, and that the payout matches the results.
+// lies in exactly one place, that the table never stands still (no card moves, no phase changes and no game
+// begins for `kStallLimit` seconds), that the set ends within `timeLimit` seconds, and that the payout matches the
+// results.
+inline constexpr double kStallLimit = 600;
 PlayReport PlaySet(engine::Engine& engine, const Finger& finger, std::mt19937& random, double timeLimit = 1800);
 
 }  // namespace CardGame

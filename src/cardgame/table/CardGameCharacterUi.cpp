@@ -147,6 +147,10 @@ void CardGameUserButton::ButtonSetInteractable(bool interactable) {
 
 void CardGameUserUi::SetUpUi(int gameId) {
     CardGameCharacterUi::SetUpUi(gameId);
+    if (!turnImage) return;
+    if (!_turnImageHome) _turnImageHome = turnImage->transform.position;
+    auto moved = turnImageAt.find(static_cast<GameId>(gameId));
+    turnImage->transform.position = moved != turnImageAt.end() ? moved->second : *_turnImageHome;
 }
 
 void CardGameUserUi::RegisterButton(UserButtonId id, UserButtonPosition position, const std::string& buttonText,

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,8 @@ public:
     engine::Ref<CardGameUserButton> rightBottonButton;
     engine::Ref<engine::Object> pageOneIcon;
     std::map<UserButtonId, engine::Ref<CardGameUserButton>> userButtons;
+    // Where the turn mark stands in a game whose hand lies over its usual place; the usual place elsewhere.
+    std::map<GameId, engine::Vec2> turnImageAt;
 
     void SetUpUi(int gameId) override;
     // Refused with a log line when the id is already registered: the first registration of a unit stays.
@@ -142,6 +145,9 @@ public:
     engine::Ref<CardGameUserButton>& Slot(UserButtonPosition position);
     // The registered buttons that a press would work on now.
     std::vector<engine::Object*> InteractableButtons() const;
+
+private:
+    std::optional<engine::Vec2> _turnImageHome;
 };
 
 }  // namespace CardGame

@@ -57,7 +57,7 @@ int MemoryGameAI::WindowPick(std::span<const int> fieldCards, std::span<const in
     std::vector<int> seen;
     if (second) seen.push_back(Card::Number(selectedCards[0]));
     int count = static_cast<int>(saved.size());
-    int start = oneOpen ? 0 : std::max(0, count - 1 - LevelEntry(kNormalDepth, level));
+    int start = oneOpen ? 0 : std::max(0, count - 1 - LevelEntry(normalAIList, level));
     std::optional<int> pairNumber;
     for (int i = count - 1; i >= start; --i) {
         int n = Card::Number(saved[i]);
@@ -78,7 +78,7 @@ int MemoryGameAI::SelectCard(std::span<const int> fieldCards, std::span<const in
     if (selectedCards.size() > 1) selectedCards.clear();
     bool second = !selectedCards.empty();
     if (!reverse) return WindowPick(fieldCards, saved, false, random);
-    switch (LevelEntry(kReversePattern, level)) {
+    switch (LevelEntry(reverseAIList, level)) {
         case MemoryGameReversePattern::OneOpen: return WindowPick(fieldCards, saved, true, random);
         case MemoryGameReversePattern::HarfHit:
             if (second && !turnCards.empty() && random.range(0, 100) >= 50)

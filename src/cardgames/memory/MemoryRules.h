@@ -43,6 +43,9 @@ public:
     // Second cards forced to match so far, over the table visit; the cards chosen in this turn, first pick first.
     int threeHitCounter = 0;
     std::vector<int> selectedCards;
+    // The memory depth and the reverse pattern by level, read at level - 1.
+    LevelTable<int> normalAIList = kNormalDepth;
+    LevelTable<MemoryGameReversePattern> reverseAIList = kReversePattern;
 
 private:
     int WindowPick(std::span<const int> fieldCards, std::span<const int> saved, bool oneOpen, engine::Random& random);

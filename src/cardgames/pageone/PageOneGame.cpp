@@ -39,6 +39,19 @@ std::vector<int> Numbers(const std::vector<engine::Ref<engine::Object>>& cards) 
     return numbers;
 }
 
+}  // namespace
+
+engine::Vec3 HandPosition(engine::Vec3 base, int n, int i, float span) {
+    auto at = HandCardPosition(base, n, i);
+    if (span <= 0 || n < 2 || kHandStep * static_cast<float>(n - 1) <= span) return at;
+    // Closed up about the same middle as the spread-out hand.
+    float middle = base.x - kHandStep / 2;
+    at.x = middle - span / 2 + span * static_cast<float>(i) / static_cast<float>(n - 1);
+    return at;
+}
+
+namespace {
+
 void SetSelectable(engine::Object& card, bool selectable) {
     if (auto* selecter = card.get<CardSelecter>()) selecter->SetSelectable(selectable);
 }
@@ -148,7 +161,7 @@ void PageOnePlayer::HandSetPosition() {
     for (int i = 0; i < n; ++i) {
         auto& card = hand[static_cast<std::size_t>(i)];
         if (!card) continue;
-        PlaceCard(*card, HandCardPosition(handBase, n, i));
+        PlaceCard(*card, HandPosition(handBase, n, i, handSpan));
         if (auto* model = card->get<CardModel>()) model->ToggleFace(IsUser());
         SetSelectable(*card, IsUser());
     }
@@ -414,7 +427,11 @@ void PageOneTurnePhase::Update() {
 
 void PageOneResultPhase::Init() {
     isEnd = false;
-    for (auto* seat : _round.seats) seat->isTurne = false;
+    // The seats' marks leave the table to the result: no turn, and a winner's page-one call no longer stands.
+    for (auto* seat : _round.seats) {
+        seat->isTurne = false;
+        seat->isPageOne = false;
+    }
     RunOnTable(ShowGameResult(
         _round.table, [this] { return _round.seats[0]->GetHand().empty() ? GameResult::Win : GameResult::Lose; },
         [this] { isEnd = true; }));

@@ -65,6 +65,11 @@ public:
     std::vector<int> TakeTrash();
 };
 
+// Where card i of a hand of n lies: as every hand of the table, 0.275 apart, unless that spreads the centres wider
+// than `span` (when above 0); then they close up evenly across `span` about the same middle.
+inline constexpr float kHandStep = 0.275f;
+engine::Vec3 HandPosition(engine::Vec3 base, int n, int i, float span);
+
 class PageOnePlayer : public CardGamePlayer {
 public:
     static constexpr float kScrollSpeed = 2.5f;
@@ -83,6 +88,9 @@ public:
     engine::Ref<engine::Object> choiceCard;
     // Where this game lays the seat's hand out.
     engine::Vec3 handBase{};
+    // The widest the centres of the hand's cards may spread, 0 for no limit: a longer hand closes up within it
+    // instead of running off the table.
+    float handSpan = 0;
 
     virtual void Initialize();
     virtual void PrepareTurne();

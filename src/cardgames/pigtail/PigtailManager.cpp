@@ -37,19 +37,21 @@ void PigtailDisributeCardPhase::Init() {
     isEnd = true;
 }
 
-// Card k glides along the loop from its start and comes to rest about k / 25 of the way round.
+// Card k glides along the loop from its start and comes to rest about k / 25 of the way round; a card played off
+// the circle meanwhile is left to its play.
 engine::Routine PigtailDisributeCardPhase::Spread(engine::Ref<engine::Object> card, int k) {
     const auto& path = _round.path;
     auto start = path.Point(0);
     PlaceCard(*card, {start.x, start.y, path.centre.z + 0.01f + 0.001f * static_cast<float>(k)});
     card->transform.rotation = path.Rotation(0);
     co_await engine::WaitSeconds{0.2};
+    auto onCircle = [this, &card] { return card && _round.field && _round.field->IsFieldCard(*card); };
     const float stop = static_cast<float>(k) * kSpreadTime / 25;
     float counter = 0;
     auto& engine = engine::Engine::current();
     while (counter < kSpreadTime) {
         counter += engine.time().deltaTime;
-        if (!card) co_return;
+        if (!onCircle()) co_return;
         if (counter < stop) {
             auto at = path.Point(counter / kSpreadTime);
             card->transform.position = at;

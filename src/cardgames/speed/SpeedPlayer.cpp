@@ -86,7 +86,7 @@ void SpeedPlayer::Initialize() {
 void SpeedPlayer::AddCardForDeck(engine::Object* card) {
     if (!card) return;
     float n = static_cast<float>(playerDeck.size());
-    PlaceCard(*card, {deckPosition.x, deckPosition.y + 0.01f * n, deckPosition.z - 0.01f * n});
+    PlaceCard(*card, {deckPosition.x, deckPosition.y + 0.01f * n, deckPosition.z - 0.1f * n});
     SetSelectable(*card, false);
     playerDeck.emplace_back(card);
 }

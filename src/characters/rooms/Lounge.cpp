@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/world/Camera.h"
 #include "home/hub/HubAssets.h"
@@ -247,7 +248,7 @@ void DialogLoungeButtonOk::Update() {
 void LoungeBookTab::Start() {
     _historyCharId = AppSetting::selectCharId;
     std::string error;
-    if (!engine::fromJson(jsonText, _commentList, &error))
+    if (!engine::fromJson(jsonText, commentList, &error))
         engine::engineError("The lounge's comment table cannot be read: {}", error);
     build(_historyCharId);
 }
@@ -263,11 +264,17 @@ void LoungeBookTab::build(int viewed) {
         if (row) row->destroy();
     _rows.clear();
     if (!AppSetting::charList || !parent || !listItem) return;
+    // Another man's words start at their top: a list scrolled far down for the last one could show nothing of a
+    // shorter new one.
+    if (auto* view = parent->getInParent<engine::ScrollView>()) {
+        view->stopMovement();
+        view->setVerticalNormalizedPosition(1);
+    }
     const auto& list = *AppSetting::charList;
     CharUtilAsset::CharUtil util;
     int open = util.GetOpenComment(list.GetNowLevel(viewed));
     int stamp = util.GetOpenComment(list.GetLoungeLastAccessLevel(viewed));
-    const auto& comments = _commentList.profileCommentData;
+    const auto& comments = commentList.profileCommentData;
     for (const auto& other : list.charData) {
         int c = other.id;
         if (c == viewed) continue;
@@ -334,6 +341,24 @@ void LoungeMaxCharaChange::OnEnable() {
     auto offset = CharUtilAsset::CharUtil().GetCharFaceOffset(partner(), kCostume);
     lift->transform.position =
         _home + engine::Vec2{static_cast<float>(offset[0]), static_cast<float>(offset[1])} * scale;
+}
+
+void LoungeCostumePicture::OnEnable() {
+    load();
+}
+
+void LoungeCostumePicture::Update() {
+    if (_shown != character()) load();
+}
+
+void LoungeCostumePicture::load() {
+    _shown = character();
+    if (auto* image = object().get<engine::Image>())
+        hub::LoadSprite("CharacterData", *image, AppSetting::GetClothesName(_shown, false));
+}
+
+int LoungeCharaChange::character() const {
+    return AppSetting::selectCharId;
 }
 
 void LoungeSdChar::load() {

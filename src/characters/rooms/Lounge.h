@@ -92,7 +92,6 @@ protected:
 
 private:
     void darken(float seconds, std::function<void()> then);
-    bool _entering = false;
 };
 
 // The level-maximum event's video.
@@ -171,7 +170,7 @@ protected:
 private:
     void build(int viewed);
 
-    ProfileCommentListAsset::ProfileCommentList _commentList;
+    ProfileCommentListAsset::ProfileCommentList commentList;
     int _historyCharId = -1;
     std::vector<engine::Ref<engine::Object>> _rows;
 };
@@ -196,6 +195,25 @@ protected:
 private:
     bool _placed = false;
     engine::Vec2 _home;
+};
+
+// A character in his current costume, shown again at once when another one is asked for meanwhile.
+class LoungeCostumePicture : public engine::Component {
+protected:
+    // The character to show.
+    virtual int character() const = 0;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void load();
+    int _shown = -1;
+};
+
+// The viewed character, whose words the book tab shows.
+class LoungeCharaChange : public LoungeCostumePicture {
+protected:
+    int character() const override;
 };
 
 // The partner's small figure, which hops once when touched.

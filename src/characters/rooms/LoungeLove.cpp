@@ -153,16 +153,6 @@ void LoungeLoveBgChange::OnEnable() {
         hub::LoadSprite("Lounge", *image, "love_bg" + std::to_string(bgNumber[static_cast<std::size_t>(id)]));
 }
 
-void LoungeLoveCharaChange::OnEnable() {
-    load();
-}
-
-void LoungeLoveCharaChange::Update() {
-    if (_shown != AppSetting::mainCharId) load();
-}
-
-void LoungeLoveCharaChange::load() {
-    _shown = AppSetting::mainCharId;
-    if (auto* image = object().get<engine::Image>())
-        hub::LoadSprite("CharacterData", *image, AppSetting::GetClothesName(_shown, false));
+int LoungeLoveCharaChange::character() const {
+    return AppSetting::mainCharId;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "characters/rooms/Lounge.h"
 #include "characters/rooms/RoomSteps.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -101,12 +102,7 @@ protected:
 };
 
 // The partner in his current costume; a partner chosen meanwhile, as in the lounge's profile book, shows at once.
-class LoungeLoveCharaChange : public engine::Component {
+class LoungeLoveCharaChange : public LoungeCostumePicture {
 protected:
-    void OnEnable() override;
-    void Update() override;
-
-private:
-    void load();
-    int _shown = -1;
+    int character() const override;
 };

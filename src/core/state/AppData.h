@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/state/CatMessageLocation.h"
 #include "core/state/DateUtility.h"
 #include "core/state/FortuneReplies.h"
 #include "core/state/GameTicket.h"
@@ -38,7 +39,7 @@ public:
     std::string livingLastAccess{DateUtility::kDefaultDateTimeText};
     std::array<int, 5> adCompStatus{};
     // By CatMessageLocation: the cat guide has spoken there.
-    std::array<bool, 15> isCatAnimation{};
+    std::array<bool, kCatMessageLocations> isCatAnimation{};
     FortuneWebRequestDataAsset::FortuneWebRequestData FortuneResult;
     FortuneTomorrowWebRequestDataAsset::FortuneTomorrowWebRequestData FortuneTomorrowResult;
     FortuneTypeWebRequestDataAsset::FortuneTypeWebRequestData FortuneTypeResult;

@@ -123,6 +123,10 @@ DateTime DateUtil::Date(DateTime time) {
     return floor<days>(time);
 }
 
+year_month_day DateUtil::Calendar(DateTime time) {
+    return year_month_day{floor<days>(time)};
+}
+
 weekday DateUtil::DayOfWeek(DateTime time) {
     return weekday{floor<days>(time)};
 }

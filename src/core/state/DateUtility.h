@@ -36,6 +36,8 @@ public:
 
     // Midnight of that day.
     static DateTime Date(DateTime time);
+    // The year, month and day of that time.
+    static std::chrono::year_month_day Calendar(DateTime time);
     static std::chrono::weekday DayOfWeek(DateTime time);
     // Calendar months later (earlier for a negative count), same time of day; a day that the month lacks becomes its
     // last day.

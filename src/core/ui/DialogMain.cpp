@@ -5,6 +5,7 @@
 #include "core/media/Resources.h"
 #include "core/media/Volumes.h"
 #include "core/state/AppSetting.h"
+#include "core/state/ListExtensions.h"
 #include "core/ui/DialogButtons.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
@@ -40,19 +41,17 @@ void setText(engine::Object& dialog, std::string_view key, const std::string& va
 }  // namespace
 
 void DialogMain::pushDialogStatus(DataDialog dialog) {
-    _dialogList.push_front(std::move(dialog));
+    ListExtensions::Push(_dialogList, std::move(dialog));
 }
 
 std::optional<DataDialog> DialogMain::peekDialogStatus() {
     if (_dialogList.empty()) return std::nullopt;
-    return _dialogList.front();
+    return ListExtensions::Peek(_dialogList);
 }
 
 std::optional<DataDialog> DialogMain::popDialogStatus() {
     if (_dialogList.empty()) return std::nullopt;
-    DataDialog top = std::move(_dialogList.front());
-    _dialogList.pop_front();
-    return top;
+    return ListExtensions::Pop(_dialogList);
 }
 
 void DialogMain::ResetProcessState() {
@@ -99,7 +98,7 @@ void DialogMain::Update() {
     if (dialogState || _dialogList.empty() || !dialogCanvasObj) return;
     // Frame times add up in binary fractions; 0.6 s of 30 frames a second must count as 0.6 s.
     if (calm + 1e-6 < kShowDelay) return;
-    const DataDialog& top = _dialogList.front();
+    const DataDialog& top = ListExtensions::Peek(_dialogList);
     auto* active = engine().scenes().active();
     if (!top.showSceneName.empty() && (!active || active->name() != top.showSceneName)) return;
     if (!dialogCanvasObj->children().empty()) return;

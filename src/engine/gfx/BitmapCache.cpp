@@ -2,8 +2,24 @@
 
 #include <bit>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
+
+// Pictures are decoded and composed on whichever worker thread is free, each with its own heap, and the allocator
+// would soon serve bitmaps from those heaps instead of mapping them apart: what a picture of several megabytes leaves
+// behind when freed then stays with the process. Blocks of a megabyte and more are always mapped apart, so that a
+// freed bitmap gives its memory back at once.
+[[maybe_unused]] const bool kLargeBlocksMappedApart = [] {
+#if defined(__GLIBC__)
+    return mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+#else
+    return false;
+#endif
+}();
 
 void mix(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);

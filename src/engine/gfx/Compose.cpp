@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <list>
+
 #include "engine/gfx/ImageDecoder.h"
 
 namespace engine {
@@ -16,13 +19,51 @@ cairo_surface_t* wrap(const Bitmap& bitmap) {
 
 }  // namespace
 
+Bitmap halveBitmap(const Bitmap& source) {
+    PixelSize size{(source.size.width + 1) / 2, (source.size.height + 1) / 2};
+    Bitmap result(size);
+    int lastX = source.size.width - 1, lastY = source.size.height - 1;
+    for (int y = 0; y < size.height; ++y) {
+        const std::uint32_t* a = source.row(2 * y);
+        const std::uint32_t* b = source.row(std::min(2 * y + 1, lastY));
+        std::uint32_t* out = result.row(y);
+        for (int x = 0; x < size.width; ++x) {
+            int x0 = 2 * x, x1 = std::min(2 * x + 1, lastX);
+            std::uint32_t p[4] = {a[x0], a[x1], b[x0], b[x1]};
+            // Two channels at a time: each sum of four takes at most ten bits.
+            std::uint32_t rb = 0x00020002u, ag = 0x00020002u;
+            for (std::uint32_t q : p) rb += q & 0x00ff00ffu, ag += q >> 8 & 0x00ff00ffu;
+            out[x] = (rb >> 2 & 0x00ff00ffu) | (ag << 6 & 0xff00ff00u);
+        }
+    }
+    result.opaque = source.opaque;
+    return result;
+}
+
+int halvingsBefore(PixelSize source, Vec2 target) {
+    int halvings = 0;
+    for (; source.width > 2 * target.x && source.height > 2 * target.y; ++halvings)
+        source = {(source.width + 1) / 2, (source.height + 1) / 2};
+    return halvings;
+}
+
 Bitmap composeBitmap(PixelSize size, std::span<const Placement> placements) {
     Bitmap result(size);
     if (size.width <= 0 || size.height <= 0) return result;
     cairo_surface_t* target = wrap(result);
     cairo_t* cr = cairo_create(target);
-    for (const Placement& p : placements) {
+    std::list<Bitmap> shrunk;
+    for (Placement p : placements) {
         if (!p.source || p.source->pixels.empty() || p.from.empty() || p.to.empty()) continue;
+        // A whole picture made much smaller is first halved, which is far quicker than filtering it all at once
+        // and looks the same.
+        bool entire = p.from.x == 0 && p.from.y == 0 && p.from.width == p.source->size.width &&
+                      p.from.height == p.source->size.height;
+        for (int i = entire ? halvingsBefore(p.source->size, p.to.size()) : 0; i > 0; --i) {
+            shrunk.push_back(halveBitmap(*p.source));
+            p.source = &shrunk.back();
+            p.from = {0, 0, static_cast<float>(p.source->size.width), static_cast<float>(p.source->size.height)};
+        }
         cairo_surface_t* whole = wrap(*p.source);
         // Sampling stays within the part, so that a stretched part does not smear its neighbours into itself.
         cairo_surface_t* source =

@@ -18,6 +18,12 @@ struct Placement {
 // Draws the placements in order, each over what is there, into a transparent bitmap, with smooth resampling.
 Bitmap composeBitmap(PixelSize size, std::span<const Placement> placements);
 
+// Half the size, each pixel the mean of the four it replaces; an odd last row or column stands for two.
+Bitmap halveBitmap(const Bitmap& source);
+// How often a whole picture of `source` pixels drawn over `target` pixels is halved before it is filtered: until it
+// is at most twice as large.
+int halvingsBefore(PixelSize source, Vec2 target);
+
 // The whole of `source` stretched to `size`; `source` itself when it already has that size.
 SharedBitmap scaleBitmap(const SharedBitmap& source, PixelSize size);
 

@@ -18,7 +18,11 @@ public:
     SharedBitmap rasterise(const RasterRequest& request) const override;
 
 private:
-    SharedBitmap decodeLayer(const SpriteLayer& layer, BitmapCache& cache) const;
+    // The file's pixels as decoded, from the cache, else decoded and, when `keep`, kept there.
+    SharedBitmap decodeLayer(const SpriteLayer& layer, BitmapCache& cache, bool keep) const;
+    // The file's pixels halved `halvings` times, kept in the cache; made from `decoded` when given.
+    SharedBitmap layerPixels(const SpriteLayer& layer, int halvings, BitmapCache& cache,
+                             SharedBitmap decoded = nullptr) const;
 
     Vec2 _size;
     std::vector<SpriteLayer> _layers;

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstring>
 #include <list>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/gfx/BitmapCache.h"
+#include "engine/gfx/Blit.h"
 #include "engine/gfx/Compose.h"
 #include "engine/gfx/Picture.h"
 #include "engine/gfx/Rasteriser.h"
@@ -23,7 +25,8 @@ constexpr std::size_t kBitmapBudget = 32u << 20;
 constexpr int kLargestSide = 8192;
 
 struct Texture {
-    SDL_Texture* texture = nullptr;  // null when there is nothing to draw, or the picture failed
+    SDL_Texture* texture = nullptr;  // made only when needed where the renderer draws upright pictures itself
+    SharedBitmap pixels;             // kept where the renderer draws upright pictures itself
     PixelSize size;
     bool opaque = false;
     std::uint64_t version = 0;
@@ -31,6 +34,8 @@ struct Texture {
     std::list<BitmapKey>::iterator age;
 
     std::size_t bytes() const { return static_cast<std::size_t>(size.width) * size.height * 4; }
+    // False when there is nothing to draw, or the picture failed.
+    bool drawable() const { return texture || pixels; }
 };
 
 // The renderer's textures, the least recently used destroyed first once they take more than the budget; what the
@@ -149,6 +154,7 @@ public:
         _add = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
                                           SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
         _premultiplied = !_software && supportsBlending();
+        _ownBlits = _software;
     }
 
     ~SdlRenderer() override {
@@ -211,7 +217,9 @@ private:
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
+        _queued = true;
         _clipSet = false;
+        _target = _ownBlits ? blitTarget() : nullptr;
 
         Vec2 corner = canvasToPixel(_viewport, {-canvasSize.x / 2, canvasSize.y / 2});
         _canvasPixels = {static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)),
@@ -219,8 +227,70 @@ private:
                          static_cast<int>(std::lround(canvasSize.y * _viewport.scale))};
 
         std::vector<Texture*> textures = prepare(commands);
-        for (std::size_t i = 0; i < commands.size(); ++i) drawCommand(commands[i], textures[i]);
+        // What an opaque picture over the whole canvas hides is not drawn.
+        std::size_t first = commands.size();
+        while (first > 0 && !coversCanvas(commands[first - 1], textures[first - 1])) --first;
+        for (std::size_t i = first > 0 ? first - 1 : 0; i < commands.size(); ++i) drawCommand(commands[i], textures[i]);
+        if (_queued) SDL_RenderFlush(_renderer);
+        _queued = false;
+        _target = nullptr;
         _textures.trim(_frame);
+    }
+
+    // The surface that the software renderer draws into, when its pixels are words that the blitter can write.
+    SDL_Surface* blitTarget() {
+        SDL_Surface* surface = _surface;
+        if (!surface)
+            if (SDL_Window* window = SDL_RenderGetWindow(_renderer)) surface = SDL_GetWindowSurface(window);
+        if (!surface || !surface->pixels || surface->pitch % 4 != 0) return nullptr;
+        Uint32 format = surface->format->format;
+        return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
+    }
+
+    // Where the command lies in pixels, and whether it turns or is cut to a part.
+    struct Placed {
+        Quad quad;
+        bool upright = false;
+        bool visible = false;
+        SDL_Rect clip{};
+    };
+
+    Placed place(const Painter::Command& command) const {
+        Placed placed;
+        if (!clipFor(command.clip, placed.clip)) return placed;
+        Rect rect = command.rect;
+        Rect shown = command.options.part ? rect.intersect(*command.options.part) : rect;
+        if (shown.empty()) return placed;
+        const Affine& m = command.transform;
+        Quad& quad = placed.quad;
+        Vec2 local[4] = {
+            {shown.x, shown.top()}, {shown.right(), shown.top()}, {shown.right(), shown.y}, {shown.x, shown.y}};
+        for (int k = 0; k < 4; ++k) quad.corners[k] = canvasToPixel(_viewport, m.apply(local[k]));
+        quad.u0 = (shown.x - rect.x) / rect.width;
+        quad.u1 = (shown.right() - rect.x) / rect.width;
+        quad.v0 = (rect.top() - shown.top()) / rect.height;
+        quad.v1 = (rect.top() - shown.y) / rect.height;
+        float largest = std::max(std::abs(m.a), std::abs(m.d));
+        placed.upright = std::abs(m.b) <= largest * 1e-5f && std::abs(m.c) <= largest * 1e-5f;
+        placed.visible = true;
+        return placed;
+    }
+
+    // True when the command paints every pixel of the canvas without letting anything through.
+    bool coversCanvas(const Painter::Command& command, const Texture* texture) const {
+        const PaintOptions& options = command.options;
+        if (options.additive || channel(options.tint.a) != 255) return false;
+        if (command.picture && !(texture && texture->drawable() && texture->opaque)) return false;
+        Placed placed = place(command);
+        if (!placed.visible || !placed.upright) return false;
+        const SDL_Rect& canvas = _canvasPixels;
+        const SDL_Rect& clip = placed.clip;
+        if (clip.x > canvas.x || clip.y > canvas.y || clip.x + clip.w < canvas.x + canvas.w ||
+            clip.y + clip.h < canvas.y + canvas.h)
+            return false;
+        SDL_FRect b = bounds(placed.quad);
+        return b.x <= canvas.x && b.y <= canvas.y && b.x + b.w >= canvas.x + canvas.w &&
+               b.y + b.h >= canvas.y + canvas.h;
     }
 
     // Finds or makes the texture of every picture in the frame, rasterising what is missing in one batch.
@@ -281,6 +351,17 @@ private:
             return &_textures.insert(job.key, entry);
         }
 
+        if (_ownBlits) {
+            // Upright pictures are drawn from the bitmap itself; a texture is made only for one that turns.
+            Texture& kept = existing ? *existing : _textures.insert(job.key, entry);
+            if (kept.texture) SDL_DestroyTexture(kept.texture);
+            kept.texture = nullptr;
+            kept.pixels = bitmap;
+            kept.version = entry.version;
+            kept.opaque = bitmap->opaque;
+            _textures.resized(kept, bitmap->size);
+            return &kept;
+        }
         SDL_Texture* texture = nullptr;
         if (existing && existing->texture && existing->size == bitmap->size) {
             texture = existing->texture;
@@ -339,36 +420,109 @@ private:
     }
 
     void drawCommand(const Painter::Command& command, Texture* texture) {
-        if (command.picture && (!texture || !texture->texture)) return;
-        SDL_Rect clip;
-        if (!clipFor(command.clip, clip)) return;
-        Rect rect = command.rect;
-        Rect shown = command.options.part ? rect.intersect(*command.options.part) : rect;
-        if (shown.empty()) return;
-        setClip(clip);
-
-        const Affine& m = command.transform;
-        Quad quad;
-        Vec2 local[4] = {
-            {shown.x, shown.top()}, {shown.right(), shown.top()}, {shown.right(), shown.y}, {shown.x, shown.y}};
-        for (int k = 0; k < 4; ++k) quad.corners[k] = canvasToPixel(_viewport, m.apply(local[k]));
-        quad.u0 = (shown.x - rect.x) / rect.width;
-        quad.u1 = (shown.right() - rect.x) / rect.width;
-        quad.v0 = (rect.top() - shown.top()) / rect.height;
-        quad.v1 = (rect.top() - shown.y) / rect.height;
+        if (command.picture && (!texture || !texture->drawable())) return;
+        Placed placed = place(command);
+        if (!placed.visible) return;
 
         const Color& tint = command.options.tint;
         bool additive = command.options.additive;
-        float largest = std::max(std::abs(m.a), std::abs(m.d));
-        bool upright = std::abs(m.b) <= largest * 1e-5f && std::abs(m.c) <= largest * 1e-5f;
-        if (!command.picture)
-            drawFill(quad, tint, additive, upright);
-        else
-            drawTexture(quad, *texture, tint, additive, upright, m.a < 0, m.d < 0);
+        const Affine& m = command.transform;
+        if (!command.picture && placed.upright && _target) {
+            fillUpright(placed, tint, additive);
+        } else if (!command.picture) {
+            setClip(placed.clip);
+            drawFill(placed.quad, tint, additive, placed.upright);
+        } else if (placed.upright && _target && texture->pixels) {
+            blitUpright(placed, *texture, tint, additive, m.a < 0, m.d < 0);
+        } else if (SDL_Texture* t = sdlTexture(*texture)) {
+            setClip(placed.clip);
+            drawTexture(placed.quad, t, *texture, tint, additive, placed.upright, m.a < 0, m.d < 0);
+        }
+    }
+
+    // The texture of a picture kept as a bitmap, made when it is first drawn turned.
+    SDL_Texture* sdlTexture(Texture& texture) {
+        if (texture.texture || !texture.pixels) return texture.texture;
+        const Bitmap& bitmap = *texture.pixels;
+        SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                              bitmap.size.width, bitmap.size.height);
+        if (!made) {
+            engineError("Cannot make a texture of {}x{}: {}", bitmap.size.width, bitmap.size.height, SDL_GetError());
+            texture.pixels = nullptr;
+            return nullptr;
+        }
+        if (!_software) SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+        if (_premultiplied) {
+            SDL_UpdateTexture(made, nullptr, bitmap.pixels.data(), bitmap.bytesPerRow());
+        } else {
+            unpremultiply(bitmap, _straight);
+            SDL_UpdateTexture(made, nullptr, _straight.data(), bitmap.bytesPerRow());
+        }
+        texture.texture = made;
+        return made;
+    }
+
+    // The source rectangle of a quad's texture coordinates and where it lands, snapped to whole pixels when the
+    // bitmap was made for its place: stretched by a fraction of a pixel, a row or a column would be dropped, and
+    // with it the thin stroke of a word.
+    static void uprightPlacement(const Quad& quad, PixelSize size, SDL_Rect& source, SDL_FRect& target) {
+        float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+        source = {static_cast<int>(std::lround(quad.u0 * w)), static_cast<int>(std::lround(quad.v0 * h)), 0, 0};
+        source.w = std::max(1, static_cast<int>(std::lround(quad.u1 * w)) - source.x);
+        source.h = std::max(1, static_cast<int>(std::lround(quad.v1 * h)) - source.y);
+        target = bounds(quad);
+        if (std::abs(target.w - source.w) < 1 && std::abs(target.h - source.h) < 1) {
+            target = {std::round(target.x), std::round(target.y), static_cast<float>(source.w),
+                      static_cast<float>(source.h)};
+        }
+    }
+
+    // Draws straight into the software renderer's surface, which is much faster than its own stretching and
+    // blending of textures.
+    void blitUpright(const Placed& placed, const Texture& texture, const Color& tint, bool additive, bool mirrored,
+                     bool upsideDown) {
+        SDL_Rect source;
+        SDL_FRect to;
+        uprightPlacement(placed.quad, texture.size, source, to);
+        BlitOptions options{
+            .tint = premultiplied(tint), .additive = additive, .mirrored = mirrored, .upsideDown = upsideDown};
+        auto target = surfacePixels();
+        if (!target) return;
+        const SDL_Rect& c = placed.clip;
+        blit(*target, *texture.pixels, {source.x, source.y, source.w, source.h}, to.x, to.y, to.w, to.h,
+             {c.x, c.y, c.w, c.h}, options);
+        releaseSurface();
+    }
+
+    // The surface's pixels for the blitter, with what the renderer still holds drawn first; null when it is locked
+    // away.
+    std::optional<BlitTarget> surfacePixels() {
+        if (_queued) SDL_RenderFlush(_renderer);
+        _queued = false;
+        if (SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) != 0) return std::nullopt;
+        return BlitTarget{static_cast<std::uint32_t*>(_target->pixels), _target->pitch / 4, {_target->w, _target->h}};
+    }
+    void releaseSurface() {
+        if (SDL_MUSTLOCK(_target)) SDL_UnlockSurface(_target);
+    }
+
+    static std::uint32_t premultiplied(const Color& c) {
+        return std::uint32_t(channel(c.a)) << 24 | std::uint32_t(channel(c.r * c.a)) << 16 |
+               std::uint32_t(channel(c.g * c.a)) << 8 | channel(c.b * c.a);
+    }
+
+    void fillUpright(const Placed& placed, const Color& color, bool additive) {
+        auto target = surfacePixels();
+        if (!target) return;
+        SDL_FRect r = bounds(placed.quad);
+        const SDL_Rect& c = placed.clip;
+        fill(*target, premultiplied(color), additive, r.x, r.y, r.w, r.h, {c.x, c.y, c.w, c.h});
+        releaseSurface();
     }
 
     void drawFill(const Quad& quad, const Color& color, bool additive, bool upright) {
         SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+        _queued = true;
         SDL_SetRenderDrawBlendMode(_renderer, additive     ? SDL_BLENDMODE_ADD
                                               : c.a == 255 ? SDL_BLENDMODE_NONE
                                                            : SDL_BLENDMODE_BLEND);
@@ -381,10 +535,10 @@ private:
         drawGeometry(nullptr, quad, c);
     }
 
-    void drawTexture(const Quad& quad, const Texture& texture, const Color& tint, bool additive, bool upright,
-                     bool mirrored, bool upsideDown) {
-        SDL_Texture* t = texture.texture;
+    void drawTexture(const Quad& quad, SDL_Texture* t, const Texture& texture, const Color& tint, bool additive,
+                     bool upright, bool mirrored, bool upsideDown) {
         SDL_Color c;
+        _queued = true;
         if (_premultiplied) {
             c = {channel(tint.r * tint.a), channel(tint.g * tint.a), channel(tint.b * tint.a), channel(tint.a)};
             SDL_SetTextureBlendMode(t, additive ? _add : texture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : _over);
@@ -398,18 +552,9 @@ private:
         if (upright) {
             SDL_SetTextureColorMod(t, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t, c.a);
-            float w = static_cast<float>(texture.size.width), h = static_cast<float>(texture.size.height);
-            SDL_Rect source{static_cast<int>(std::lround(quad.u0 * w)), static_cast<int>(std::lround(quad.v0 * h)), 0,
-                            0};
-            source.w = std::max(1, static_cast<int>(std::lround(quad.u1 * w)) - source.x);
-            source.h = std::max(1, static_cast<int>(std::lround(quad.v1 * h)) - source.y);
-            SDL_FRect target = bounds(quad);
-            // A bitmap made for its place is copied pixel for pixel: stretched by a fraction of a pixel, the blitter
-            // would drop a whole row or column, and with it the thin stroke of a word.
-            if (std::abs(target.w - source.w) < 1 && std::abs(target.h - source.h) < 1) {
-                target = {std::round(target.x), std::round(target.y), static_cast<float>(source.w),
-                          static_cast<float>(source.h)};
-            }
+            SDL_Rect source;
+            SDL_FRect target;
+            uprightPlacement(quad, texture.size, source, target);
             int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (upsideDown ? SDL_FLIP_VERTICAL : 0);
             if (flip)
                 SDL_RenderCopyExF(_renderer, t, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -442,6 +587,9 @@ private:
     SDL_Surface* _surface;
     bool _software = false;
     bool _premultiplied = false;
+    bool _ownBlits = false;          // upright pictures are drawn by `blit`, not by the renderer
+    SDL_Surface* _target = nullptr;  // where they are drawn during a frame
+    bool _queued = false;            // the renderer holds drawing that it has not done yet
     int _largestSide = kLargestSide;
     SDL_BlendMode _over{}, _add{};
     TextureCache _textures;

@@ -224,7 +224,7 @@ void Platform::run(Engine& engine) {
         engine.frame(std::min(now - last, kLongestFrame));
         last = now;
         followFocus(engine);
-        if (_minimised) continue;
+        if (_minimised || engine.sceneJustBuilt()) continue;
 
         painter.clear();
         engine.draw(painter);

@@ -311,7 +311,7 @@ void Engine::frame(double dt) {
     runAnimations();
     _scheduler->resume(Scheduler::Step::EndOfFrame);
     destroyPending();
-    _scenes->applyPending();
+    _sceneJustBuilt = _scenes->applyPending();
 }
 
 namespace {

@@ -76,6 +76,9 @@ public:
     void frame(double dt);
     // Draws every loaded scene, bottom first, then the persistent one.
     void draw(Painter& painter) const;
+    // True after a frame that built a scene: its components have not started, so a fade that begins in Start
+    // has not darkened it yet, and a window keeps its last picture for this frame instead of showing it.
+    bool sceneJustBuilt() const { return _sceneJustBuilt; }
 
     // Hands work from any thread to the app thread; it runs in the next frame's completion step.
     void post(std::function<void()> work);
@@ -169,6 +172,7 @@ private:
     int _building = 0;
     bool _drawing = false;
     double _fixedAccumulator = 0;
+    bool _sceneJustBuilt = false;
     Input _input;
     OutsideWork _outsideWork;
     std::unique_ptr<SceneManager> _scenes;

@@ -108,10 +108,11 @@ void SceneManager::build(Scene& scene, const Builder& builder) {
     _engine.wakeSubtree(scene.root());
 }
 
-void SceneManager::applyPending() {
+bool SceneManager::applyPending() {
     // A scene's start-up may ask for another load; that one waits for the next frame.
     auto pending = std::move(_pending);
     _pending.clear();
+    bool built = false;
     for (auto& p : pending) {
         if (p.unload) {
             auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s->name() == p.name; });
@@ -135,7 +136,9 @@ void SceneManager::applyPending() {
         }
         _scenes.push_back(std::make_unique<Scene>(_engine, p.name, p.mode));
         build(*_scenes.back(), builder->second);
+        built = true;
     }
+    return built;
 }
 
 Object* SceneManager::find(std::string_view nameOrPath) const {

@@ -78,8 +78,8 @@ public:
     // Moves a root-level object (or the root-level ancestor of one) into the persistent scene.
     void keepAcrossLoads(Object& object);
 
-    // Runs pending loads and unloads; the engine calls it at the end of a frame.
-    void applyPending();
+    // Runs pending loads and unloads; the engine calls it at the end of a frame. True when a scene was built.
+    bool applyPending();
 
     // Finds an active object by name or path in every loaded scene, the persistent one last.
     Object* find(std::string_view nameOrPath) const;

@@ -41,6 +41,7 @@ void Text::setFontSize(float size) {
 
 void Text::changed() {
     _shown.reset();
+    _measured.reset();
     _layout.reset();
     _bands.clear();
     _pictures.clear();
@@ -80,7 +81,9 @@ const TextLayout& Text::layout() const {
 }
 
 Vec2 Text::preferredSize(float width) const {
-    return TextLayout::measure(_text, _style, width);
+    // Objects that size to their text ask every frame; the last answer stands until the text or width changes.
+    if (!_measured || _measured->first != width) _measured.emplace(width, TextLayout::measure(_text, _style, width));
+    return _measured->second;
 }
 
 void Text::Draw(Painter& painter) const {

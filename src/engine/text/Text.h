@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -53,6 +54,7 @@ private:
     std::size_t _visible = kAll;
 
     mutable std::optional<std::string> _shown;
+    mutable std::optional<std::pair<float, Vec2>> _measured;  // the last width asked for, and its answer
     mutable std::optional<TextLayout> _layout;
     mutable Vec2 _layoutBox;
     mutable std::vector<TextBand> _bands;

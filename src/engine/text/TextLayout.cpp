@@ -7,8 +7,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <list>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/text/LineBreaking.h"
@@ -446,7 +449,74 @@ void extract(ShapedText& out, PangoLayout* layout, const PangoText& text, const 
 
 TextLayout::TextLayout() : _shaped(std::make_shared<ShapedText>()) {}
 
+namespace {
+
+// What a text was laid out from.
+struct ShapeKey {
+    std::string text;
+    TextStyle style;
+    Vec2 box;
+
+    bool operator==(const ShapeKey&) const = default;
+};
+
+struct ShapeKeyHash {
+    std::size_t operator()(const ShapeKey& key) const {
+        std::size_t h = std::hash<std::string>()(key.text);
+        auto mix = [&](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+        mix(std::hash<std::string>()(key.style.font));
+        mix(std::hash<float>()(key.style.size));
+        mix(std::hash<float>()(key.box.x));
+        mix(std::hash<float>()(key.box.y));
+        return h;
+    }
+};
+
+// The texts laid out last, so that a screen entered again, or a text measured and then shown, is not shaped anew.
+// Shaped text never changes, so one may be shared by any number of layouts; the number kept is bounded.
+class ShapeCache {
+public:
+    static constexpr std::size_t kCapacity = 256;
+
+    std::shared_ptr<const ShapedText> find(const ShapeKey& key) {
+        std::lock_guard lock(_mutex);
+        auto it = _entries.find(key);
+        if (it == _entries.end()) return nullptr;
+        _ages.splice(_ages.begin(), _ages, it->second.age);
+        return it->second.shaped;
+    }
+
+    void put(ShapeKey key, std::shared_ptr<const ShapedText> shaped) {
+        std::lock_guard lock(_mutex);
+        if (_entries.contains(key)) return;
+        _ages.push_front(key);
+        _entries.emplace(std::move(key), Entry{std::move(shaped), _ages.begin()});
+        while (_entries.size() > kCapacity) {
+            _entries.erase(_ages.back());
+            _ages.pop_back();
+        }
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<const ShapedText> shaped;
+        std::list<ShapeKey>::iterator age;
+    };
+    std::mutex _mutex;
+    std::list<ShapeKey> _ages;  // most recently used first
+    std::unordered_map<ShapeKey, Entry, ShapeKeyHash> _entries;
+};
+
+ShapeCache& shapeCache() {
+    static ShapeCache cache;
+    return cache;
+}
+
+}  // namespace
+
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) {
+    ShapeKey key{std::string(text), style, box};
+    if ((_shaped = shapeCache().find(key))) return;
     std::string clean = sanitizeUtf8(text);
     RichText rich = style.richText ? parseRichText(clean) : RichText{std::move(clean), {}};
     auto shaped = std::make_shared<ShapedText>();
@@ -461,6 +531,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
     }
     shaped->shown = std::move(rich.plain);
     _shaped = std::move(shaped);
+    shapeCache().put(std::move(key), _shaped);
 }
 
 Vec2 TextLayout::measure(std::string_view text, const TextStyle& style, float width) {

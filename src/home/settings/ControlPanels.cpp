@@ -1,13 +1,11 @@
 #include "home/settings/ControlPanels.h"
 
 #include "core/media/CanvasFader.h"
-#include "core/net/PercentEncoding.h"
-#include "core/net/ServiceHosts.h"
 #include "core/state/AppSetting.h"
+#include "core/ui/share/ServicePages.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
-#include "engine/services/Browser.h"
 #include "engine/text/InputField.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Text.h"
@@ -38,9 +36,7 @@ void ControlStep1::Start() {
 }
 
 void ControlStep1::OnClickInfo() {
-    std::string url =
-        ServiceHosts::address(ServiceHosts::active.site, "/news/?account=" + percentEncode(AppSetting::Account));
-    if (!engine::openInBrowser(url)) engine::logWarning("The browser did not open {}", url);
+    ServicePages::OpenNewsInBrowser(AppSetting::Account);
 }
 
 void ControlStep1::OnClickHelp() {

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kErrorTitle = R"(<color="#f00">エラー</color>)";
 
 int yearOf(DateUtility::DateTime time) {
-    return static_cast<int>(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(time)}.year());
+    return static_cast<int>(DateUtil::Calendar(time).year());
 }
 
 // yyyymmdd as a number, so that dates compare as numbers do.
@@ -50,7 +50,7 @@ void StartStep3::Update() {
 
 void StartStep3::OnClick() {
     std::string name = nickName ? nickName->text() : std::string();
-    std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(_now)};
+    std::chrono::year_month_day today = DateUtil::Calendar(_now);
     int entered = dateNumber(_year, _month, _day);
     int now = dateNumber(static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
                          static_cast<int>(static_cast<unsigned>(today.day())));

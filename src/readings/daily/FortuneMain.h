@@ -21,7 +21,6 @@ public:
     static constexpr float kOpeningCloseDelay = 3;
     // After a partner change the overlay is still fading away.
     static constexpr float kChangedStartDelay = 3;
-    static constexpr float kVoiceFadeTime = 0.5f;
 
     engine::Ref<engine::Image> charImage;
     engine::Ref<TalkPanelPlayer> talkPanel;

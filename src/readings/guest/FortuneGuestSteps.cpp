@@ -26,10 +26,6 @@ using TypeReply = FortuneTypeWebRequestDataAsset::FortuneTypeWebRequestData;
 
 namespace {
 
-std::chrono::year_month_day Day(DateUtility::DateTime time) {
-    return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(time)};
-}
-
 const TypeReply* Reply() {
     const auto& reply = FortuneGuestMain::guestTypeFortune;
     return reply && reply->status ? &*reply : nullptr;
@@ -81,7 +77,7 @@ engine::Routine FortuneGuestStep2_init::TypeFortuneRequest() {
     engine::Ref<FortuneGuestStep2_init> self(this);
     std::optional<TypeReply> reply;
     if (birthday) {
-        auto day = Day(*birthday);
+        auto day = DateUtil::Calendar(*birthday);
         engine::Task<std::string> request = client.GetTypeFortuneJsonString(
             static_cast<int>(static_cast<unsigned>(day.month())), static_cast<int>(static_cast<unsigned>(day.day())));
         std::string body = co_await request;

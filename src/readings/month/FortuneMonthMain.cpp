@@ -19,16 +19,8 @@
 using DateUtility::DateForm;
 using DateUtility::DateUtil;
 
-namespace {
-
-std::chrono::year_month_day Day(DateUtility::DateTime time) {
-    return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(time)};
-}
-
-}  // namespace
-
 int FortuneMonthMain::Month() {
-    return static_cast<int>(static_cast<unsigned>(Day(DateUtil::Now()).month()));
+    return static_cast<int>(static_cast<unsigned>(DateUtil::Calendar(DateUtil::Now()).month()));
 }
 
 bool FortuneMonthMain::PlayedThisMonth() {
@@ -36,7 +28,7 @@ bool FortuneMonthMain::PlayedThisMonth() {
     if (!data || !data->fortuneMonthPlay) return false;
     auto stamp = DateUtil::Parse(data->fortuneLastAccess[3], DateForm::Dotted);
     if (!stamp) return false;
-    auto played = Day(*stamp), today = Day(DateUtil::Now());
+    auto played = DateUtil::Calendar(*stamp), today = DateUtil::Calendar(DateUtil::Now());
     return played.year() == today.year() && played.month() == today.month();
 }
 
@@ -80,7 +72,7 @@ void MonthTime::Start() {
             BundleAssets::Find()->LoadBundleSprite("TopMenu", *image,
                                                    fmt::format("uranai_month_{:02}", FortuneMonthMain::Month()));
     }
-    int day = static_cast<int>(static_cast<unsigned>(Day(DateUtil::Now()).day()));
+    int day = static_cast<int>(static_cast<unsigned>(DateUtil::Calendar(DateUtil::Now()).day()));
     Show(IsOpen(day, _startTime, _endTime, FortuneMonthMain::PlayedThisMonth()));
 }
 
@@ -94,6 +86,6 @@ void MonthTime::Show(bool open) {
 }
 
 void MonthTime::OnClickTestUnlock() {
-    _endTime = static_cast<int>(static_cast<unsigned>(Day(DateUtil::Now()).day()));
+    _endTime = static_cast<int>(static_cast<unsigned>(DateUtil::Calendar(DateUtil::Now()).day()));
     Show(!_open);
 }

@@ -4,6 +4,10 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 
+void BundleImage::Awake() {
+    if (auto* image = object().get<engine::Image>()) image->color.a = image->sprite ? 1.f : 0.f;
+}
+
 void BundleImage::Start() {
     auto* image = object().get<engine::Image>();
     if (!image) return;

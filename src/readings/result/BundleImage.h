@@ -15,6 +15,8 @@ public:
     std::string assetFileName;
 
 protected:
+    // Runs as soon as the object shows, so that not even its first frame draws a blank.
+    void Awake() override;
     void Start() override;
     void Update() override;
 };

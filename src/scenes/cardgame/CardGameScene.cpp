@@ -119,7 +119,8 @@ CardGameMainIkemenUi& partnerSeat(Node canvas) {
     ui.talkMessageText = &words(bubble, "TalkMessage", "", speech, {380, 170}, Vec2{});
     ui.talkObject = bubble.object();
     bubble.hidden();
-    ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{-330, -200}, engine::looks::Tone::Wine).object();
+    // Where BlackJack and poker show his status, which PageOne does not: clear of his hand and of his call sliding in.
+    ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{390, -70}, engine::looks::Tone::Wine).object();
     seat.hidden();
     return ui;
 }
@@ -137,12 +138,14 @@ CardGameSubIkemenUi& sideSeat(Node canvas, std::string name, float x) {
     ui.characterImage = &image;
     ui.subIkemenImages = portraits("game_sub_");
     ui.subIkemenReverseImages = portraits("game_sub_reverse_");
-    auto& back = kit::place(seat, "HandCard", {56, 78}, Vec2{-50, -100}).add<engine::Image>();
+    // The card and the count keep to the frame's outer half, clear of the partner's portrait beside it.
+    float outer = x < 0 ? 0 : 114;
+    auto& back = kit::place(seat, "HandCard", {56, 78}, Vec2{-92 + outer, -100}).add<engine::Image>();
     back.preserveAspect = true;
     back.raycastTarget = false;
     ui.handCardImage = &back;
-    theme::Look count{.size = 40, .color = color::lightText, .weight = 800};
-    ui.handNumText = &words(seat, "HandNum", "x0", count, {120, 60}, Vec2{30, -100});
+    theme::Look count{.size = 38, .color = color::lightText, .weight = 800};
+    ui.handNumText = &words(seat, "HandNum", "x0", count, {100, 60}, Vec2{-22 + outer, -100});
     ui.characterStatusFixedSizeText = &statusPill(seat, Vec2{0, -160}, {240, 64});
     // The finish lies over the portrait, clear of the count.
     seatMarks(seat, ui, Vec2{0, 200}, Vec2{0, 200}, Vec2{0, 60});
@@ -169,7 +172,8 @@ CardGameUserUi& userSeat(Node canvas) {
         ui.Slot(static_cast<UserButtonPosition>(slot)) = &button;
         made.hidden();
     }
-    ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{-330, 110}, engine::looks::Tone::Wine).object();
+    // In the slot of the pass and the finish, which PageOne does not use: clear of the turn mark.
+    ui.pageOneIcon = mark(seat, "PageOneIcon", "ページワン", Vec2{330, 110}, engine::looks::Tone::Wine).object();
     seat.hidden();
     return ui;
 }
@@ -287,11 +291,12 @@ SystemMessage& systemMessage(Node canvas) {
     message.characterMessagePref = {
         "CharacterMessage", [](engine::Object& root) {
             Node made(root);
-            made->transform.size = {520, 96};
-            made.add<engine::Image>(kit::shapeSprite(engine::looks::lozenge(engine::looks::Tone::Navy), {520, 96}))
+            // Wide enough for the longest call on one line: "ページワン宣言してないよ！！" and poker's hand names.
+            made->transform.size = {780, 110};
+            made.add<engine::Image>(kit::shapeSprite(engine::looks::lozenge(engine::looks::Tone::Navy), {780, 110}))
                 .raycastTarget = false;
             auto& box = made.add<CharacterMessage>();
-            box.message = &words(made, "Text", "", theme::look::onNavy, {460, 90}, Vec2{});
+            box.message = &words(made, "Text", "", theme::look::onNavy, {700, 100}, Vec2{});
         }};
     return message;
 }

@@ -7,7 +7,8 @@
 using namespace CardGame;
 using namespace CardGame::MemoryGame;
 
-// Ten pairs in three rows of seven from the bottom row up; the table's camera widens to show all seven columns.
+// Ten pairs in three rows of seven from the bottom row up; the table's camera widens to show all seven columns. The
+// rows sit low enough that the user's turn mark falls in the gap between the two lower ones.
 engine::Object& buildMemoryGame(TableParts& parts) {
     parts.difficulty->enemyAiDic[static_cast<std::size_t>(index(GameId::MemoryGame))] =
         std::make_unique<MemoryGameAI>();
@@ -18,7 +19,7 @@ engine::Object& buildMemoryGame(TableParts& parts) {
     auto& field = layer.addChild(std::string(MemoryGameField::kObjectName)).add<MemoryGameField>();
     field.rowNum = 7;
     field.cardOffset = 0.8f;
-    field.start = {-0.8f * 3, -3.4f, 0};
+    field.start = {-0.8f * 3, -3.92f, 0};
 
     auto& manager = game.add<MemoryGameManager>();
     manager.table = parts.table;

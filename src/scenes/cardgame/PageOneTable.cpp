@@ -19,6 +19,35 @@ constexpr Vec3 kTrick{-0.25f, -1.05f, 0};
 constexpr Vec3 kDrawPile{-1.65f, -1.05f, 0.5f};
 constexpr Vec3 kPartnerHand{0.1375f, -0.05f, 0};
 constexpr Vec3 kUserHand{0.1375f, -2.2f, 0};
+// The hands close up within the table's width at its usual size, so that even a hand of thirty cards and more keeps
+// every card in sight at full size: the centres stay 1.7 units either side of the middle.
+constexpr float kHandSpan = 3.4f;
+// The user's turn mark, in the user seat: right of the trick, over the user's hand, which lies where the other games
+// have that mark.
+constexpr engine::Vec2 kUserTurnMark{400, 360};
+
+// Moves a mark of a seat shared by every game to where this game wants it, while this game is on the table.
+class MarkPlace : public engine::Component {
+public:
+    engine::Ref<engine::Object> mark;
+    engine::Vec2 at{};
+
+protected:
+    void OnEnable() override {
+        if (!mark) return;
+        _home = mark->transform.position;
+        _moved = true;
+        mark->transform.position = at;
+    }
+    void OnDisable() override {
+        if (mark && _moved) mark->transform.position = _home;
+        _moved = false;
+    }
+
+private:
+    engine::Vec2 _home{};
+    bool _moved = false;
+};
 
 }  // namespace
 
@@ -56,7 +85,11 @@ engine::Object& buildPageOneGame(TableParts& parts) {
     for (PageOnePlayer* seat : {static_cast<PageOnePlayer*>(&user), static_cast<PageOnePlayer*>(&enemy)}) {
         seat->field = &field;
         seat->deck = parts.table.deckView;
+        seat->handSpan = kHandSpan;
     }
     manager.gamePlayers = {&user, &enemy};
+    auto& turnMark = game.add<MarkPlace>();
+    turnMark.mark = parts.userUi->turnImage;
+    turnMark.at = kUserTurnMark;
     return game;
 }

@@ -52,6 +52,8 @@ engine::Object& buildPigtailGame(TableParts& parts) {
     manager.field = &field;
     manager.circlePath = {.centre = kPile, .radiusX = 1.65f, .radiusY = 0.72f};
 
+    // The user's hand lies low, where the turn mark usually stands: the mark goes to the free corner beside "出す".
+    parts.userUi->turnImageAt[GameId::PigTail] = {-300, -160};
     auto& user = game.addChild("PigtailUser").add<PigtailUser>();
     user.playerName = std::string(kUserName);
     user.playerUI = parts.userUi;

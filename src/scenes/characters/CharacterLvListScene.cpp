@@ -18,6 +18,7 @@
 namespace {
 
 using engine::Vec2;
+using overlay::text;
 
 const char* profileFor(LevelListOverlay kind) {
     switch (kind) {
@@ -26,14 +27,6 @@ const char* profileFor(LevelListOverlay kind) {
         case LevelListOverlay::Change: break;
     }
     return "CharacterSelectProfileScene";
-}
-
-engine::Text& text(kit::Node parent, std::string name, Vec2 at, Vec2 size, theme::Look look) {
-    kit::Node made = kit::place(parent, std::move(name), size, at);
-    engine::TextStyle style = theme::textStyle(look);
-    style.wrap = false;
-    style.overflow = engine::Overflow::Shrink;
-    return made.add<engine::Text>("", style);
 }
 
 // One row of the level list: the level on its plate, what it opens, and the heart points at which it begins.

@@ -37,6 +37,7 @@ constexpr std::array<Clothes, Constants::AlbumCount> kAlbumCostumes{
     Clothes::NORMAL, Clothes::SUPREME, Clothes::LEVEL_MAX, Clothes::CLOAK, Clothes::BIRTHDAY, Clothes::XMAS};
 
 using engine::Vec2;
+using overlay::text;
 
 // The overlays that this one leads to and back to.
 struct Routes {
@@ -51,14 +52,6 @@ Routes routesFor(ProfileOverlay kind) {
         case ProfileOverlay::Change: break;
     }
     return {"CharacterSelectScene", true};
-}
-
-engine::Text& text(kit::Node parent, std::string name, Vec2 at, Vec2 size, const theme::Look& look) {
-    kit::Node made = kit::place(parent, std::move(name), size, at);
-    engine::TextStyle style = theme::textStyle(look);
-    style.wrap = false;
-    style.overflow = engine::Overflow::Shrink;
-    return made.add<engine::Text>("", style);
 }
 
 // The carousel of the 22 characters with its two arrows, and the controller that fills it.
@@ -277,11 +270,14 @@ void entry(kit::Node list, int number) {
     made.add<engine::Animator>(unfolding());
 }
 
-// The lounge's book: the entries that his level opens, one below the other, in a list that a finger scrolls.
+// The lounge's book: the entries that his level opens, one below the other, in a list that a finger scrolls. The
+// card rises to just under the carousel's arrows and the book takes all of it between the header and the tools, so
+// that the opened first entry and at least two more show whole.
 kit::Node book(kit::Node main) {
-    kit::Node card = kit::panel(main, {.box = {.at = Vec2{0, -340}, .size = {980, 940}}});
+    constexpr Vec2 kCard{980, 1090};
+    kit::Node card = kit::panel(main, {.box = {.at = Vec2{0, -265}, .size = kCard}});
     card->setName("ProfilePanel");
-    constexpr float kTop = 390;
+    constexpr float kTop = kCard.y / 2 - 80;
     header(card, kTop);
     hearts(card, {-350, kTop - 124});
     auto caption = theme::look::body;
@@ -290,9 +286,10 @@ kit::Node book(kit::Node main) {
         .setText("ハートを集めると、ブックの項目が開きます");
 
     // The book in its own units, scaled to the card.
-    constexpr float kScale = 880.f / 510;
-    constexpr Vec2 kView{510, 460 / kScale};
-    kit::Node frame = kit::place(card, "Book", kView, Vec2{0, -20});
+    constexpr float kScale = 820.f / 510;
+    constexpr float kBookTop = kTop - 176, kBookBottom = -kCard.y / 2 + 205;
+    constexpr Vec2 kView{510, (kBookTop - kBookBottom) / kScale};
+    kit::Node frame = kit::place(card, "Book", kView, Vec2{0, (kBookTop + kBookBottom) / 2});
     frame->transform.scale = {kScale, kScale};
     auto& view = frame.add<engine::ScrollView>();
     view.horizontal = false;
@@ -303,7 +300,7 @@ kit::Node book(kit::Node main) {
     // Entries 0 to 44 follow the levels; 45, the introduction, belongs to the partner choice.
     for (int number = 0; number < 45; ++number) entry(list, number);
 
-    kit::place(card, "Tools", {900, 110}, Vec2{0, -370});
+    kit::place(card, "Tools", {900, 110}, Vec2{0, -kCard.y / 2 + 100});
     return card;
 }
 

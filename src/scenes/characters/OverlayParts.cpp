@@ -37,10 +37,7 @@ engine::Image& picture(kit::Node node, const engine::Sprite& sprite = {}) {
 }
 
 engine::TextStyle words(float size, engine::Color colour, int weight = 700, const char* font = theme::font::serif) {
-    engine::TextStyle style = theme::textStyle({.size = size, .color = colour, .weight = weight, .font = font});
-    style.wrap = false;
-    style.overflow = engine::Overflow::Shrink;
-    return style;
+    return theme::oneLine(theme::textStyle({.size = size, .color = colour, .weight = weight, .font = font}));
 }
 
 // A card-like plate with the arcanum's numeral and name on the character's colour.
@@ -75,15 +72,11 @@ void plate(kit::Node parent, Vec2 size, CharacterSource source, engine::Image* s
     }
 }
 
-void setGroupAlpha(engine::Object& object, float alpha) {
-    if (auto* group = object.get<engine::CanvasGroup>()) group->alpha = alpha;
-}
-
 // The look of a carousel cell along the view: whole in the middle, smaller and faint towards the ends.
 std::shared_ptr<const engine::AnimatorController> scrollLook() {
     static const auto controller = [] {
         auto clip = std::make_shared<engine::AnimationClip>("scroll", 1.f);
-        clip->custom("", {{0, 0.f}, {0.25f, 0.35f}, {0.5f, 1.f}, {0.75f, 0.35f}, {1, 0.f}}, setGroupAlpha);
+        clip->custom("", {{0, 0.f}, {0.25f, 0.35f}, {0.5f, 1.f}, {0.75f, 0.35f}, {1, 0.f}}, kit::groupAlpha);
         clip->scale("Stand", {{0, {0.86f, 0.86f}}, {0.5f, {1, 1}}, {1, {0.86f, 0.86f}}});
         auto made = std::make_shared<engine::AnimatorController>();
         made->state({.name = std::string(CharacterProfileCell::AnimatorHash::Scroll), .clip = clip});
@@ -141,6 +134,11 @@ kit::Node partnerCopy(kit::Node parent, std::string name) {
     small.add<HideIfBlank>();
     copy.dummyImage3 = &picture(small);
     return made;
+}
+
+engine::Text& text(kit::Node parent, std::string name, Vec2 at, Vec2 size, const theme::Look& look) {
+    kit::Node made = kit::place(parent, std::move(name), size, at);
+    return made.add<engine::Text>("", theme::oneLine(theme::textStyle(look)));
 }
 
 kit::Node listPanel(kit::Node parent, Vec2 at, Vec2 size) {

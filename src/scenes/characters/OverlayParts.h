@@ -14,6 +14,7 @@
 namespace engine {
 class Image;
 class Scene;
+class Text;
 }  // namespace engine
 
 class CharacterSelectMain;
@@ -58,6 +59,9 @@ constexpr Vec2 kTileSize{220, 292};
 
 // A cell of the profile carousel, with its "scroll" look.
 engine::Template profileCell();
+
+// Empty words on one line in a look, filled in later.
+engine::Text& text(kit::Node parent, std::string name, Vec2 at, Vec2 size, const theme::Look& look);
 
 // The navy panel with a gold edge that the overlays put their lists in.
 kit::Node listPanel(kit::Node parent, Vec2 at, Vec2 size);

@@ -48,11 +48,7 @@ TicketRow ticketRow(Node body, const std::string& name, kit::Tone tone, std::fun
     Node count = kit::label(row, "", kCount, {.at = Vec2{-30, 30}, .size = {400, 60}});
     count->setName("NumText");
     // A count of many tickets keeps to one line.
-    auto* words = count.get<engine::Text>();
-    engine::TextStyle oneLine = words->style();
-    oneLine.wrap = false;
-    oneLine.overflow = engine::Overflow::Shrink;
-    words->setStyle(oneLine);
+    kit::oneLine(count);
     Node limit = kit::label(row, "", kLimit, {.at = Vec2{-30, -34}, .size = {400, 50}});
     limit->setName("LimitText");
     Node button = kit::button(row, kit::primary("使う", std::move(use)).named(name + "UseButton"),

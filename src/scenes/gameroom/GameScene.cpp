@@ -26,6 +26,7 @@
 namespace {
 
 using engine::Ease;
+using kit::groupAlpha;
 using kit::Node;
 using kit::Vec2;
 namespace color = theme::color;
@@ -39,10 +40,6 @@ constexpr std::array<Game, GameRoom::kGameCount> kGames{{{1, 2}, {5, 2}, {2, 2},
 
 constexpr Vec2 kTitlePanel{900, 560};
 constexpr float kOpeningLength = 4.2f;
-
-void groupAlpha(engine::Object& object, float alpha) {
-    if (auto* group = object.get<engine::CanvasGroup>()) group->alpha = alpha;
-}
 
 std::shared_ptr<const engine::AnimatorController> openingMotion() {
     auto clip = std::make_shared<engine::AnimationClip>("Opening", kOpeningLength);

@@ -34,9 +34,7 @@ const theme::Look kCelebration{.size = 84,
 // The greeting rises and swells once the line has been said.
 std::shared_ptr<const engine::AnimatorController> celebration() {
     auto clip = std::make_shared<engine::AnimationClip>("birthday_anim");
-    clip->custom("Celebration", {{0, 0}, {0.6f, 1}}, [](engine::Object& o, float v) {
-        if (auto* group = o.get<engine::CanvasGroup>()) group->alpha = v;
-    });
+    clip->custom("Celebration", {{0, 0}, {0.6f, 1}}, groupAlpha);
     clip->scale("Celebration",
                 {{0, {0.4f, 0.4f}, engine::Ease::Out}, {0.6f, {1.08f, 1.08f}, engine::Ease::InOut}, {0.9f, {1, 1}}});
     clip->position("Celebration", {{0, {0, -520}, engine::Ease::Out}, {0.6f, {0, -470}}});

@@ -79,15 +79,17 @@ Node menu(Node canvas, ControlStep1*& stepOut, ControlMain& main) {
     at.add<engine::CanvasGroup>();
     auto& self = at.add<ControlStep1>();
     stepOut = &self;
-    Node sheet = panel(at, {.box = {.size = {980, 1000}}, .title = "メニュー"});
+    // The menu fills the room between the title and the tabs, its two ways on just above the tabs.
+    Node sheet = panel(at, {.box = {.at = Vec2{0, 140}, .size = {980, 1120}}, .title = "メニュー"});
     const Menu entries[] = {
         {"InfoButton", "お知らせ", "ブラウザで最新のお知らせを開きます", &ControlStep1::OnClickInfo},
         {"HelpButton", "ヘルプ", "遊び方と、よくある質問", &ControlStep1::OnClickHelp},
         {"NotifyButton", "プッシュ通知", "占いの時間をお知らせします", &ControlStep1::OnClickNotify},
         {"BackupButton", "データ引き継ぎ設定", "機種変更にそなえてパスワードを決めます", &ControlStep1::OnClickBackup},
     };
-    for (const auto& entry : entries) {
-        Node row = place(sheet, std::string(entry.name) + "Row", {860, 180});
+    for (float y = 345; const auto& entry : entries) {
+        Node row = place(sheet, std::string(entry.name) + "Row", {860, 180}, Vec2{0, y});
+        y -= 235;
         button(row, secondary(entry.words, self, entry.press).named(entry.name),
                {.at = Vec2{0, 24}, .size = {820, 120}});
         label(row, entry.note, {.size = 28, .color = theme::color::bodyText, .weight = 600},
@@ -97,7 +99,7 @@ Node menu(Node canvas, ControlStep1*& stepOut, ControlMain& main) {
     buttonRow(at,
               {secondary("オープニング", replay, &IntroReplay::Onclick).named("StoryButton"),
                primary("マイページ", main, &ControlMain::OnClickMypageButton).named("MypageButton")},
-              {.size = {960, 124}});
+              {.at = Vec2{0, -590}, .size = {960, 124}});
     return at;
 }
 

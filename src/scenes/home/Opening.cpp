@@ -13,14 +13,11 @@
 namespace {
 
 using engine::Ease;
+using kit::groupAlpha;
 using kit::Node;
 using kit::Vec2;
 
 constexpr float kLength = 5.2f;
-
-void groupAlpha(engine::Object& object, float alpha) {
-    if (auto* group = object.get<engine::CanvasGroup>()) group->alpha = alpha;
-}
 
 std::shared_ptr<const engine::AnimatorController> motion() {
     auto clip = std::make_shared<engine::AnimationClip>("Opening", kLength);

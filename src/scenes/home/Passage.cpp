@@ -14,14 +14,11 @@
 namespace {
 
 using engine::Ease;
+using kit::groupAlpha;
 using kit::Node;
 using kit::Vec2;
 
 constexpr float kLength = 2.4f;
-
-void groupAlpha(engine::Object& object, float alpha) {
-    if (auto* group = object.get<engine::CanvasGroup>()) group->alpha = alpha;
-}
 
 void imageAlpha(engine::Object& object, float alpha) {
     if (auto* image = object.get<engine::Image>()) image->color.a = alpha;

@@ -71,12 +71,7 @@ Node page(Node canvas, ProfileStep1*& stepOut, ProfileLogButton*& logOut) {
         label(card, "", {.size = 54, .color = theme::color::headingText, .weight = 900, .align = engine::HAlign::Left},
               {.at = Vec2{30, 280}, .size = {440, 80}});
     name->setName("NickName");
-    {
-        engine::TextStyle oneLine = name.get<engine::Text>()->style();
-        oneLine.wrap = false;
-        oneLine.overflow = engine::Overflow::Shrink;
-        name.get<engine::Text>()->setStyle(oneLine);
-    }
+    oneLine(name);
     name.add<ProfileUserNameChange>();
     label(card, "ニックネーム", kNote, {.at = Vec2{30, 220}, .size = {440, 44}});
 
@@ -104,19 +99,20 @@ Node page(Node canvas, ProfileStep1*& stepOut, ProfileLogButton*& logOut) {
     account->setName("AccountId");
     label(card, "データ引き継ぎのときに使います", kNote, {.at = Vec2{130, -300}, .size = {600, 44}});
 
-    Node type = panel(at, {.box = {.size = {980, 330}}, .title = "あなたのタイプ"});
+    Node type = panel(at, {.box = {.size = {980, 290}}, .title = "あなたのタイプ"});
     type->setName("TypePanel");
-    Node words = label(type, "", theme::look::body, {.at = Vec2{0, -20}, .size = {860, 220}});
+    Node words = label(type, "", theme::look::body, {.at = Vec2{0, -18}, .size = {860, 190}});
     words.add<ProfileSetFortuneText>();
 
-    Node history = panel(at, {.box = {.size = {980, 330}}, .title = "占いの記録"});
+    // Four lines with room above and below them, clear of the tab.
+    Node history = panel(at, {.box = {.size = {980, 380}}, .title = "占いの記録"});
     history->setName("HistoryPanel");
-    float y = 70;
+    float y = 88;
     for (LogType type : {LogType::SUPREME, LogType::GUEST, LogType::MINI, LogType::MONTH}) {
         Node line = label(history, "", kValue, {.at = Vec2{-20, y}, .size = {860, 56}});
         line->setName("Log" + std::to_string(static_cast<int>(type)));
         line.add<ProfileLogTextChange>().logType = type;
-        y -= 62;
+        y -= 64;
     }
 
     Node row = buttonRow(at, {});

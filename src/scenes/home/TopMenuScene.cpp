@@ -291,6 +291,9 @@ void readings(Node step, engine::Scene& scene) {
     for (const auto& reading : entries) readingEntry(step, reading, passage);
     tomorrowHours(step.child("TomorrowButton"));
     monthBadge(step.child("MonthButton"));
+    // In its first days the month's badge says it is new; on the other days the plain entry opens it all the same.
+    tag(step.child("MonthButton/MonthOpen"), "OpenTag", "OPEN", Tone::Gold, {.at = Vec2{-110, 100}, .size = {128, 48}},
+        26);
     tag(step.child("TodayButton"), "Free", "無料", Tone::Gold, {.at = Vec2{-170, 100}, .size = {128, 48}}, 26);
 }
 

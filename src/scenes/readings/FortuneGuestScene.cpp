@@ -27,6 +27,8 @@ namespace color = theme::color;
 const theme::Look kFieldName{.size = 40, .color = color::headingText, .weight = 800, .align = engine::HAlign::Left};
 const theme::Look kNote{.size = 30, .color = color::bodyText, .weight = 600, .align = engine::HAlign::Left};
 const theme::Look kUnit{.size = 40, .color = color::headingText, .weight = 800};
+const theme::Look kPanelWords{.size = 40, .color = color::headingText, .weight = 800};
+const theme::Look kPanelNote{.size = 32, .color = color::bodyText, .weight = 600};
 const theme::Look kOnNight{
     .size = 38, .color = color::lightText, .weight = 600, .outline = {.color = color::night, .width = 3}};
 
@@ -100,10 +102,13 @@ Node asking(Node canvas) {
     Node waiting = kit::group(at, "Waiting", {.at = Vec2{0, -80}, .size = {900, 80}});
     kit::label(waiting, "お相手のタイプを占っています…", kOnNight, {.at = Vec2{}, .size = {900, 80}});
     opening::breathe(waiting, 0.45f);
-    Node retry = kit::group(at, "Retry", {.at = Vec2{0, -300}, .size = {960, 320}});
-    kit::label(retry, "お相手のタイプを占えませんでした。", kOnNight, {.at = Vec2{0, 110}, .size = {960, 70}});
+    // After a failure the words sit on ivory, under the star, with the one way on beneath them.
+    Node retry = kit::group(at, "Retry", {.at = Vec2{0, -330}, .size = {960, 560}});
+    Node note = kit::panel(retry, {.box = {.at = Vec2{0, 90}, .size = {900, 300}}, .title = "お知らせ"});
+    kit::label(note, "お相手のタイプを占えませんでした。", kPanelWords, {.size = {800, 64}});
+    kit::label(note, "通信状態のよい場所で、\nもう一度お試しください。", kPanelNote, {.size = {800, 100}});
     kit::button(retry, kit::primary("もう一度占う", step, &FortuneGuestStep2_init::OnClickRetry).named("RetryButton"),
-                {.at = Vec2{0, -40}, .size = theme::size::wideButton});
+                {.at = Vec2{0, -190}, .size = theme::size::wideButton});
     step.retryButton = &retry.hidden().object();
     step.waitingText = &waiting.object();
     return at;
@@ -181,14 +186,13 @@ void buildFortuneGuestScene(engine::Scene& scene) {
     main.catPref = catGuideTemplate();
 
     FortuneGuestStep1* first = nullptr;
-    Node asked = entry(canvas, first);
+    entry(canvas, first);
     Node wait = asking(canvas);
     Node result = typeCard(canvas, main.catPref);
     Node detail = typeText(canvas);
     first->nextStep = wait.object();
     wait.get<FortuneGuestStep2_init>()->nextStep = result.object();
     result.get<FortuneGuestStep2>()->nextStep = detail.object();
-    (void)asked;
 
     auto& back = reading::readingHeader<FortuneGuestBackButton>(scene, "ゲスト占い");
     back.sceneName = "TopMenuScene";

@@ -47,7 +47,7 @@ std::shared_ptr<const engine::AnimatorController> playOnce(std::shared_ptr<engin
 }
 
 // The partner on his turning rings, his line below him, and the start of the reading.
-Node greeting(Node safe, FortuneMiniMain& main, MiniStep1*& stepOut) {
+Node greeting(Node safe, MiniStep1*& stepOut) {
     Node step = stepPanel(safe, "Step1");
     auto& start = step.add<MiniStep1>(Steps{.now = step});
     stepOut = &start;
@@ -77,7 +77,6 @@ Node greeting(Node safe, FortuneMiniMain& main, MiniStep1*& stepOut) {
     kit::button(step,
                 kit::secondary("パートナー変更", start, &MiniStep1::OnClickCharChangeButton).named("ChangeButton"),
                 {.at = Vec2{330, 735}, .size = {340, 96}});
-    (void)main;
     return step;
 }
 
@@ -117,7 +116,7 @@ Node cardTurn(Node safe) {
     Node step = stepPanel(safe, "CardSelect2").hidden();
     kit::image(step, reading::haloSprite(), {.at = Vec2{0, 200}, .size = {1100, 1100}})->setName("Glow");
     Node turning = kit::place(step, "Turning", kCardSize, Vec2{0, 200});
-    Node back = cardBack(turning, "BackSide", {});
+    cardBack(turning, "BackSide", {});
     Node face = kit::place(turning, "FaceSide", kCardSize, Vec2{});
     Node picture = kit::place(face, "Card", kCardSize, Vec2{});
     picture.add<engine::Image>().raycastTarget = false;
@@ -128,7 +127,6 @@ Node cardTurn(Node safe) {
     turn->scale("FaceSide", {{0, {0, 1}}, {0.4f, {0, 1}, engine::Ease::Out}, {0.8f, {1, 1}}});
     auto& select = step.add<MiniCardSelect2>(Steps{.now = step});
     select.cardAnim = &turning.add<engine::Animator>(playOnce(turn));
-    (void)back;
     return step;
 }
 
@@ -159,7 +157,8 @@ Node result(Node safe, FortuneMiniBackButton& back) {
     auto& sound = step.add<MiniResult>();
     sound.audioSource = &step.add<engine::AudioSource>();
 
-    Node sheet = kit::panel(step, {.box = {.at = Vec2{0, 140}, .size = {960, 1300}}, .title = "ミニ占いの結果"});
+    // The sheet and its tab stay clear of the title bar.
+    Node sheet = kit::panel(step, {.box = {.at = Vec2{0, 80}, .size = {960, 1200}}, .title = "ミニ占いの結果"});
     sheet->setName("Sheet");
     Node card = kit::place(sheet, "CardFrame", {300, 525}, Vec2{-250, 290});
     kit::image(card, reading::haloSprite(), {.at = Vec2{}, .size = {460, 660}})->setName("Glow");
@@ -195,13 +194,13 @@ Node result(Node safe, FortuneMiniBackButton& back) {
                    {.at = Vec2{80, -16}, .size = {260, 60}});
     tellerName.add<MiniResultTellerName>();
 
-    Node words = kit::panel(sheet, {.box = {.at = Vec2{0, -340}, .size = {860, 520}},
+    Node words = kit::panel(sheet, {.box = {.at = Vec2{0, -330}, .size = {860, 460}},
                                     .tone = kit::Tone::Ivory,
                                     .title = "カードからのメッセージ",
                                     .sparkles = false});
     theme::Look body = theme::look::body;
     body.size = 38;
-    Node text = kit::label(words, "", body, {.at = Vec2{0, -10}, .size = {760, 400}});
+    Node text = kit::label(words, "", body, {.at = Vec2{0, -10}, .size = {760, 350}});
     auto* shown = text.get<engine::Text>();
     auto style = shown->style();
     style.lineSpacing = 1.4f;
@@ -233,7 +232,7 @@ void buildFortuneMiniScene(engine::Scene& scene) {
     Node backButton = Node(back.object());
 
     MiniStep1* start = nullptr;
-    Node fetch = greeting(safe, main, start);
+    greeting(safe, start);
     Node drop = cardDrop(safe);
     Node select = cardSelect(safe, backButton);
     Node turn = cardTurn(safe);
@@ -244,5 +243,4 @@ void buildFortuneMiniScene(engine::Scene& scene) {
     drop.child("DropCard").get<MiniCardDrop>()->nextStep = select.object();
     select.get<MiniCardSelect>()->nextStep = turn.object();
     turn.get<MiniCardSelect2>()->nextStep = face.object();
-    (void)fetch;
 }

@@ -130,7 +130,10 @@ Node resultStep(Node canvas, Node reading) {
     medallion(step, {0, 330}, 560);
     kit::banner(step, "今月のあなたへ", {.at = Vec2{0, -60}});
 
-    Node icon = kit::place(step, "CharIcon", {200, 200}, Vec2{-300, -300});
+    // The partner who read it, with his word on ivory.
+    Node plate = kit::panel(step, {.box = {.at = Vec2{0, -330}, .size = {900, 260}}, .sparkles = false});
+    plate->setName("PartnerPlate");
+    Node icon = kit::place(plate, "CharIcon", {200, 200}, Vec2{-300, 0});
     icon.add<engine::Image>(kit::shapeSprite(engine::looks::knob(kit::Tone::Navy), {200, 200})).raycastTarget = false;
     Node face = kit::place(icon, "Face", {176, 176}, Vec2{});
     auto& picture = face.add<engine::Image>();
@@ -138,12 +141,8 @@ Node resultStep(Node canvas, Node reading) {
     picture.raycastTarget = false;
     face.add<BundleImage>();
     face.add<MonthCharIconChange>();
-    theme::Look words{.size = 36,
-                      .color = color::lightText,
-                      .weight = 700,
-                      .align = engine::HAlign::Left,
-                      .outline = {.color = color::night, .width = 3}};
-    kit::label(step, "パートナーが今月の運勢を\n読み解きました。", words, {.at = Vec2{110, -300}, .size = {560, 130}});
+    theme::Look words{.size = 38, .color = color::headingText, .weight = 700, .align = engine::HAlign::Left};
+    kit::label(plate, "パートナーが今月の運勢を\n読み解きました。", words, {.at = Vec2{110, 0}, .size = {560, 140}});
     kit::button(step, kit::primary("運勢を読む", result, &MonthStep4::OnClickNext).named("ReadButton"),
                 {.at = Vec2{0, -640}, .size = theme::size::wideButton});
     return step;

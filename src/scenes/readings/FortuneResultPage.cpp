@@ -62,15 +62,6 @@ engine::Sprite emptyHeart() {
 
 namespace {
 
-// A name that stays on one line, smaller when it is long.
-void oneLine(Node label) {
-    auto* words = label.get<engine::Text>();
-    engine::TextStyle style = words->style();
-    style.wrap = false;
-    style.overflow = engine::Overflow::Shrink;
-    words->setStyle(style);
-}
-
 // A text of the reading that types itself out when the detail view reaches it.
 engine::TextReveal& revealing(Node label) {
     auto& reveal = label.add<engine::TextReveal>();
@@ -220,7 +211,8 @@ void luckyBlock(Node content, FortuneResultDetailCanvas& detail) {
                                  .edge = {color::goldLight, color::gold, color::goldDark},
                                  .edgeWidth = 4};
         dish.add<engine::Image>(kit::shapeSprite(round, {210, 210})).raycastTarget = false;
-        Node label = text(panel, "", style(44, color::headingText, 800), {.at = Vec2{0, -130}, .size = {420, 70}});
+        // Long names shrink to keep clear of the frame.
+        Node label = text(panel, "", style(44, color::headingText, 800), {.at = Vec2{0, -130}, .size = {380, 70}});
         if (half.x < 0) {
             Node jewel = kit::image(dish, jewelSprite(), {.at = Vec2{}, .size = {170, 170}});
             jewel.add<SetFortuneColorJewel>();

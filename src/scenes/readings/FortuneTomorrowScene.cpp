@@ -27,15 +27,17 @@ void tomorrowHours(Node entry) {
     loader.name = "uranai_tomorrow_1";
     open.hidden();
 
-    Vec2 pillSize{300, 80};
-    Node pill = kit::place(entry, "TimePill", pillSize, Vec2{size.x * 0.17f, -size.y * 0.28f});
+    // The countdown and its "OPEN!" take two lines: the plate is tall enough for both to breathe.
+    Vec2 pillSize{300, 104};
+    Node pill = kit::place(entry, "TimePill", pillSize, Vec2{size.x * 0.17f, -size.y * 0.26f});
     pill.add<engine::Image>(kit::shapeSprite(engine::looks::lozenge(kit::Tone::Navy), pillSize)).raycastTarget = false;
-    theme::Look digits{.size = 28, .color = color::goldLight, .weight = 800, .font = theme::font::latin};
-    Node words = kit::label(pill, "", digits, {.at = Vec2{0, 1}, .size = {240, 76}});
+    // Figures of even height, so that the seconds do not jump as they count.
+    theme::Look digits{.size = 27, .color = color::goldLight, .weight = 800, .letterSpacing = 1};
+    Node words = kit::label(pill, "", digits, {.at = Vec2{0, 1}, .size = {220, 96}});
     words->setName("TimeText");
     auto* text = words.get<engine::Text>();
     auto style = text->style();
-    style.lineSpacing = 0.8f;
+    style.lineSpacing = 1.05f;
     text->setStyle(style);
 
     auto& hours = entry.add<TommorowTime>();

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
+#include "home/profile/ProfileWidgets.h"
 #include "readings/daily/PartnerNameTag.h"
 #include "readings/premium/FortuneSupremeMain.h"
 #include "readings/premium/SupremePortrait.h"
@@ -82,11 +83,7 @@ theme::Look look(float size, engine::Color colour, int weight, engine::HAlign al
 void topicBanner(Node panel, float y) {
     Node ribbon = kit::banner(panel, "", {.at = Vec2{0, y}, .size = {900, 116}});
     Node words = ribbon.child("Text");
-    auto* text = words.get<engine::Text>();
-    engine::TextStyle style = text->style();
-    style.wrap = false;
-    style.overflow = engine::Overflow::Shrink;
-    text->setStyle(style);
+    kit::oneLine(words);
     words.add<SupremeResultTitle>();
 }
 
@@ -136,9 +133,10 @@ SupremeResultCardDetail& cardDetail(Node overlay) {
     auto& detail = overlay.add<SupremeResultCardDetail>();
     detail.detailPanel = view.object();
 
-    Node window = kit::panel(view, {.box = {.at = Vec2{0, 0}, .size = {900, 1360}}, .title = "カード"});
-    kit::image(window, reading::haloSprite(), {.at = Vec2{0, 210}, .size = {800, 800}});
-    Node card = kit::place(window, "Card", {420, 735}, Vec2{0, 210});
+    // Above the partner's balloon at the foot of the screen, so that it covers it wholly or not at all.
+    Node window = kit::panel(view, {.box = {.at = Vec2{0, 120}, .size = {860, 1160}}, .title = "カード"});
+    kit::image(window, reading::haloSprite(), {.at = Vec2{0, 190}, .size = {720, 720}});
+    Node card = kit::place(window, "Card", {372, 651}, Vec2{0, 190});
     auto& face = card.add<engine::Image>(reading::cardBackSprite());
     face.preserveAspect = true;
     face.raycastTarget = false;
@@ -151,17 +149,16 @@ SupremeResultCardDetail& cardDetail(Node overlay) {
     theme::Look latin = theme::look::latin;
     latin.color = color::goldDeep;
     latin.size = 34;
-    detail.text2 = words("EnglishName", latin, -220, 50);
-    detail.text1 = words("Name", look(80, color::headingText, 900), -310, 110);
-    detail.text3 = words("Position", look(44, color::wine, 800), -410, 64);
-    Node close = kit::button(window,
-                             kit::secondary("閉じる",
-                                            [ref = engine::Ref<engine::Object>(view.object())] {
-                                                if (ref) ref->setActive(false);
-                                            })
-                                 .named("CloseDetail"),
-                             {.at = Vec2{0, -560}, .size = theme::size::button});
-    (void)close;
+    detail.text2 = words("EnglishName", latin, -185, 50);
+    detail.text1 = words("Name", look(76, color::headingText, 900), -265, 104);
+    detail.text3 = words("Position", look(44, color::wine, 800), -355, 64);
+    kit::button(window,
+                kit::secondary("閉じる",
+                               [ref = engine::Ref<engine::Object>(view.object())] {
+                                   if (ref) ref->setActive(false);
+                               })
+                    .named("CloseDetail"),
+                {.at = Vec2{0, -475}, .size = theme::size::button});
     view.hidden();
     return detail;
 }
@@ -310,7 +307,8 @@ void teller(Node step, SupremeStep7& passing) {
     passing.charImage = &portrait;
     Node plate = kit::panel(step, {.box = {.at = Vec2{0, -620}, .size = {940, 300}}, .title = "あなたを占った人"});
     Node name = kit::label(plate, "", look(58, color::headingText, 900), {.at = Vec2{0, 30}, .size = {820, 90}});
-    name.add<PartnerNameTag>();
+    name->setName("TellerName");
+    name.add<ProfileCharNameChange>();
     kit::label(plate, "あなたのために、心をこめて占いました", look(34, color::bodyText, 700),
                {.at = Vec2{0, -60}, .size = {820, 56}});
     tapToPass(step, passing);

@@ -183,12 +183,16 @@ engine::Image& partnerPortrait(Node parent, Vec2 face, float scale) {
 }
 
 engine::Image& cameo(Node parent, Box box, float scale, engine::Color top, engine::Color bottom) {
-    Node window = kit::place(parent, "Cameo", box.size, box.at);
+    // The window stops a little inside the ring's square, where the ring is solid: at the square's own edge its
+    // smoothed pixels would let a thread of the portrait through.
+    constexpr float kInside = 115.f / 120.f;
+    Node window = kit::place(parent, "Cameo", box.size * kInside, box.at);
     window.add<engine::RectMask>();
     engine::ShapeStyle sky{.kind = engine::ShapeKind::Ellipse,
                            .fill = {engine::palette::navyLight, engine::palette::navyDeep}};
-    kit::place(window, "Sky", box.size, Vec2{}).add<engine::Image>(kit::shapeSprite(sky, box.size)).raycastTarget =
-        false;
+    kit::place(window, "Sky", box.size * kInside, Vec2{})
+        .add<engine::Image>(kit::shapeSprite(sky, box.size * kInside))
+        .raycastTarget = false;
     Node face = kit::place(window, "Face", {1400, 2560}, Vec2{});
     face->transform.scale = {scale, scale};
     Node picture = kit::place(face, "Picture", {1400, 2560}, Vec2{0, -PartnerFaceOffset::kFaceAboveCentre});

@@ -27,8 +27,6 @@ engine::Sprite veilSprite();
 // A circle of gold for a portrait cut to a round window: the square outside the circle shades from `top` to
 // `bottom`, so that on a surface of those colours the window looks round.
 engine::Sprite cameoRing(engine::Color top, engine::Color bottom);
-// The lock on a text that the partner's level has not opened yet.
-engine::Sprite lockPlate();
 // A faceted jewel, the mark of the lucky colour.
 engine::Sprite jewelSprite();
 // A soft halo of light behind a card or an item.

@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/video/VideoPlayer.h"
 #include "readings/daily/PartnerNameTag.h"
@@ -162,6 +163,20 @@ void lists(Node step, engine::Scene& scene) {
     };
     tabs(members, true, profileTab);
     tabs(book, false, bookTab);
+
+    // Whose words the tab holds: the viewed man, close up in a gold frame beside the tabs.
+    Vec2 frame{100, 100};
+    Node who = kit::place(book, "Viewed", frame, Vec2{250, kLists.y / 2 - 62});
+    who.add<engine::Image>(fill({color::goldLight, color::gold, color::goldDark}, frame, 16)).raycastTarget = false;
+    Node window = kit::place(who, "Window", frame - Vec2{10, 10}, Vec2{});
+    window
+        .add<engine::Image>(
+            fill({engine::Color::rgb(0x2B3480), engine::Color::rgb(0x0E1238)}, frame - Vec2{10, 10}, 12))
+        .raycastTarget = false;
+    window.add<engine::RectMask>();
+    overlay::alignedPicture(window, "ViewedChar", {{0, -4}, 0.25f}, CharacterSource::Viewed)
+        .object()
+        .add<LoungeCharaChange>();
 
     Node scroll = kit::place(members, "ScrollView", view, Vec2{0, -50});
     scroll.add<engine::ScrollView>().horizontal = false;

@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "engine/motion/Animator.h"
-#include "engine/ui/CanvasGroup.h"
 #include "home/startup/LogoMain.h"
 #include "scenes/Kit.h"
 #include "scenes/startup/OpeningLooks.h"
@@ -22,9 +21,7 @@ void buildLogoScene(engine::Scene& scene) {
     auto clip = std::make_shared<engine::AnimationClip>("Logo", LogoMain::kShowTime);
     clip->custom("LogoPanel",
                  {{0, 0, engine::Ease::Out}, {1.2f, 1, engine::Ease::Linear}, {4.8f, 1, engine::Ease::In}, {5.8f, 0}},
-                 [](engine::Object& object, float alpha) {
-                     if (auto* g = object.get<engine::CanvasGroup>()) g->alpha = alpha;
-                 });
+                 groupAlpha);
     clip->scale("LogoPanel", {{0, {0.96f, 0.96f}, engine::Ease::Out}, {2.f, {1, 1}}});
     canvas.add<engine::Animator>(engine::AnimatorController::single(clip));
 }

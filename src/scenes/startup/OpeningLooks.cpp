@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "characters/CharacterAssets.h"
 #include "core/content/AssetBundleLoaders.h"
 #include "core/media/Resources.h"
 #include "core/state/AppSetting.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "home/startup/PictureWhenReady.h"
 
 namespace opening {
 
@@ -33,7 +33,7 @@ void resourceBackdrop(Node canvas, const char* path) {
 Node bundleBackdrop(Node parent, const char* bundle, const char* name) {
     Node back = kit::place(parent, "Picture", theme::size::canvas, kit::Vec2{});
     back.add<engine::Image>().raycastTarget = false;
-    back.add<PictureWhenReady>();
+    back.add<HideIfBlank>();
     auto& loader = back.add<BundleUtil::AssetBundleLoadSprite>();
     loader.bundleName = bundle;
     loader.assetFileName = name;
@@ -76,9 +76,7 @@ engine::Animator& breathe(Node group, float low, float period) {
     auto clip = std::make_shared<engine::AnimationClip>("Breathe", period);
     clip->custom(
         "", {{0, 1, engine::Ease::InOut}, {period / 2, low, engine::Ease::InOut}, {period, 1, engine::Ease::InOut}},
-        [](engine::Object& object, float alpha) {
-            if (auto* g = object.get<engine::CanvasGroup>()) g->alpha = alpha;
-        });
+        kit::groupAlpha);
     return group.add<engine::Animator>(engine::AnimatorController::single(clip, true));
 }
 

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "characters/CharacterAssets.h"
 #include "core/content/AssetBundleLoaders.h"
 #include "core/media/CanvasFader.h"
 #include "core/media/SpriteMirrors.h"
@@ -17,7 +18,6 @@
 #include "engine/video/VideoPlayer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "home/startup/DatePickers.h"
-#include "home/startup/PictureWhenReady.h"
 #include "home/startup/StartMain.h"
 #include "home/startup/StartStep3.h"
 #include "home/startup/StartStep4.h"
@@ -91,7 +91,7 @@ Node greeting(Node canvas, StartStep1*& stepOut) {
     stepOut = &greet;
     Node cat = place(at, "Cat", {460, 460}, Vec2{-250, -260});
     cat.add<engine::Image>().raycastTarget = false;
-    cat.add<PictureWhenReady>();
+    cat.add<HideIfBlank>();
     // The world sprite only carries the animation; the image shows it.
     cat.add<engine::SpriteRenderer>().setColor(engine::kClear);
     cat.add<engine::Animator>(catMotion("talk"));
@@ -193,7 +193,7 @@ Node typeResult(Node canvas, StartStep4*& stepOut) {
     back.add<engine::Image>(shapeSprite(engine::looks::panel(Tone::Navy), {396, 660})).raycastTarget = false;
     image(back, iconSprite(Icon::Sparkle), {.at = Vec2{}, .size = {150, 150}});
     Node card = image(frame, {}, {.at = Vec2{}, .size = {396, 660}}).named("Card");
-    card.add<PictureWhenReady>();
+    card.add<HideIfBlank>();
     card.add<StartSetFortuneCard>();
 
     // The item's emblem and the type's name, centred together however long the name is.
@@ -201,7 +201,7 @@ Node typeResult(Node canvas, StartStep4*& stepOut) {
     auto& row = title.add<engine::StackLayout>(engine::StackLayout::Direction::Horizontal, 20.f);
     row.alignment = engine::Alignment::MiddleCenter;
     Node icon = image(title, {}, {.at = Vec2{}, .size = {110, 110}}).named("Item");
-    icon.add<PictureWhenReady>();
+    icon.add<HideIfBlank>();
     icon.add<StartSetFortuneItem>();
     Node words = label(title, "", kTypeTitle, {.at = Vec2{}, .size = {800, 110}}).named("TypeName");
     words.add<FitToText>(800.f);

@@ -1,5 +1,6 @@
 #include "engine/gfx/Renderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -171,12 +172,53 @@ const DrawCase kDrawCases[] = {
          p.sprite(white(), {-100, -100, 200, 200}, {.tint = {0, 1, 0, 1}, .additive = true});
      },
      {{{0, 0}, {255, 255, 0}}}},
+    {"translucentFillOverAPicture",
+     [](Painter& p) {
+         p.sprite(redBlue(), {-200, -100, 400, 200});
+         p.fill({-300, -50, 600, 100}, {1, 1, 1, 0.5f});
+     },
+     {{{-100, 0}, {255, 128, 128}}, {{100, 0}, {128, 128, 255}}, {{-100, 80}, kRed}, {{250, 0}, {128, 128, 128}}}},
     {"laterCommandsCoverEarlierOnes",
      [](Painter& p) {
          p.sprite(white(), {-100, -100, 200, 200});
          p.fill({0, -100, 100, 200}, kBlueColor);
      },
      {{{-50, 0}, kWhite}, {{50, 0}, kBlue}}},
+    {"anOpaqueBackdropHidesWhatIsBehindItButNotWhatFollows",
+     [](Painter& p) {
+         p.fill({-540, -960, 1080, 1920}, kBlueColor);
+         p.sprite(redBlue(), {-540, -960, 1080, 1920});
+         p.sprite(white(), {-100, -100, 200, 200}, {.tint = {0, 1, 0, 1}});
+     },
+     {{{-300, 500}, kRed}, {{300, 500}, kBlue}, {{0, 0}, kGreen}}},
+    {"aFadingBackdropLetsWhatIsBehindShow",
+     [](Painter& p) {
+         p.fill({-540, -960, 1080, 1920}, kRedColor);
+         p.state.opacity = 0.5f;
+         p.sprite(white(), {-540, -960, 1080, 1920});
+     },
+     {{{0, 0}, {255, 128, 128}}}},
+    {"anAdditiveBackdropAddsToWhatIsBehind",
+     [](Painter& p) {
+         p.fill({-540, -960, 1080, 1920}, kRedColor);
+         p.sprite(white(), {-540, -960, 1080, 1920}, {.tint = {0, 0, 1, 1}, .additive = true});
+     },
+     {{{0, 0}, {255, 0, 255}}}},
+    {"aBackdropCutToAPartHidesOnlyThatPart",
+     [](Painter& p) {
+         p.fill({-540, -960, 1080, 1920}, kBlueColor);
+         p.sprite(white(), {-540, -960, 1080, 1920}, {.part = Rect{-540, -960, 540, 1920}});
+     },
+     {{{-300, 0}, kWhite}, {{300, 0}, kBlue}}},
+    {"opaquePictureShrunkAndUpsideDown",
+     [](Painter& p) {
+         p.fill({-500, -500, 1000, 1000}, kWhiteColor);
+         p.state.transform = Affine::rotate(90) * Affine::rotate(90) * Affine::scale({-1, 1});
+         // Four bands on 40 pixels shown on 30: each band keeps its place, none is dropped or doubled.
+         p.sprite(Sprite::fromBitmap("four", bands({40, 4}, {0xffff0000, 0xff00ff00, 0xff0000ff, 0xff000000})),
+                  {-30, -10, 60, 20});
+     },
+     {{{-24, 0}, kRed}, {{-8, 0}, kGreen}, {{8, 0}, kBlue}, {{24, 0}, kBlack}, {{40, 0}, kWhite}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, RendererDraws, ::testing::ValuesIn(kDrawCases),
@@ -225,6 +267,33 @@ TEST(Renderer, SvgIsRasterisedAtTheSizeShown) {
     EXPECT_TRUE(near(at(shot, {-4, 0}), kGreen));
     EXPECT_TRUE(near(at(shot, {4, 0}), kBlack));
     EXPECT_TRUE(near(at(shot, {-396, 396}), kGreen));
+}
+
+// A window drawn in software gets the same pixels as memory does: its pictures go straight into its surface.
+TEST(Renderer, AWindowDrawnInSoftwareShowsWhatWasRecorded) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("frames", 0, 0, kOutput.width, kOutput.height, 0);
+    ASSERT_TRUE(window) << SDL_GetError();
+    {
+        auto renderer = Renderer::forWindow(window);
+        ASSERT_TRUE(renderer);
+        Painter painter;
+        painter.fill({-540, -960, 1080, 1920}, kWhiteColor);
+        painter.state.opacity = 0.5f;
+        painter.sprite(redBlue(), {-200, -100, 400, 200});
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer->render(painter, kCanvas);
+            renderer->present();
+        }
+        Bitmap shown = renderer->capture();
+        EXPECT_TRUE(near(at(shown, {-100, 0}), {255, 128, 128}));
+        EXPECT_TRUE(near(at(shown, {100, 0}), {128, 128, 255}));
+        EXPECT_TRUE(near(at(shown, {0, 300}), kWhite));
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(Renderer, LetterboxesTheCanvasAndMapsPointersBack) {

@@ -89,6 +89,19 @@ TEST_F(LifecycleTest, HooksRunInOrderAndAwakeSeesTheWholeScene) {
     EXPECT_EQ(engine.scenes().active()->root().find("Hidden"), nullptr);
 }
 
+// The frame that builds a scene ends before its components start, so that frame is not one to show.
+TEST_F(LifecycleTest, TheFrameThatBuildsASceneIsMarkedUntilItsComponentsStart) {
+    load("Main", [](Scene& scene) { scene.root().addChild("A").add<Probe>("a"); });
+    EXPECT_TRUE(engine.sceneJustBuilt());
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+    frames();
+    EXPECT_FALSE(engine.sceneJustBuilt());
+    EXPECT_EQ(gCalls.back(), "a:Update");
+    engine.scenes().unload("Main");
+    frames();
+    EXPECT_FALSE(engine.sceneJustBuilt()) << "an unload builds nothing";
+}
+
 TEST_F(LifecycleTest, DisabledComponentStartsOnlyOnceEnabled) {
     Probe* probe = nullptr;
     load("Main", [&](Scene& scene) {

@@ -123,6 +123,13 @@ TEST_F(TextComponents, TextDrawsItsLayoutAsAPictureWithItsVisibleWords) {
     Vec2 oneLine = text->preferredSize(), narrow = text->preferredSize(150);
     EXPECT_GT(oneLine.x, narrow.x);
     EXPECT_GT(narrow.y, oneLine.y);
+    // Asked again, the size follows what changed since.
+    EXPECT_EQ(text->preferredSize(), oneLine);
+    text->setText("占いに裏無い。占いに裏無い。");
+    EXPECT_GT(text->preferredSize().x, oneLine.x * 1.5f);
+    Vec2 longer = text->preferredSize();
+    text->setFontSize(text->style().size * 2);
+    EXPECT_GT(text->preferredSize().y, longer.y * 1.5f);
 }
 
 TEST_F(TextComponents, InputFieldEditsWithCompositionLimitAndKeys) {

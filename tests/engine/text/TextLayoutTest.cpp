@@ -179,6 +179,31 @@ TEST(TextLayout, FitsItsBox) {
     EXPECT_LT(cut.lines().back().end, cut.length());
 }
 
+TEST(TextLayout, ATextLaidOutAgainTakesOnlyWhatChanged) {
+    // Laid out once and then again, as on a screen entered twice: each variant keeps its own size, box and colour.
+    const std::string text = "カードを引いてください。";
+    TextStyle red{.size = 40, .color = Color::rgb(0xFF0000)};
+    TextStyle blue = red, larger = red;
+    blue.color = Color::rgb(0x0000FF);
+    larger.size = 60;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TextLayout plain(text, red, {0, 0}), wrapped(text, red, {200, 0}), big(text, larger, {0, 0});
+        EXPECT_EQ(plain.lines().size(), 1u);
+        EXPECT_GT(wrapped.lines().size(), 1u);
+        EXPECT_NEAR(big.bounds().width, plain.bounds().width * 1.5f, 2);
+        for (auto [style, shift] : {std::pair{red, 16}, std::pair{blue, 0}}) {
+            SharedBitmap pixels = render(TextLayout(text, style, {0, 0}), 1);
+            ASSERT_TRUE(pixels);
+            auto strongest = *std::max_element(pixels->pixels.begin(), pixels->pixels.end(), [&](auto a, auto b) {
+                return (a >> shift & 0xff) < (b >> shift & 0xff);
+            });
+            EXPECT_GT(strongest >> shift & 0xff, 200u);
+            EXPECT_LT(strongest >> (16 - shift) & 0xff, 40u);
+        }
+    }
+}
+
 TEST(TextLayout, ShowsTagsAndBrokenBytesSafely) {
     TextLayout tagged("<color=#00FF00>緑</color>", {.size = 40, .color = kBlack}, {0, 0});
     EXPECT_EQ(tagged.shownText(), "緑");

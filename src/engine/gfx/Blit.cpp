@@ -1,0 +1,212 @@
+#include "engine/gfx/Blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+// x * y / 255, rounded, for channels.
+inline std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
+    std::uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Every channel of `p` times `f` / 255.
+inline std::uint32_t scaled(std::uint32_t p, std::uint32_t f) {
+    std::uint32_t rb = (p & 0x00ff00ffu) * f + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    std::uint32_t ag = ((p >> 8) & 0x00ff00ffu) * f + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+inline std::uint32_t tinted(std::uint32_t p, std::uint32_t ta, std::uint32_t tr, std::uint32_t tg, std::uint32_t tb) {
+    return mul255(p >> 24, ta) << 24 | mul255(p >> 16 & 0xff, tr) << 16 | mul255(p >> 8 & 0xff, tg) << 8 |
+           mul255(p & 0xff, tb);
+}
+
+inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
+    std::uint32_t a = s >> 24;
+    if (a == 255) return s;
+    if (a == 0) return d;
+    return (s + scaled(d, 255 - a)) | 0xff000000u;
+}
+
+inline std::uint32_t added(std::uint32_t s, std::uint32_t d) {
+    auto channel = [&](int shift) { return std::min<std::uint32_t>(255, (s >> shift & 0xff) + (d >> shift & 0xff)); };
+    return 0xff000000u | channel(16) << 16 | channel(8) << 8 | channel(0);
+}
+
+enum class Mode { Copy, Over, OverFaded, OverTinted, Add };
+
+#if defined(__SSE2__)
+
+// x / 255, rounded, in each 16-bit lane; x at most 255 * 255.
+inline __m128i div255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels over four, the source first faded by `fade` in every 16-bit lane when `faded`; as `over` does.
+template <bool faded>
+inline void over4(std::uint32_t* d, __m128i s, __m128i fade) {
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (faded) {
+        __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), fade));
+        __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), fade));
+        s = _mm_packus_epi16(lo, hi);
+    }
+    __m128i alpha = _mm_srli_epi32(s, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) return;
+    auto* at = reinterpret_cast<__m128i*>(d);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xffff) {
+        _mm_storeu_si128(at, s);
+        return;
+    }
+    __m128i rest = _mm_sub_epi32(_mm_set1_epi32(255), alpha);
+    rest = _mm_or_si128(rest, _mm_slli_epi32(rest, 16));
+    __m128i under = _mm_loadu_si128(at);
+    __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), _mm_unpacklo_epi32(rest, rest)));
+    __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), _mm_unpackhi_epi32(rest, rest)));
+    __m128i out = _mm_add_epi8(s, _mm_packus_epi16(lo, hi));
+    _mm_storeu_si128(at, _mm_or_si128(out, _mm_set1_epi32(static_cast<int>(0xff000000u))));
+}
+
+// Pixels over a row, four at a time, the rest one by one; returns how many were done.
+template <bool faded>
+int overRow(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool contiguous, std::uint32_t fade) {
+    __m128i fades = _mm_set1_epi16(static_cast<short>(fade));
+    int k = 0;
+    if (contiguous) {
+        s += xs[0];
+        for (; k + 4 <= n; k += 4) over4<faded>(d + k, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k)), fades);
+        return k;
+    }
+    for (; k + 4 <= n; k += 4) {
+        __m128i four = _mm_set_epi32(static_cast<int>(s[xs[k + 3]]), static_cast<int>(s[xs[k + 2]]),
+                                     static_cast<int>(s[xs[k + 1]]), static_cast<int>(s[xs[k]]));
+        over4<faded>(d + k, four, fades);
+    }
+    return k;
+}
+
+#else
+
+template <bool faded>
+int overRow(std::uint32_t*, const std::uint32_t*, const int*, int, bool, std::uint32_t) {
+    return 0;
+}
+
+#endif
+
+template <Mode mode>
+void row(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool contiguous, std::uint32_t tint) {
+    std::uint32_t ta = tint >> 24, tr = tint >> 16 & 0xff, tg = tint >> 8 & 0xff, tb = tint & 0xff;
+    if constexpr (mode == Mode::Copy) {
+        if (contiguous) {
+            std::memcpy(d, s + xs[0], static_cast<std::size_t>(n) * sizeof *d);
+            return;
+        }
+        for (int k = 0; k < n; ++k) d[k] = s[xs[k]];
+    } else if constexpr (mode == Mode::Over) {
+        for (int k = overRow<false>(d, s, xs, n, contiguous, 255); k < n; ++k) d[k] = over(s[xs[k]], d[k]);
+    } else if constexpr (mode == Mode::OverFaded) {
+        // A white tint that only fades: every channel scales alike.
+        for (int k = overRow<true>(d, s, xs, n, contiguous, ta); k < n; ++k) {
+            std::uint32_t p = s[xs[k]];
+            if (p >> 24) d[k] = over(scaled(p, ta), d[k]);
+        }
+    } else if constexpr (mode == Mode::OverTinted) {
+        for (int k = 0; k < n; ++k) {
+            std::uint32_t p = s[xs[k]];
+            if (p >> 24) d[k] = over(tinted(p, ta, tr, tg, tb), d[k]);
+        }
+    } else {
+        for (int k = 0; k < n; ++k) {
+            std::uint32_t p = s[xs[k]];
+            if (p) d[k] = added(tinted(p, ta, tr, tg, tb), d[k]);
+        }
+    }
+}
+
+// The first pixel whose centre lies at or past `edge`.
+int firstCentre(float edge) {
+    return static_cast<int>(std::ceil(edge - 0.5f));
+}
+
+}  // namespace
+
+void blit(const BlitTarget& target, const Bitmap& source, PixelRect from, float toX, float toY, float toWidth,
+          float toHeight, PixelRect clip, const BlitOptions& options) {
+    from.width = std::min(from.width, source.size.width - from.x);
+    from.height = std::min(from.height, source.size.height - from.y);
+    if (from.x < 0 || from.y < 0 || from.empty() || !(toWidth > 0) || !(toHeight > 0)) return;
+    if (source.pixels.size() < static_cast<std::size_t>(source.size.width) * source.size.height) return;
+    if (options.tint >> 24 == 0 && !options.additive) return;
+
+    int x0 = std::max({firstCentre(toX), clip.x, 0});
+    int x1 = std::min({firstCentre(toX + toWidth), clip.right(), target.size.width});
+    int y0 = std::max({firstCentre(toY), clip.y, 0});
+    int y1 = std::min({firstCentre(toY + toHeight), clip.bottom(), target.size.height});
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // The source column of each target column, sampled at the pixels' centres.
+    thread_local std::vector<int> columns;
+    int n = x1 - x0;
+    columns.resize(static_cast<std::size_t>(n));
+    double stepX = double(from.width) / toWidth;
+    for (int k = 0; k < n; ++k) {
+        int u = std::clamp(static_cast<int>((x0 + k + 0.5 - toX) * stepX), 0, from.width - 1);
+        columns[static_cast<std::size_t>(k)] = from.x + (options.mirrored ? from.width - 1 - u : u);
+    }
+    bool contiguous = !options.mirrored && columns.back() - columns.front() == n - 1;
+
+    std::uint32_t fade = options.tint >> 24;
+    Mode mode = options.additive                     ? Mode::Add
+                : options.tint == 0xffffffffu        ? (source.opaque ? Mode::Copy : Mode::Over)
+                : options.tint == fade * 0x01010101u ? Mode::OverFaded
+                                                     : Mode::OverTinted;
+    auto draw = mode == Mode::Copy         ? &row<Mode::Copy>
+                : mode == Mode::Over       ? &row<Mode::Over>
+                : mode == Mode::OverFaded  ? &row<Mode::OverFaded>
+                : mode == Mode::OverTinted ? &row<Mode::OverTinted>
+                                           : &row<Mode::Add>;
+    double stepY = double(from.height) / toHeight;
+    for (int y = y0; y < y1; ++y) {
+        int v = std::clamp(static_cast<int>((y + 0.5 - toY) * stepY), 0, from.height - 1);
+        int sy = from.y + (options.upsideDown ? from.height - 1 - v : v);
+        std::uint32_t* d = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x0;
+        draw(d, source.row(sy), columns.data(), n, contiguous, options.tint);
+    }
+}
+
+void fill(const BlitTarget& target, std::uint32_t colour, bool additive, float toX, float toY, float toWidth,
+          float toHeight, PixelRect clip) {
+    // Clear paint changes nothing, and neither does adding black.
+    bool nothing = additive ? (colour & 0xffffffu) == 0 : colour == 0;
+    if (!(toWidth > 0) || !(toHeight > 0) || nothing) return;
+    int x0 = std::max({firstCentre(toX), clip.x, 0});
+    int x1 = std::min({firstCentre(toX + toWidth), clip.right(), target.size.width});
+    int y0 = std::max({firstCentre(toY), clip.y, 0});
+    int y1 = std::min({firstCentre(toY + toHeight), clip.bottom(), target.size.height});
+    if (x0 >= x1 || y0 >= y1) return;
+    std::uint32_t rest = 255 - (colour >> 24);
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* d = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        if (additive)
+            for (int x = x0; x < x1; ++x) d[x] = added(colour, d[x]);
+        else if (rest == 0)
+            std::fill(d + x0, d + x1, colour);
+        else
+            for (int x = x0; x < x1; ++x) d[x] = (colour + scaled(d[x], rest)) | 0xff000000u;
+    }
+}
+
+}  // namespace engine

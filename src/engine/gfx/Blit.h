@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/gfx/Bitmap.h"
+
+namespace engine {
+
+// A rectangle of whole pixels, y down from the top left corner.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// Where 0xAARRGGBB pixels are drawn: `pixels` points at the top left one, `pitch` counts pixels from row to row.
+struct BlitTarget {
+    std::uint32_t* pixels = nullptr;
+    int pitch = 0;
+    PixelSize size;
+};
+
+struct BlitOptions {
+    // Multiplies every channel of the source, alpha included: 0xAARRGGBB with the colour already times the alpha.
+    std::uint32_t tint = 0xffffffffu;
+    bool additive = false;
+    bool mirrored = false;
+    bool upsideDown = false;
+};
+
+// Draws the `from` part of a premultiplied bitmap stretched over `to` (fractional pixels) of the target, nearest
+// sampled, over what is there, leaving the target opaque; nothing outside `clip` changes.
+void blit(const BlitTarget& target, const Bitmap& source, PixelRect from, float toX, float toY, float toWidth,
+          float toHeight, PixelRect clip, const BlitOptions& options);
+
+// Fills `to` (fractional pixels) of the target with a premultiplied 0xAARRGGBB colour, over what is there or added
+// to it, leaving the target opaque; nothing outside `clip` changes.
+void fill(const BlitTarget& target, std::uint32_t colour, bool additive, float toX, float toY, float toWidth,
+          float toHeight, PixelRect clip);
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/gfx/Blit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace engine {
+namespace {
+
+// Premultiplied pixels of every kind: clear, opaque and in between.
+Bitmap randomPixels(PixelSize size, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    Bitmap bitmap(size);
+    for (auto& pixel : bitmap.pixels) {
+        int kind = static_cast<int>(random() % 4);
+        std::uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
+        auto c = [&] { return a ? random() % (a + 1) : 0; };
+        pixel = a << 24 | c() << 16 | c() << 8 | c();
+    }
+    return bitmap;
+}
+
+int channelOf(std::uint32_t pixel, int shift) {
+    return static_cast<int>(pixel >> shift & 0xff);
+}
+
+// What a pixel should become, worked out in floating point.
+std::uint32_t expected(std::uint32_t source, std::uint32_t under, std::uint32_t tint, bool additive) {
+    double a = channelOf(source, 24) / 255.0 * channelOf(tint, 24) / 255.0;
+    std::uint32_t out = 0xff000000u;
+    for (int shift : {16, 8, 0}) {
+        double s = channelOf(source, shift) * channelOf(tint, shift) / 255.0, d = channelOf(under, shift);
+        double v = additive ? std::min(255.0, s + d) : s + d * (1 - a);
+        out |= static_cast<std::uint32_t>(std::lround(v)) << shift;
+    }
+    return out;
+}
+
+struct BlitCase {
+    const char* name;
+    std::uint32_t tint;
+    bool additive;
+    bool mirrored;
+    int toWidth;  // of a source 37 pixels wide
+};
+
+void PrintTo(const BlitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Blits : public ::testing::TestWithParam<BlitCase> {};
+
+TEST_P(Blits, EveryPixelBlendsAsThePremultipliedFormulaSays) {
+    const BlitCase& c = GetParam();
+    Bitmap source = randomPixels({37, 5}, 1);
+    Bitmap target = randomPixels({64, 5}, 2);
+    for (auto& pixel : target.pixels) pixel |= 0xff000000u;
+    Bitmap before = target;
+    blit({target.pixels.data(), target.size.width, target.size}, source, {0, 0, 37, 5}, 3, 0,
+         static_cast<float>(c.toWidth), 5, {0, 0, 64, 5},
+         {.tint = c.tint, .additive = c.additive, .mirrored = c.mirrored});
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            std::uint32_t under = before.row(y)[x], want = under;
+            if (x >= 3 && x < 3 + c.toWidth) {
+                int u = static_cast<int>((x - 3 + 0.5) * 37 / c.toWidth);
+                want = expected(source.row(y)[c.mirrored ? 36 - u : u], under, c.tint, c.additive);
+            }
+            std::uint32_t got = target.row(y)[x];
+            for (int shift : {24, 16, 8, 0})
+                ASSERT_LE(std::abs(channelOf(got, shift) - channelOf(want, shift)), 1)
+                    << "at " << x << ", " << y << std::hex << ": " << got << " is not " << want;
+        }
+    }
+}
+
+const BlitCase kBlitCases[] = {
+    {"asItIs", 0xffffffffu, false, false, 37},
+    {"stretched", 0xffffffffu, false, false, 50},
+    {"shrunkAndMirrored", 0xffffffffu, false, true, 29},
+    {"faded", 0x80808080u, false, false, 37},
+    {"fadedAndStretched", 0x40404040u, false, false, 45},
+    {"tinted", 0xc0206080u, false, false, 37},
+    {"added", 0xff80ff40u, true, false, 41},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, Blits, ::testing::ValuesIn(kBlitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Blit, TouchesNothingOutsideTheClipOrTheTarget) {
+    Bitmap source({8, 8}, 0xff112233u);
+    source.opaque = true;
+    Bitmap target({16, 16}, 0xff000000u);
+    // Half of it hangs over the left and top edges; the clip keeps the right half of what is left.
+    blit({target.pixels.data(), 16, target.size}, source, {0, 0, 8, 8}, -4, -4, 16, 16, {6, 0, 10, 16}, {});
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            EXPECT_EQ(target.row(y)[x], x >= 6 && x < 12 && y < 12 ? 0xff112233u : 0xff000000u) << x << ", " << y;
+}
+
+TEST(Blit, WhatLiesWhollyOutsideTheClipOrTheTargetChangesNothing) {
+    Bitmap source({8, 8}, 0xff112233u);
+    source.opaque = true;
+    Bitmap target({16, 16}, 0xff000000u);
+    BlitTarget to{target.pixels.data(), 16, target.size};
+    struct Place {
+        float x, y;
+        PixelRect clip;
+    };
+    // Right of the clip, below it, past the target's right and left edges, and far beyond both.
+    for (Place p : {Place{10, 2, {0, 0, 6, 16}}, Place{2, 10, {0, 0, 16, 6}}, Place{20, 2, {0, 0, 16, 16}},
+                    Place{-12, 2, {0, 0, 16, 16}}, Place{3e9f, -3e9f, {0, 0, 16, 16}}}) {
+        blit(to, source, {0, 0, 8, 8}, p.x, p.y, 4, 4, p.clip, {});
+        fill(to, 0xffffffffu, false, p.x, p.y, 4, 4, p.clip);
+        fill(to, 0x80808080u, false, p.x, p.y, 4, 4, p.clip);
+    }
+    for (std::uint32_t pixel : target.pixels) ASSERT_EQ(pixel, 0xff000000u);
+}
+
+}  // namespace
+}  // namespace engine
