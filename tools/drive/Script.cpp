@@ -201,10 +201,13 @@ std::string Script::drag(Vec2 from, Vec2 to) {
 }
 
 std::vector<Vec2> Script::pointsThatTakeTaps() const {
-    std::vector<Vec2> points;
+    std::vector<Vec2> grid;
     for (float y = -930; y < 960; y += 60)
-        for (float x = -510; x < 540; x += 60)
-            if (engine::nearestHandler<engine::PointerClickHandler>(_engine->hitTest({x, y}))) points.push_back({x, y});
+        for (float x = -510; x < 540; x += 60) grid.push_back({x, y});
+    auto hits = _engine->hitTestEach(grid);
+    std::vector<Vec2> points;
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        if (engine::nearestHandler<engine::PointerClickHandler>(hits[i])) points.push_back(grid[i]);
     return points;
 }
 

@@ -21,11 +21,13 @@ int main(int argc, char** argv) {
     CLI::App cli{"Plays ミラノワ from a script (standard input by default) without a window, in virtual time."};
     std::string data, now, scriptPath, service, ca;
     std::uint32_t seed = 1;
+    bool noShots = false;
     cli.add_option("--data", data, "data folder (a temporary one by default)");
     cli.add_option("--now", now, "the local time at the start, \"YYYY-MM-DD HH:MM:SS\"");
     cli.add_option("--seed", seed, "seed of the random generator");
     cli.add_option("--service", service, "a stand-alone service, HOST:PORT (the app's own by default)");
     cli.add_option("--ca", ca, "the stand-alone service's certificate (its DIR/cert.pem)");
+    cli.add_flag("--no-shots", noShots, "play without drawing: screenshots are skipped");
     cli.add_option("script", scriptPath, "the script; standard input when absent");
     CLI11_PARSE(cli, argc, argv);
     if (!service.empty() && ca.empty()) {
@@ -65,7 +67,9 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         drive::Session session(options);
-        drive::Script script(session.hooks(), seed);
+        auto hooks = session.hooks();
+        if (noShots) hooks.shot = [](const std::string&) { return std::string(); };
+        drive::Script script(hooks, seed);
         session.attach(script);
         std::ifstream file;
         if (!scriptPath.empty()) {

@@ -111,12 +111,20 @@ namespace {
 
 // Records `frames` stereo frames in a ring of kHistoryFrames frames; null records silence.
 void record(std::vector<float>& ring, std::size_t& end, const float* frames, int count) {
+    if (count <= 0) return;
     const std::size_t size = AudioMixer::kHistoryFrames;
     int skip = std::max(0, count - AudioMixer::kHistoryFrames);
-    for (int i = skip; i < count; ++i) {
-        ring[end * 2] = frames ? frames[i * 2] : 0.f;
-        ring[end * 2 + 1] = frames ? frames[i * 2 + 1] : 0.f;
-        end = (end + 1) % size;
+    // In at most two runs: up to the ring's end, then from its start.
+    for (std::size_t i = static_cast<std::size_t>(skip), left = static_cast<std::size_t>(count - skip); left > 0;) {
+        std::size_t run = std::min(left, size - end);
+        float* to = ring.data() + end * 2;
+        if (frames)
+            std::copy(frames + i * 2, frames + (i + run) * 2, to);
+        else
+            std::fill(to, to + run * 2, 0.f);
+        i += run;
+        left -= run;
+        end = (end + run) % size;
     }
 }
 

@@ -25,6 +25,10 @@ struct PointerEvent;
 //   OnDisable  each time it stops being enabled in an active object, and before OnDestroy
 //   OnDestroy  once, when it or its object is destroyed, if Awake was called
 // Routines that it starts stop when it is destroyed or its object is deactivated.
+//
+// The engine stops visiting a component for Update (Animate) once the plain Component::Update (Animate) has run on
+// it: an override that calls up to its base must therefore call a class that has an Update of its own. HitTest is
+// treated the same way by the search for what a pointer touches.
 class Component : public Tracked {
 public:
     Component() = default;
@@ -58,7 +62,10 @@ public:
     virtual void Adjust(struct DrawState&) const {}
     virtual void Draw(Painter&) const {}
     // Whether a pointer at this local point hits this component's picture.
-    virtual bool HitTest(Vec2) const { return false; }
+    virtual bool HitTest(Vec2) const {
+        _noHitTest = true;
+        return false;
+    }
     // False where this component stops the pointer from reaching its object and children (a non-blocking group).
     virtual bool BlocksNothing() const { return false; }
 
@@ -66,8 +73,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void Animate() {}
+    virtual void Update() { _noUpdate = true; }
+    virtual void Animate() { _noAnimate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -83,6 +90,9 @@ private:
     bool _startQueued = false;
     bool _destroyed = false;
     bool _destroyCalled = false;
+    bool _noUpdate = false;           // its class leaves Update as it is here
+    bool _noAnimate = false;          // the same for Animate
+    mutable bool _noHitTest = false;  // and for HitTest: it never takes a pointer
 };
 
 // What the draw pass carries down the tree.

@@ -1,6 +1,8 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Painter.h"
@@ -99,12 +101,30 @@ void Engine::BuildScope::finish(Object& built) {
 }
 
 void Engine::componentCreated(Component& c) {
-    auto order = c.executionOrder();
-    auto at = std::upper_bound(_components.begin(), _components.end(), order,
-                               [](int o, const Ref<Component>& r) { return r && o < r->executionOrder(); });
-    _components.insert(at, Ref<Component>(c));
+    _created.push_back({Ref<Component>(c), c.executionOrder()});
     if (_building > 0 || c.scene().building()) return;
     if (c.object().activeInHierarchy()) wakeComponent(c);
+}
+
+void Engine::enlistCreated() {
+    if (_created.empty()) return;
+    std::vector<Listed> created;
+    created.swap(_created);
+    std::erase_if(created, [](const Listed& l) { return !l.component; });
+    std::stable_sort(created.begin(), created.end(),
+                     [](const Listed& a, const Listed& b) { return a.order < b.order; });
+    for (auto* list : {&_updaters, &_animators}) {
+        if (list->empty() || created.front().order >= list->back().order) {
+            list->insert(list->end(), created.begin(), created.end());
+            continue;
+        }
+        // Of equal order, the ones listed already come first.
+        std::vector<Listed> merged;
+        merged.reserve(list->size() + created.size());
+        std::merge(list->begin(), list->end(), created.begin(), created.end(), std::back_inserter(merged),
+                   [](const Listed& a, const Listed& b) { return a.order < b.order; });
+        list->swap(merged);
+    }
 }
 
 void Engine::wakeComponent(Component& c) {
@@ -241,18 +261,30 @@ void Engine::runStarts() {
     }
 }
 
-void Engine::forEachLiveComponent(const std::function<void(Component&)>& action) {
-    auto snapshot = _components;
-    for (auto& ref : snapshot)
-        if (ref && ref->_started && ref->isActiveAndEnabled()) action(*ref);
+template <typename Step>
+void Engine::runStep(std::vector<Listed>& list, bool Component::*done, Step step) {
+    enlistCreated();
+    // Components made during the step wait in `_created` and none is deleted before the frame's end, so the list
+    // holds still; those not started yet (all the new ones) are left for the next frame.
+    std::size_t gone = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i].component.get();
+        if (!c || c->*done) {
+            ++gone;
+            continue;
+        }
+        if (c->_started && c->isActiveAndEnabled()) step(*c);
+    }
+    if (gone > 16 && gone * 8 > list.size())
+        std::erase_if(list, [done](const Listed& l) { return !l.component || l.component.get()->*done; });
 }
 
 void Engine::runUpdates() {
-    forEachLiveComponent([](Component& c) { c.Update(); });
+    runStep(_updaters, &Component::_noUpdate, [](Component& c) { c.Update(); });
 }
 
 void Engine::runAnimations() {
-    forEachLiveComponent([](Component& c) { c.Animate(); });
+    runStep(_animators, &Component::_noAnimate, [](Component& c) { c.Animate(); });
 }
 
 void Engine::frame(double dt) {
@@ -280,7 +312,6 @@ void Engine::frame(double dt) {
     _scheduler->resume(Scheduler::Step::EndOfFrame);
     destroyPending();
     _sceneJustBuilt = _scenes->applyPending();
-    if (_time.frameCount % 64 == 0) std::erase_if(_components, [](const Ref<Component>& r) { return !r; });
 }
 
 namespace {
@@ -307,8 +338,12 @@ void drawTree(const Object& object, DrawState state, Painter& painter) {
     for (auto* child : order) drawTree(*child, state, painter);
 }
 
-// Walks like the draw pass and keeps the last object hit: the front-most.
-void hitTree(const Object& object, DrawState state, Vec2 point, const Object*& hit) {
+}  // namespace
+
+// Walks like the draw pass and keeps, for each point, the last object hit: the front-most. What the walk carries
+// down does not depend on the point, so one walk serves many.
+void Engine::hitTree(const Object& object, DrawState state, std::span<const Vec2> points,
+                     std::span<const Object*> hits) {
     if (!object.activeSelf() || object.destroyed()) return;
     state.transform = state.transform * object.transform.matrix();
     for (auto& c : object.components())
@@ -316,26 +351,32 @@ void hitTree(const Object& object, DrawState state, Vec2 point, const Object*& h
             c->Adjust(state);
             if (c->BlocksNothing()) state.hits = false;
         }
-    if (state.hits && state.clip.contains(point)) {
-        Vec2 local = state.transform.inverse().apply(point);
-        for (auto& c : object.components())
-            if (c->enabled() && !c->destroyed() && c->HitTest(local)) {
-                hit = &object;
-                break;
-            }
+    // Components whose class never takes a pointer are passed over, and a point is brought into the object's units
+    // only when one may take it.
+    auto mayHit = [](const std::unique_ptr<Component>& c) { return c->enabled() && !c->destroyed() && !c->_noHitTest; };
+    if (state.hits && std::any_of(object.components().begin(), object.components().end(), mayHit)) {
+        std::optional<Affine> toLocal;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (!state.clip.contains(points[i])) continue;
+            if (!toLocal) toLocal = state.transform.inverse();
+            Vec2 local = toLocal->apply(points[i]);
+            for (auto& c : object.components())
+                if (mayHit(c) && c->HitTest(local)) {
+                    hits[i] = &object;
+                    break;
+                }
+        }
     }
     if (!object.sortChildrenByDepth) {
-        for (auto& child : object.children()) hitTree(*child, state, point, hit);
+        for (auto& child : object.children()) hitTree(*child, state, points, hits);
         return;
     }
     std::vector<const Object*> order;
     for (auto& child : object.children()) order.push_back(child.get());
     std::stable_sort(order.begin(), order.end(),
                      [](const Object* a, const Object* b) { return a->transform.z > b->transform.z; });
-    for (auto* child : order) hitTree(*child, state, point, hit);
+    for (auto* child : order) hitTree(*child, state, points, hits);
 }
-
-}  // namespace
 
 void Engine::draw(Painter& painter) const {
     painter.clear();
@@ -346,10 +387,17 @@ void Engine::draw(Painter& painter) const {
 }
 
 Object* Engine::hitTest(Vec2 point) const {
-    const Object* hit = nullptr;
-    for (auto* scene : _scenes->loaded()) hitTree(scene->root(), {}, point, hit);
-    hitTree(_scenes->persistent().root(), {}, point, hit);
-    return const_cast<Object*>(hit);
+    return hitTestEach({point}).front();
+}
+
+std::vector<Object*> Engine::hitTestEach(const std::vector<Vec2>& points) const {
+    std::vector<const Object*> hits(points.size(), nullptr);
+    for (auto* scene : _scenes->loaded()) hitTree(scene->root(), {}, points, hits);
+    hitTree(_scenes->persistent().root(), {}, points, hits);
+    std::vector<Object*> result;
+    result.reserve(hits.size());
+    for (auto* hit : hits) result.push_back(const_cast<Object*>(hit));
+    return result;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -114,6 +115,8 @@ public:
 
     // The front-most object under a canvas point that takes pointers, or null.
     Object* hitTest(Vec2 canvasPoint) const;
+    // The same for many points at once, in one walk of the scenes.
+    std::vector<Object*> hitTestEach(const std::vector<Vec2>& canvasPoints) const;
 
     void setSystemLayer(std::shared_ptr<SystemLayer> layer) { _systemLayer = std::move(layer); }
     SystemLayer* systemLayer() const { return _systemLayer.get(); }
@@ -149,8 +152,17 @@ private:
     void runAnimations();
     void runPosted();
     void destroyPending();
-    void forEachLiveComponent(const std::function<void(Component&)>& action);
+    // A component in the order of the frame steps: by execution order, then by creation.
+    struct Listed {
+        Ref<Component> component;
+        int order = 0;
+    };
+    void enlistCreated();
+    template <typename Step>
+    void runStep(std::vector<Listed>& list, bool Component::*done, Step step);
     void wakeSubtree(Object& object);
+    static void hitTree(const Object& object, DrawState state, std::span<const Vec2> points,
+                        std::span<const Object*> hits);
     void tearDown(Object& object);
 
     EngineOptions _options;
@@ -171,7 +183,12 @@ private:
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;
 
-    std::vector<Ref<Component>> _components;  // in creation order; pruned as they die
+    // What Update and Animate visit; a component leaves a list when it dies or when its class turns out to leave
+    // the step as a plain Component has it. New components wait in `_created` until the next step begins, so that a
+    // step never sees its list change under it.
+    std::vector<Listed> _updaters;
+    std::vector<Listed> _animators;
+    std::vector<Listed> _created;
     std::vector<Ref<Component>> _toStart;
     std::vector<Ref<Object>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;

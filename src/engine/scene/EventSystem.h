@@ -48,7 +48,7 @@ template <typename T>
 Component* nearestHandler(Object* object) {
     for (Object* o = object; o; o = o->parent())
         for (auto& c : o->components())
-            if (dynamic_cast<T*>(c.get()) && c->isActiveAndEnabled()) return c.get();
+            if (detail::componentAs<T>(c.get()) && c->isActiveAndEnabled()) return c.get();
     return nullptr;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -15,6 +18,40 @@ namespace engine {
 
 class Scene;
 class Engine;
+
+namespace detail {
+
+// dynamic_cast<T*> of a component, remembered by the component's class: a failed dynamic_cast compares type names,
+// and get<T> fails on most components it looks at. For one class the answer and the offset of T in it never change.
+template <typename T>
+T* componentAs(Component* component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        struct Known {
+            const std::type_info* type;
+            std::ptrdiff_t offset;  // kNone when the class is no T
+        };
+        constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+        constexpr std::size_t kSlots = 64;  // a power of two
+        thread_local Known known[kSlots] = {};
+        const std::type_info* type = &typeid(*component);
+        std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) & (kSlots - 1);
+        for (std::size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) & (kSlots - 1)) {
+            const Known& k = known[slot];
+            if (k.type == type)
+                return k.offset == kNone ? nullptr
+                                         : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + k.offset);
+            if (!k.type) break;
+        }
+        T* cast = dynamic_cast<T*>(component);
+        if (!known[slot].type)
+            known[slot] = {type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNone};
+        return cast;
+    }
+}
+
+}  // namespace detail
 
 // Where an object lies in its parent: the origin is the parent's centre, y up, rotation counter-clockwise in degrees.
 // `size` is the object's own rectangle, centred on its position. A smaller z lies in front under a camera.
@@ -76,14 +113,16 @@ public:
     template <typename T>
     T* get() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+            if (!c->destroyed())
+                if (auto* t = detail::componentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> getAll() const {
         std::vector<T*> result;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) result.push_back(t);
+            if (!c->destroyed())
+                if (auto* t = detail::componentAs<T>(c.get())) result.push_back(t);
         return result;
     }
     // This object first, then its descendants depth first.

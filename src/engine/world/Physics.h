@@ -16,11 +16,18 @@ class Object;
 // A rectangle in its object's plane that rays can hit. With no size it takes that of the object's SpriteRenderer.
 class BoxCollider : public Component {
 public:
+    BoxCollider();
+    ~BoxCollider() override;
+
     Vec2 size;
     Vec2 offset;
 
     // The rectangle in its object's units.
     Rect rect() const;
+
+private:
+    friend class Physics;
+    std::size_t _listed = 0;  // its place among the living colliders
 };
 
 struct RaycastHit {

@@ -158,6 +158,28 @@ TEST_F(AudioSourceTest, OutputDataFollowsWhatPlays) {
     EXPECT_EQ(meanAbs(recent(voice)), 0);
 }
 
+// The record of the mix keeps exactly the latest frames, in blocks of any size, across the ring's end and past its
+// length in one block.
+TEST(AudioMixer, OutputDataIsTheTailOfEverythingMixed) {
+    AudioMixer mixer({.useDevice = false});
+    auto channel = mixer.openChannel();
+    std::vector<float> wave(2 * 4801);
+    for (std::size_t i = 0; i < wave.size(); ++i) wave[i] = 0.3f * std::sin(0.001f * static_cast<float>(i * i % 7919));
+    mixer.startVoice(channel, std::make_shared<AudioClip>("wave", wave, 2), {.loop = true});
+    std::vector<float> everything;  // the left channel of every block
+    for (int frames : {100, 1000, 7000, 3333, 9000, 250, 8192}) {
+        std::vector<float> out(2 * frames);
+        mixer.mix(out.data(), frames);
+        for (int i = 0; i < frames; ++i) everything.push_back(out[i * 2]);
+        std::vector<float> seen(AudioMixer::kHistoryFrames);
+        mixer.outputData(seen.data(), static_cast<int>(seen.size()), 0);
+        std::vector<float> expected(AudioMixer::kHistoryFrames, 0.f);
+        std::size_t have = std::min(everything.size(), expected.size());
+        std::copy(everything.end() - static_cast<std::ptrdiff_t>(have), everything.end(), expected.end() - have);
+        EXPECT_EQ(seen, expected) << "after a block of " << frames;
+    }
+}
+
 TEST(AudioMixer, DummyDriverFallsBackToTheFrameClock) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioMixer mixer({.useDevice = true});

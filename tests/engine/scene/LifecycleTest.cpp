@@ -137,6 +137,92 @@ TEST_F(LifecycleTest, DestructionInMidFrameTakesEffectAtItsEnd) {
     EXPECT_FALSE(victim);
 }
 
+// Runs before the others of a frame step; it has Probe's Update without one of its own.
+class EarlyProbe : public Probe {
+public:
+    using Probe::Probe;
+    int executionOrder() const override { return -1; }
+};
+
+// Animates and leaves Update alone.
+class Animated : public Component {
+protected:
+    void Animate() override { gCalls.push_back("animated:Animate"); }
+};
+
+TEST_F(LifecycleTest, ComponentsMadeDuringUpdateWaitForTheNextFrameAndTakeTheirPlace) {
+    Object* holder = nullptr;
+    load("Main", [&](Scene& scene) {
+        holder = &scene.root().addChild("A");
+        holder->add<Animated>();
+        auto& a = holder->add<Probe>("a");
+        a.onUpdate = [](Probe& self) {
+            self.onUpdate = nullptr;
+            self.object().add<Probe>("late");
+            self.object().add<EarlyProbe>("early");
+        };
+        scene.root().addChild("B").add<Probe>("b");
+    });
+    gCalls.clear();
+    frames();
+    // Made in a's Update: awake at once, but neither updated in this frame, not even the one that runs first.
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a:Start", "b:Start", "a:Update", "late:Awake", "late:OnEnable",
+                                                "early:Awake", "early:OnEnable", "b:Update", "animated:Animate"}));
+    gCalls.clear();
+    frames();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"early:Start", "late:Start", "early:Update", "a:Update", "b:Update",
+                                                "late:Update", "animated:Animate"}));
+
+    // Switched off and on again, everything keeps its step and its place.
+    holder->setActive(false);
+    frames();
+    holder->setActive(true);
+    gCalls.clear();
+    frames();
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"early:Update", "a:Update", "b:Update", "late:Update", "animated:Animate"}));
+}
+
+// Interfaces lie at other offsets in each class that has them; get finds them in each, after asking once or often.
+TEST_F(LifecycleTest, GetFindsEachClassesPartsWhereverTheyLie) {
+    struct Named {
+        virtual ~Named() = default;
+        virtual std::string label() const = 0;
+    };
+    struct Padding {
+        virtual ~Padding() = default;
+        double pad[3] = {};
+    };
+    struct One : Component, Named {
+        std::string label() const override { return "one"; }
+    };
+    struct Two : Component, Padding, Named {
+        std::string label() const override { return "two"; }
+    };
+    struct Neither : Component {};
+    Object* a = nullptr;
+    Object* b = nullptr;
+    load("Main", [&](Scene& scene) {
+        a = &scene.root().addChild("A");
+        a->add<Neither>();
+        a->add<One>();
+        b = &scene.root().addChild("B");
+        b->add<Neither>();
+        b->add<Two>();
+    });
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(a->get<Named>(), nullptr);
+        EXPECT_EQ(a->get<Named>()->label(), "one");
+        ASSERT_NE(b->get<Named>(), nullptr);
+        EXPECT_EQ(b->get<Named>()->label(), "two");
+        EXPECT_EQ(b->get<Padding>(), static_cast<Padding*>(b->get<Two>()));
+        EXPECT_EQ(a->get<Padding>(), nullptr);
+        EXPECT_EQ(a->getAll<Component>().size(), 2u);
+    }
+    b->get<Two>()->destroy();
+    EXPECT_EQ(b->get<Named>(), nullptr);
+}
+
 struct Counted {
     int* count;
     explicit Counted(int* c) : count(c) {}
@@ -221,6 +307,13 @@ TEST_F(LifecycleTest, SingleLoadReplacesOverlayTakesTouchesPersistentSurvives) {
         LoadMode::Additive);
     EXPECT_EQ(engine.hitTest({0, 0})->name(), "Panel");
     EXPECT_EQ(engine.hitTest({400, 0})->name(), "Background");
+    // Many points in one walk find what each finds alone.
+    auto each = engine.hitTestEach({{400, 0}, {0, 0}, {0, 2000}, {99, -99}});
+    ASSERT_EQ(each.size(), 4u);
+    EXPECT_EQ(each[0]->name(), "Background");
+    EXPECT_EQ(each[1]->name(), "Panel");
+    EXPECT_EQ(each[2], nullptr);
+    EXPECT_EQ(each[3]->name(), "Panel");
     EXPECT_EQ(engine.scenes().active()->name(), "First");
     engine.scenes().unload("Overlay");
     frames();

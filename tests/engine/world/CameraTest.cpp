@@ -112,5 +112,69 @@ TEST_F(CameraTest, ARayPicksTheFrontCard) {
     EXPECT_EQ(pick({1, 0.3f, 0}), "");
 }
 
+TEST_F(CameraTest, OfTwoAtOneDistanceTheOneDrawnLaterWins) {
+    auto pick = [&]() -> std::string {
+        auto hit = Physics::raycast(camera.screenPointToRay(camera.worldToScreen({1.1f, 0, 0})));
+        return hit ? hit->object->name() : "";
+    };
+    auto& card0 = world.find("Table/Hand/Card0");
+    auto& card1 = world.find("Table/Hand/Card1");
+    card1.transform.z = 0;
+    EXPECT_EQ(pick(), "Card1");
+    // Switching the earlier one off and on again leaves it where it is in the tree.
+    card0.get<BoxCollider>()->setEnabled(false);
+    card0.get<BoxCollider>()->setEnabled(true);
+    card0.setActive(false);
+    card0.setActive(true);
+    EXPECT_EQ(pick(), "Card1");
+    // Its child comes after it and before the next card; its second collider after its first.
+    auto& mark = card0.addChild("Mark");
+    mark.add<BoxCollider>().size = {1, 1};
+    EXPECT_EQ(pick(), "Card1");
+    card1.setSiblingIndex(0);
+    EXPECT_EQ(pick(), "Mark");
+    auto& second = card0.add<BoxCollider>();
+    second.size = {1, 1};
+    auto hits = Physics::raycastAll(camera.screenPointToRay(camera.worldToScreen({1.1f, 0, 0})));
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0].object.get(), &mark);
+    EXPECT_EQ(hits[1].collider.get(), &second);
+    EXPECT_EQ(hits[2].object.get(), &card0);
+    EXPECT_EQ(hits[3].object.get(), &card1);
+    // One marked for destruction is gone at once; one destroyed for good too.
+    mark.destroy();
+    EXPECT_EQ(pick(), "Card0");
+    world.run(0.1);
+    card0.destroy();
+    world.run(0.1);
+    EXPECT_EQ(pick(), "Card1");
+}
+
+// An overlay's collider lies over the scene below at one distance; once the overlay is gone the ray reaches down.
+TEST(Physics, ALaterSceneLiesOverAnEarlierOne) {
+    Engine engine;
+    auto table = [](const char* name) {
+        return [name](Scene& scene) {
+            auto& view = scene.root().addChild("View");
+            view.add<Camera>().position = {0, 0, -10};
+            auto& card = view.addChild(name);
+            card.add<BoxCollider>().size = {1, 1};
+        };
+    };
+    engine.scenes().define("Below", table("Low"));
+    engine.scenes().define("Above", table("High"));
+    engine.scenes().load("Below");
+    engine.scenes().load("Above", LoadMode::Additive);
+    engine.frame(0);
+    Ray ray{{0, 0, -10}, {0, 0, 1}};
+    auto hits = Physics::raycastAll(ray);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].object->name(), "High");
+    engine.scenes().unload("Above");
+    engine.frame(0);
+    ASSERT_EQ(Physics::raycastAll(ray).size(), 1u);
+    EXPECT_EQ(Physics::raycast(ray)->object->name(), "Low");
+}
+
 }  // namespace
 }  // namespace engine
