@@ -8,14 +8,7 @@
 void FitPanelToText::Update() {
     auto* words = text ? text->get<engine::Text>() : nullptr;
     if (!words) return;
-    float width = text->transform.size.x;
-    if (width != _measuredWidth || words->text() != _measuredText || !(words->style() == _measuredStyle)) {
-        _measuredHeight = words->text().empty() ? 0 : words->preferredSize(width).y + 8;
-        _measuredText = words->text();
-        _measuredStyle = words->style();
-        _measuredWidth = width;
-    }
-    float textHeight = _measuredHeight;
+    float textHeight = words->text().empty() ? 0 : words->preferredSize(text->transform.size.x).y + 8;
     float height = std::max(minHeight, textHeight + extra);
     if (height == _height) return;
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/text/TextStyle.h"
 
 namespace engine {
 class Object;
@@ -26,9 +23,4 @@ protected:
 
 private:
     float _height = -1;
-    // What the text was last measured for, and what it needed; laying a text out is far dearer than comparing it.
-    std::string _measuredText;
-    engine::TextStyle _measuredStyle;
-    float _measuredWidth = -1;
-    float _measuredHeight = 0;
 };

@@ -26,29 +26,6 @@ constexpr float kHandSpan = 3.4f;
 // have that mark.
 constexpr engine::Vec2 kUserTurnMark{400, 360};
 
-// Moves a mark of a seat shared by every game to where this game wants it, while this game is on the table.
-class MarkPlace : public engine::Component {
-public:
-    engine::Ref<engine::Object> mark;
-    engine::Vec2 at{};
-
-protected:
-    void OnEnable() override {
-        if (!mark) return;
-        _home = mark->transform.position;
-        _moved = true;
-        mark->transform.position = at;
-    }
-    void OnDisable() override {
-        if (mark && _moved) mark->transform.position = _home;
-        _moved = false;
-    }
-
-private:
-    engine::Vec2 _home{};
-    bool _moved = false;
-};
-
 }  // namespace
 
 engine::Object& buildPageOneGame(TableParts& parts) {
@@ -88,8 +65,6 @@ engine::Object& buildPageOneGame(TableParts& parts) {
         seat->handSpan = kHandSpan;
     }
     manager.gamePlayers = {&user, &enemy};
-    auto& turnMark = game.add<MarkPlace>();
-    turnMark.mark = parts.userUi->turnImage;
-    turnMark.at = kUserTurnMark;
+    parts.userUi->turnImageAt[GameId::PageOne] = kUserTurnMark;
     return game;
 }
