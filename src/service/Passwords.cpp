@@ -19,6 +19,11 @@ private:
 
 }  // namespace
 
+Passwords::Passwords()
+    : _decoy(std::async(std::launch::async, [this] {
+                 return hash("not a password anyone has").value_or(std::string());
+             }).share()) {}
+
 std::optional<std::string> Passwords::hash(std::string_view password) {
     char out[crypto_pwhash_STRBYTES];
     Slot slot(_slots);
@@ -34,8 +39,7 @@ bool Passwords::verify(const std::string& stored, std::string_view password) {
 }
 
 void Passwords::verifyNothing(std::string_view password) {
-    // A check against a stored hash works out the hash again with the same limits, so making one is the same work.
-    hash(password);
+    if (const std::string& decoy = _decoy.get(); !decoy.empty()) verify(decoy, password);
 }
 
 }  // namespace service

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <semaphore>
 #include <string>
@@ -11,6 +12,10 @@ namespace service {
 // are worked out at once.
 class Passwords {
 public:
+    // The decoy that `verifyNothing` checks against is worked out on a thread of its own, so that the service starts
+    // without waiting for a hash.
+    Passwords();
+
     // The hash to store; nothing when the memory for it cannot be had.
     std::optional<std::string> hash(std::string_view password);
     bool verify(const std::string& stored, std::string_view password);
@@ -19,6 +24,7 @@ public:
 
 private:
     std::counting_semaphore<2> _slots{2};
+    std::shared_future<std::string> _decoy;  // empty when it could not be made
 };
 
 }  // namespace service

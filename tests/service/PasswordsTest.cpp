@@ -11,8 +11,10 @@ protected:
     void SetUp() override { ASSERT_GE(sodium_init(), 0); }
 };
 
-// A check against nothing does the work of a real check and leaves real hashes and checks as they were.
-TEST_F(PasswordsTest, CheckingAgainstNothingLeavesRealChecksAlone) {
+// The decoy is worked out beside the caller: a keeper dropped at once waits for it, and one asked at once to check
+// against nothing waits for it too, while real hashes go on as before.
+TEST_F(PasswordsTest, TheDecoyMadeAsideIsWaitedForWhenDroppedOrUsedAtOnce) {
+    { Passwords dropped; }
     Passwords passwords;
     passwords.verifyNothing("tsuki-to-hoshi");
     auto stored = passwords.hash("tsuki-to-hoshi");
