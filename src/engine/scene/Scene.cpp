@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/base/Memory.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/EventSystem.h"
 
@@ -133,8 +132,6 @@ bool SceneManager::applyPending() {
             _scenes.clear();
             for (auto it = gone.rbegin(); it != gone.rend(); ++it) _engine.tearDown((*it)->root());
             gone.clear();
-            // The screens left free their objects in many small blocks, which the heaps would keep.
-            releaseFreedMemory();
             _engine._events->cancelPresses();
         }
         _scenes.push_back(std::make_unique<Scene>(_engine, p.name, p.mode));
