@@ -1,5 +1,6 @@
 #include "scenes/rooms/RoomPieces.h"
 
+#include "characters/CharacterAssets.h"
 #include "characters/rooms/RoomMain.h"
 #include "core/media/Resources.h"
 #include "core/state/AppSetting.h"
@@ -56,6 +57,7 @@ void appState(engine::Scene& scene) {
 Node picture(Node parent, std::string name) {
     Node made = kit::place(parent, "RoomImage", theme::size::canvas, Vec2{});
     made.add<engine::Image>().raycastTarget = false;
+    made.add<HideIfBlank>();  // no white sheet while the picture is on its way
     auto& loaded = made.add<BundlePicture>();
     loaded.bundle = "Lounge";
     loaded.name = std::move(name);
