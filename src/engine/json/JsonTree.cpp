@@ -6,8 +6,10 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+
 #include <stdexcept>
 #include <vector>
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -178,26 +180,27 @@ private:
         _pending.resize(mark);
     }
 
-    bool array() {
+    // The items of an array or object up to its closing bracket, each read by `item`, separated by commas.
+    template <typename Item>
+    bool items(JsonType type, char closing, Item item) {
         ++_at;
-        std::uint32_t index = add(JsonType::Array);
+        std::uint32_t index = add(type);
         std::size_t mark = _pending.size();
         std::uint32_t count = 0;
         skipSpace();
-        if (more() && peek() == ']') {
+        if (more() && peek() == closing) {
             ++_at;
             close(index, mark, 0);
             return true;
         }
         while (true) {
             skipSpace();
-            _pending.push_back(static_cast<std::uint32_t>(_tree.nodes.size()));
-            if (!value()) return false;
+            if (!item()) return false;
             ++count;
             skipSpace();
             if (!more()) return false;
             char c = _text[_at++];
-            if (c == ']') break;
+            if (c == closing) break;
             if (c != ',') {
                 --_at;
                 return false;
@@ -207,40 +210,28 @@ private:
         return true;
     }
 
+    // Notes where the value about to be read will sit, as a child of the innermost open array or object.
+    void child() { _pending.push_back(static_cast<std::uint32_t>(_tree.nodes.size())); }
+
+    bool array() {
+        return items(JsonType::Array, ']', [this] {
+            child();
+            return value();
+        });
+    }
+
     bool object() {
-        ++_at;
-        std::uint32_t index = add(JsonType::Object);
-        std::size_t mark = _pending.size();
-        std::uint32_t count = 0;
-        skipSpace();
-        if (more() && peek() == '}') {
-            ++_at;
-            close(index, mark, 0);
-            return true;
-        }
-        while (true) {
-            skipSpace();
+        return items(JsonType::Object, '}', [this] {
             if (!more() || peek() != '"') return false;
-            _pending.push_back(static_cast<std::uint32_t>(_tree.nodes.size()));
+            child();
             if (!string()) return false;
             skipSpace();
             if (!more() || peek() != ':') return false;
             ++_at;
             skipSpace();
-            _pending.push_back(static_cast<std::uint32_t>(_tree.nodes.size()));
-            if (!value()) return false;
-            ++count;
-            skipSpace();
-            if (!more()) return false;
-            char c = _text[_at++];
-            if (c == '}') break;
-            if (c != ',') {
-                --_at;
-                return false;
-            }
-        }
-        close(index, mark, count);
-        return true;
+            child();
+            return value();
+        });
     }
 
     static int hexDigit(char c) {
@@ -260,25 +251,6 @@ private:
         }
         _at += 4;
         return true;
-    }
-
-    void append(std::uint32_t code) {
-        std::string& out = _tree.text;
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xc0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3f));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xe0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (code & 0x3f));
-        } else {
-            out += static_cast<char>(0xf0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (code & 0x3f));
-        }
     }
 
     // The length of the well-formed UTF-8 sequence that starts at `_at` with a byte of 0x80 or more; 0 when there
@@ -358,7 +330,7 @@ private:
                         if (!literal("\\u") || !hex4(second) || second < 0xdc00 || second > 0xdfff) return false;
                         code = 0x10000 + ((code - 0xd800) << 10) + (second - 0xdc00);
                     }
-                    append(code);
+                    appendUtf8(_tree.text, code);
                     break;
                 }
                 default: --_at; return false;
