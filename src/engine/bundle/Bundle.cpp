@@ -140,6 +140,27 @@ BundleResult Bundle::open(const std::filesystem::path& file, Check check) {
     return result;
 }
 
+BundleResult Bundle::store(std::string_view source, const std::filesystem::path& download,
+                           const std::filesystem::path& file) {
+    BundleResult checked = open(download, Check::Contents);
+    std::error_code ec;
+    if (checked.failed()) {
+        checked.error = fmt::format("the download of {} is no sound bundle: {}", source, checked.error);
+    } else {
+        // The archive keeps the file it opened, whatever its name.
+        std::filesystem::rename(download, file, ec);
+        if (!ec) {
+            // Made just now and shared with no one yet.
+            std::const_pointer_cast<Bundle>(checked.bundle)->_file = file;
+            return checked;
+        }
+        checked = {};
+        checked.error = fmt::format("cannot store {}: {}", file.string(), ec.message());
+    }
+    std::filesystem::remove(download, ec);
+    return checked;
+}
+
 Bundle::Bundle(std::filesystem::path file, zip_t* archive) : _file(std::move(file)), _archive(archive) {
     zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {

@@ -204,6 +204,9 @@ TEST_F(BundleCacheTest, DownloadsOnceForEachAddressAndVersion) {
         BundleResult result = await(first);
         ASSERT_FALSE(result.failed()) << result.error;
         EXPECT_FALSE(result.fromCache);
+        // The download, once checked, is the stored file and is read from there: nothing else is left beside it.
+        EXPECT_EQ(result.bundle->file(), cache.fileFor(url("fortune"), 1));
+        EXPECT_EQ(cached(), std::vector{cache.fileFor(url("fortune"), 1)});
         EXPECT_EQ(result.bundle->read("bg"), kEntries[0].bytes);
         EXPECT_TRUE(same.done());
         EXPECT_EQ(first.progress(), 1.f);
