@@ -12,6 +12,15 @@ engine::Vec3 HandCardPosition(engine::Vec3 base, int n, int i) {
             base.z - 0.2f * static_cast<float>(i)};
 }
 
+engine::Vec3 HandCardPosition(engine::Vec3 base, int n, int i, float span) {
+    auto at = HandCardPosition(base, n, i);
+    constexpr float kStep = 0.275f;
+    if (span <= 0 || n < 2 || kStep * static_cast<float>(n - 1) <= span) return at;
+    float middle = base.x - kStep / 2;
+    at.x = middle - span / 2 + span * static_cast<float>(i) / static_cast<float>(n - 1);
+    return at;
+}
+
 void CardGamePlayer::TakeCharacterName() {
     if (IsUser() || !playerUI || !AppSetting::charList) return;
     if (dynamic_cast<CardGameUserUi*>(playerUI.get())) return;

@@ -20,6 +20,8 @@ inline constexpr std::string_view kUserName = "あなた";
 
 // Where card i of a hand of n lies: spread 0.275 apart, centred on the seat's base, each nearer than the last.
 engine::Vec3 HandCardPosition(engine::Vec3 base, int n, int i);
+// The same, closed up about the same middle where the spread would be wider than `span` (0: never).
+engine::Vec3 HandCardPosition(engine::Vec3 base, int n, int i, float span);
 
 // A button's action: the seat's handler, doing nothing once the seat is gone.
 template <typename Seat>

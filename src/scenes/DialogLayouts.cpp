@@ -10,6 +10,7 @@
 #include "core/ui/DialogButtons.h"
 #include "core/ui/DialogMain.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -209,10 +210,40 @@ void loungeOpenLevel(Object& root) {
     button(w.body, primary("OK").named("OkButton").with(closes<DialogButtonOk>(w.group)), bottom(w, true));
 }
 
+// Keeps a window as tall as the words that its content gives it (up to the height it was made for), with its banner
+// on its upper edge and the note under the words.
+class FitWindowToWords : public engine::Component {
+public:
+    FitWindowToWords(Object& words, Object& note, Object& ribbon) : _words(&words), _note(&note), _ribbon(&ribbon) {}
+
+protected:
+    void Update() override {
+        auto* text = _words ? _words->get<engine::Text>() : nullptr;
+        if (!text || !_note || !_ribbon || (_laidOut && text->text() == _shown)) return;
+        _laidOut = true;
+        _shown = text->text();
+        constexpr float kTop = 110, kGap = 24, kBottom = 64, kMost = 380, kLeast = 120;
+        Vec2& words = _words->transform.size;
+        float height = engine::TextLayout::measure(_shown, text->style(), words.x).y + 12;
+        words.y = std::clamp(height, kLeast, kMost);
+        float window = kTop + words.y + kGap + _note->transform.size.y + kBottom;
+        object().transform.size.y = window;
+        _ribbon->transform.position.y = window / 2 + 4;
+        _words->transform.position.y = window / 2 - kTop - words.y / 2;
+        _note->transform.position.y = window / 2 - kTop - words.y - kGap - _note->transform.size.y / 2;
+    }
+
+private:
+    engine::Ref<Object> _words, _note, _ribbon;
+    std::string _shown;
+    bool _laidOut = false;
+};
+
 void baseNoButton(Object& root) {
     Window w = window(root, 700, "", "Text1");
-    words(w.body, "Text2", "", kBody, 380);
-    words(w.body, "Text0", "画面をタップして閉じる", kNote, 44);
+    Node answer = words(w.body, "Text2", "", kBody, 380);
+    Node note = words(w.body, "Text0", "画面をタップして閉じる", kNote, 44);
+    w.body.add<FitWindowToWords>(answer.object(), note.object(), w.body.child("Banner").object());
     // A tap anywhere closes it.
     Node anywhere = place(root, "CloseButton", theme::size::canvas, Vec2{});
     anywhere.add<engine::Image>().color = engine::kClear;

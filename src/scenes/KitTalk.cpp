@@ -24,12 +24,14 @@ engine::AnimationCurve fromTo(float from, float to, float seconds, engine::Ease 
     return {{0, from, ease}, {seconds, to, ease}};
 }
 
-// Pops open when shown; closes when "finished" is set.
+// Pops open when shown, over the pause before its words begin, so that they begin as it settles; closes when
+// "finished" is set.
 std::shared_ptr<const engine::AnimatorController> balloonMotion() {
     static const auto controller = [] {
+        constexpr float kOpening = TalkPlayerBase::kRevealDelay;
         auto open = std::make_shared<engine::AnimationClip>("Open");
-        open->custom("", fromTo(0, 1, 0.18f), groupAlpha);
-        open->scale("", {{0, {0.88f, 0.88f}, engine::Ease::Out}, {0.22f, {1, 1}}});
+        open->custom("", fromTo(0, 1, kOpening * 0.8f), groupAlpha);
+        open->scale("", {{0, {0.88f, 0.88f}, engine::Ease::Out}, {kOpening + 0.04f, {1, 1}}});
         auto close = std::make_shared<engine::AnimationClip>("Close");
         close->custom("", fromTo(1, 0, 0.3f, engine::Ease::In), groupAlpha);
         close->scale("", {{0, {1, 1}, engine::Ease::In}, {0.3f, {0.94f, 0.94f}}});

@@ -10,7 +10,9 @@
 namespace service {
 namespace {
 
+// In one transaction: a new database is made with one write to the disk rather than one for each table.
 constexpr const char* kSchema = R"(
+BEGIN IMMEDIATE;
 CREATE TABLE IF NOT EXISTS users(
     uid TEXT PRIMARY KEY,
     token_digest TEXT NOT NULL UNIQUE,
@@ -26,6 +28,7 @@ CREATE TABLE IF NOT EXISTS writes(
     PRIMARY KEY(root, path));
 CREATE TABLE IF NOT EXISTS counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 INSERT OR IGNORE INTO counters VALUES('version', 0);
+COMMIT;
 )";
 
 [[noreturn]] void fail(sqlite3* db, std::string_view what) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <future>
+#include <mutex>
 #include <optional>
 #include <semaphore>
 #include <string>
@@ -12,19 +12,23 @@ namespace service {
 // are worked out at once.
 class Passwords {
 public:
-    // The decoy that `verifyNothing` checks against is worked out on a thread of its own, so that the service starts
-    // without waiting for a hash.
-    Passwords();
-
     // The hash to store; nothing when the memory for it cannot be had.
     std::optional<std::string> hash(std::string_view password);
     bool verify(const std::string& stored, std::string_view password);
     // Takes as long as a real check, so that an unknown account answers as slowly as a wrong password.
     void verifyNothing(std::string_view password);
 
+    // A stored hash that no password is behind: the parameters `hash` stores with, around a random salt and a
+    // random digest. Checking against it costs what checking a real hash costs, and nothing ever matches it. Empty
+    // when the text could not be given the form that the hash library reads.
+    static std::string makeDecoy();
+
 private:
+    const std::string& decoy();
+
     std::counting_semaphore<2> _slots{2};
-    std::shared_future<std::string> _decoy;  // empty when it could not be made
+    std::once_flag _decoyMade;
+    std::string _decoy;  // empty when it could not be made
 };
 
 }  // namespace service

@@ -92,6 +92,36 @@ TEST_F(PigtailGame, TheUsersTurnMarkLeavesTheHandsCornersClear) {
     }
 }
 
+// Long hands at both computer seats (eleven each: nearly the whole circle): their rows stay apart, and neither
+// draws the table back.
+TEST_F(PigtailGame, LongHandsCloseUpWithinTheirOwnStretch) {
+    Start(index(GameId::PigTail), 10);
+    ASSERT_TRUE(Until([&] { return UsersTurn(); }));
+    for (std::size_t s = 1; s < 3; ++s) {
+        auto& seat = *Game()->gamePlayers[s];
+        for (int i = 0; i < 11; ++i) {
+            ASSERT_FALSE(Game()->field->fieldCards.empty());
+            auto card = Game()->field->fieldCards.back();
+            Game()->field->RemoveFieldCard(*card);
+            seat.hand.push_back(card);
+        }
+        seat.HandSetPosition();
+    }
+    Frames(2);
+    EXPECT_FLOAT_EQ(Get<engine::Camera>()->orthographicSize, 4);
+    auto extent = [](PigtailPlayer& seat) {
+        float left = 1e9f, right = -1e9f;
+        for (auto& card : seat.GetHand()) {
+            left = std::min(left, card->transform.position.x - card->transform.size.x / 2);
+            right = std::max(right, card->transform.position.x + card->transform.size.x / 2);
+        }
+        return std::pair{left, right};
+    };
+    auto [partnerLeft, partnerRight] = extent(*Game()->gamePlayers[1]);
+    auto [sideLeft, sideRight] = extent(*Game()->gamePlayers[2]);
+    EXPECT_LT(sideRight, partnerLeft);
+}
+
 // A card played while the circle is still being spread round lands on the pile and stays there.
 TEST_F(PigtailGame, ACardPlayedDuringTheDealStaysOnThePile) {
     Start(index(GameId::PigTail), 10);

@@ -11,14 +11,25 @@ protected:
     void SetUp() override { ASSERT_GE(sodium_init(), 0); }
 };
 
-// The decoy is worked out beside the caller: a keeper dropped at once waits for it, and one asked at once to check
-// against nothing waits for it too, while real hashes go on as before.
-TEST_F(PasswordsTest, TheDecoyMadeAsideIsWaitedForWhenDroppedOrUsedAtOnce) {
-    { Passwords dropped; }
+// The decoy that an unknown account is checked against is a hash the library reads with the very parameters real
+// hashes are stored with, so that checking it costs the same; it is new each time and no password matches it.
+TEST_F(PasswordsTest, TheDecoyIsShapedLikeAStoredHashAndMatchesNothing) {
+    std::string decoy = Passwords::makeDecoy();
+    ASSERT_FALSE(decoy.empty());
+    EXPECT_EQ(crypto_pwhash_str_needs_rehash(decoy.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                             crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
+    EXPECT_NE(decoy, Passwords::makeDecoy());
+
     Passwords passwords;
-    passwords.verifyNothing("tsuki-to-hoshi");
     auto stored = passwords.hash("tsuki-to-hoshi");
     ASSERT_TRUE(stored);
+    // A real hash has the decoy's form, down to its length.
+    EXPECT_EQ(stored->size(), decoy.size());
+    EXPECT_EQ(stored->substr(0, stored->find('$', 20)), decoy.substr(0, decoy.find('$', 20)));
+    for (const char* password : {"", "tsuki-to-hoshi", "not a password anyone has"})
+        EXPECT_FALSE(passwords.verify(decoy, password)) << password;
+    passwords.verifyNothing("tsuki-to-hoshi");
     EXPECT_TRUE(passwords.verify(*stored, "tsuki-to-hoshi"));
     EXPECT_FALSE(passwords.verify(*stored, "tsuki-to-hoshj"));
 }

@@ -42,12 +42,7 @@ std::vector<int> Numbers(const std::vector<engine::Ref<engine::Object>>& cards) 
 }  // namespace
 
 engine::Vec3 HandPosition(engine::Vec3 base, int n, int i, float span) {
-    auto at = HandCardPosition(base, n, i);
-    if (span <= 0 || n < 2 || kHandStep * static_cast<float>(n - 1) <= span) return at;
-    // Closed up about the same middle as the spread-out hand.
-    float middle = base.x - kHandStep / 2;
-    at.x = middle - span / 2 + span * static_cast<float>(i) / static_cast<float>(n - 1);
-    return at;
+    return HandCardPosition(base, n, i, span);
 }
 
 namespace {

@@ -147,7 +147,7 @@ void PigtailPlayer::HandSetPosition() {
     for (int i = 0; i < n; ++i) {
         auto& card = hand[static_cast<std::size_t>(i)];
         if (!card) continue;
-        PlaceCard(*card, HandCardPosition(handBase, n, i));
+        PlaceCard(*card, HandCardPosition(handBase, n, i, handSpan));
         card->transform.rotation = 0;
         if (auto* model = card->get<CardModel>()) model->ToggleFace(IsUser());
         SetSelectable(*card, IsUser());

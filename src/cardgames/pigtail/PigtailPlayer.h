@@ -74,6 +74,7 @@ public:
     engine::Ref<engine::Object> selectedCard;
     // Where this game lays the seat's hand out.
     engine::Vec3 handBase{};
+    float handSpan = 0;  // the widest the hand's card middles spread; 0: no limit
 
     virtual void Initialize();
     virtual void PrepareTurne();

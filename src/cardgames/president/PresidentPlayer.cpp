@@ -16,6 +16,30 @@ namespace {
 
 constexpr float kPickLift = 0.1f;
 
+// A long hand of the user's lies in two rows, the lower cards at the back, so that each card shows its corner and
+// a good part of its face rather than a sliver.
+constexpr int kTwoRowsFrom = 10;
+constexpr float kRowStep = 0.55f;    // between neighbours in a row, as wide as the cards allow
+constexpr float kRowsWidth = 3.3f;   // from the first card's middle to the last's
+constexpr float kRowsApart = 0.25f;  // each row's distance from the hand's base
+constexpr float kCardDepth = 0.2f;   // each card nearer than the one before, the front row nearest
+
+void layOutInRows(std::vector<engine::Ref<engine::Object>>& hand, engine::Vec3 base) {
+    const int n = static_cast<int>(hand.size());
+    const int back = (n + 1) / 2;
+    const float middle = HandCardPosition(base, 2, 1).x;  // where a spread hand has its middle
+    for (int i = 0; i < n; ++i) {
+        auto& card = hand[static_cast<std::size_t>(i)];
+        if (!card) continue;
+        const bool front = i >= back;
+        const int count = front ? n - back : back, at = front ? i - back : i;
+        const float step = count > 1 ? std::min(kRowStep, kRowsWidth / static_cast<float>(count - 1)) : 0;
+        card->transform.position = {middle + step * (static_cast<float>(at) - static_cast<float>(count - 1) / 2),
+                                    base.y + (front ? -kRowsApart : kRowsApart)};
+        card->transform.z = base.z - kCardDepth * static_cast<float>(i);
+    }
+}
+
 void lift(engine::Object& card, float by) {
     card.transform.position.y += by;
 }
@@ -83,8 +107,11 @@ void PresidentPlayer::RemoveHand(const CardList& cards) {
 }
 
 void PresidentPlayer::HandSetPosition() {
-    LayOutHand();
     const bool user = IsUser();
+    if (user && static_cast<int>(hand.size()) >= kTwoRowsFrom)
+        layOutInRows(hand, HandBase());
+    else
+        LayOutHand();
     // A side seat's hand lies stacked under its panel, which shows its count instead.
     const bool side = dynamic_cast<CardGameSubIkemenUi*>(playerUI.get()) != nullptr;
     for (auto& card : hand) {

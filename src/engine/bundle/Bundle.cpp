@@ -2,12 +2,19 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <thread>
+#include <utility>
 
 #include "engine/base/Log.h"
 
 namespace engine {
 namespace {
+
+// Readers beside the caller's own that check a downloaded bundle's entries.
+constexpr std::size_t kCheckHelpers = 3;
 
 std::string zipError(int code) {
     zip_error_t error;
@@ -74,6 +81,38 @@ bool readEntry(zip_t* archive, zip_uint64_t index, std::string* into, std::strin
     return ok;
 }
 
+// The first entry, in the order of `indices`, that does not read back whole with its checksum, and why. The entries
+// are shared out among a few readers, each with an archive of its own beside `archive`.
+std::optional<std::pair<std::size_t, std::string>> firstDamaged(const std::filesystem::path& file, zip_t* archive,
+                                                                const std::vector<unsigned long long>& indices) {
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::optional<std::pair<std::size_t, std::string>> damage;
+    auto read = [&](zip_t* from) {
+        for (std::size_t i; (i = next.fetch_add(1)) < indices.size();) {
+            std::string error;
+            if (readEntry(from, indices[i], nullptr, error)) continue;
+            std::lock_guard lock(mutex);
+            if (!damage || i < damage->first) damage.emplace(i, std::move(error));
+        }
+    };
+    std::size_t helpers = std::min<std::size_t>(
+        {kCheckHelpers, indices.size() / 8, std::max(1u, std::thread::hardware_concurrency()) - 1});
+    std::vector<std::thread> threads;
+    for (std::size_t h = 0; h < helpers; ++h) {
+        int code = 0;
+        zip_t* own = zip_open(file.c_str(), ZIP_RDONLY, &code);
+        if (!own) break;  // the readers there are share the work
+        threads.emplace_back([&read, own] {
+            read(own);
+            zip_discard(own);
+        });
+    }
+    read(archive);
+    for (auto& thread : threads) thread.join();
+    return damage;
+}
+
 }  // namespace
 
 BundleResult Bundle::open(const std::filesystem::path& file, Check check) {
@@ -91,16 +130,35 @@ BundleResult Bundle::open(const std::filesystem::path& file, Check check) {
     }
     std::shared_ptr<Bundle> bundle(new Bundle(file, archive));
     if (check == Check::Contents) {
-        for (std::size_t i = 0; i < bundle->_indices.size(); ++i) {
-            std::string error;
-            if (!readEntry(archive, bundle->_indices[i], nullptr, error)) {
-                result.error = fmt::format("{} is damaged: {}: {}", file.string(), bundle->_names[i], error);
-                return result;
-            }
+        if (auto damage = firstDamaged(file, archive, bundle->_indices)) {
+            result.error =
+                fmt::format("{} is damaged: {}: {}", file.string(), bundle->_names[damage->first], damage->second);
+            return result;
         }
     }
     result.bundle = std::move(bundle);
     return result;
+}
+
+BundleResult Bundle::store(std::string_view source, const std::filesystem::path& download,
+                           const std::filesystem::path& file) {
+    BundleResult checked = open(download, Check::Contents);
+    std::error_code ec;
+    if (checked.failed()) {
+        checked.error = fmt::format("the download of {} is no sound bundle: {}", source, checked.error);
+    } else {
+        // The archive keeps the file it opened, whatever its name.
+        std::filesystem::rename(download, file, ec);
+        if (!ec) {
+            // Made just now and shared with no one yet.
+            std::const_pointer_cast<Bundle>(checked.bundle)->_file = file;
+            return checked;
+        }
+        checked = {};
+        checked.error = fmt::format("cannot store {}: {}", file.string(), ec.message());
+    }
+    std::filesystem::remove(download, ec);
+    return checked;
 }
 
 Bundle::Bundle(std::filesystem::path file, zip_t* archive) : _file(std::move(file)), _archive(archive) {

@@ -33,6 +33,11 @@ public:
 
     // A missing file, one that is no zip archive and, with `Check::Contents`, a damaged entry are errors.
     static BundleResult open(const std::filesystem::path& file, Check check = Check::Directory);
+    // Checks the bundle downloaded from `source` to `download` entry by entry and, when it is sound, moves it to
+    // `file` (replacing what is there) and gives it opened there, without opening it a second time. A damaged
+    // download, or one that cannot be moved, is removed and is an error.
+    static BundleResult store(std::string_view source, const std::filesystem::path& download,
+                              const std::filesystem::path& file);
 
     ~Bundle();
     Bundle(const Bundle&) = delete;

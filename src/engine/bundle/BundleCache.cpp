@@ -154,23 +154,8 @@ void download(const std::shared_ptr<BundleCacheCore>& core, const std::shared_pt
             return finish(core.get(), load, failure(why));
         }
         core->background([raw = core.get(), weak, load, url, file, temp, stem] {
-            std::error_code ec;
-            BundleResult checked = Bundle::open(temp, Bundle::Check::Contents);
-            BundleResult result;
-            if (checked.failed()) {
-                std::filesystem::remove(temp, ec);
-                result = failure(fmt::format("the download of {} is no sound bundle: {}", url, checked.error));
-            } else {
-                checked = {};
-                std::filesystem::rename(temp, file, ec);
-                if (ec) {
-                    std::filesystem::remove(temp, ec);
-                    result = failure(fmt::format("cannot store {}: {}", file.string(), ec.message()));
-                } else {
-                    removeOtherVersions(file, stem);
-                    result = Bundle::open(file);
-                }
-            }
+            BundleResult result = Bundle::store(url, temp, file);
+            if (!result.failed()) removeOtherVersions(file, stem);
             raw->engine.post([weak, load, url, result = std::move(result)]() mutable {
                 if (result.failed()) logWarning("bundle {} refused: {}", url, result.error);
                 auto core = weak.lock();

@@ -42,8 +42,9 @@ public:
 
 private:
     friend class JsonDocument;
-    explicit JsonView(const void* value) : _value(value) {}
-    const void* _value;
+    JsonView(const void* tree, std::uint32_t node) : _tree(tree), _node(node) {}
+    const void* _tree;
+    std::uint32_t _node;
 };
 
 // A parsed document. Strings in it are valid UTF-8: the parser refuses text that is not.
@@ -60,8 +61,10 @@ public:
 
     JsonView root() const;
 
-private:
+    // The parsed values, laid out where the parser lives.
     struct Tree;
+
+private:
     explicit JsonDocument(std::unique_ptr<Tree> tree);
     std::unique_ptr<Tree> _tree;
 };

@@ -79,6 +79,8 @@ void Animator::OnEnable() {
     if (!_started || !(_resumeAsIs || keepStateOnDisable)) reset();
     _resumeAsIs = false;
     _live = true;
+    // The frame that shows the object already shows it in its pose, not as it was left before the motion began.
+    writePose();
 }
 
 void Animator::OnDisable() {

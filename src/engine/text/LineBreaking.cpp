@@ -46,6 +46,21 @@ std::vector<std::size_t> forbiddenLineBreaks(std::u32string_view text) {
     return result;
 }
 
+std::size_t lastLineStart(std::u32string_view text, std::size_t previousStart, std::size_t lastStart, std::size_t end,
+                          const std::vector<bool>& joined) {
+    end = std::min(end, text.size());
+    if (lastStart <= previousStart || lastStart >= end || end - lastStart >= kShortestLastLine ||
+        end - previousStart < 2 * kShortestLastLine)
+        return lastStart;
+    auto mayBreakAt = [&](std::size_t i) {
+        return mayBeginLine(text[i]) && mayEndLine(text[i - 1]) && (i >= joined.size() || !joined[i]);
+    };
+    std::size_t latest = std::min(lastStart - 1, end - kShortestLastLine);
+    for (std::size_t i = latest; i > previousStart && i - previousStart >= end - i; --i)
+        if (mayBreakAt(i)) return i;
+    return lastStart;
+}
+
 std::vector<WordRange> japaneseWords(std::u32string_view text) {
     if (std::none_of(text.begin(), text.end(), japanese)) return {};
 

@@ -21,4 +21,16 @@ struct WordRange {
 };
 std::vector<WordRange> japaneseWords(std::u32string_view text);
 
+// The fewest code points that the last line of a wrapped paragraph should hold: "ます。" alone under a full line
+// looks left behind.
+constexpr std::size_t kShortestLastLine = 4;
+
+// Where the last line of a paragraph should begin. The paragraph's last two lines begin at `previousStart` and
+// `lastStart`, and it ends at `end`. A last line shorter than `kShortestLastLine` takes characters from the line
+// before, at the latest break that the rules above allow and that `joined` (indexed like the text, may be empty)
+// does not mark, leaving the line before at least as long; where no such break exists, or the last line is long
+// enough, it stays at `lastStart`.
+std::size_t lastLineStart(std::u32string_view text, std::size_t previousStart, std::size_t lastStart, std::size_t end,
+                          const std::vector<bool>& joined = {});
+
 }  // namespace engine

@@ -141,21 +141,29 @@ struct PangoText {
     std::vector<std::size_t> offsetOf;    // the byte offset of each shown code point (and of the end) in `text`
     std::vector<std::size_t> charAtByte;  // the shown code point of each byte of `text`; a joiner counts with the next
     std::size_t length = 0;               // shown code points
+    std::vector<bool> joined;             // per code point: no line may begin with it
 
-    // `words` are kept whole where `keep` says so.
+    // `words` are kept whole where `keep` says so; a line ends before each code point in `breaks`.
     PangoText(std::string_view shown, const std::u32string& codePoints, const std::vector<std::size_t>& shownOffsets,
               const std::vector<std::size_t>& forbidden, const std::vector<WordRange>& words,
-              const std::vector<bool>& keep)
+              const std::vector<bool>& keep, const std::vector<std::size_t>& breaks = {})
         : length(codePoints.size()) {
-        std::vector<bool> joined(length + 1, false);
+        joined.assign(length + 1, false);
         for (std::size_t i : forbidden) joined[i] = true;
         for (std::size_t w = 0; w < words.size(); ++w)
             if (keep[w])
                 for (std::size_t i = words[w].start + 1; i < words[w].end; ++i) joined[i] = true;
+        std::vector<bool> broken(length + 1, false);
+        for (std::size_t i : breaks)
+            if (i > 0 && i < length) broken[i] = true;
 
-        constexpr std::string_view kJoiner = "\u2060";
+        // The line separator belongs with the character before it, on the line that it ends.
+        constexpr std::string_view kJoiner = "\u2060", kLineSeparator = "\u2028";
         for (std::size_t c = 0; c < length; ++c) {
-            if (joined[c]) {
+            if (broken[c]) {
+                text += kLineSeparator;
+                charAtByte.insert(charAtByte.end(), kLineSeparator.size(), c - 1);
+            } else if (joined[c]) {
                 text += kJoiner;
                 charAtByte.insert(charAtByte.end(), kJoiner.size(), c);
             }
@@ -237,9 +245,49 @@ private:
                (_box.y <= 0 || fromPango(logical.height) <= _box.y + 0.5f);
     }
 
+    LayoutPtr build(float scale) {
+        if (!_breaks.empty()) {
+            _breaks.clear();
+            _text.emplace(_rich.plain, _codePoints, _offsets, _forbidden, _words, _keep);
+        }
+        LayoutPtr layout = buildKeepingRules(scale);
+        if (!wrapping() || (_style.overflow == Overflow::Truncate && _box.y > 0)) return layout;
+        return withFullLastLines(std::move(layout), scale);
+    }
+
+    // Where a wrapped paragraph would end on a line of a few characters, its line before gives some of its own.
+    LayoutPtr withFullLastLines(LayoutPtr layout, float scale) {
+        std::vector<std::pair<std::size_t, std::size_t>> lines;  // start, end
+        PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
+        do {
+            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+            lines.emplace_back(_text->charAt(line->start_index), _text->charAt(line->start_index + line->length));
+        } while (pango_layout_iter_next_line(iter));
+        pango_layout_iter_free(iter);
+
+        std::vector<std::size_t> breaks;
+        for (std::size_t l = 1; l < lines.size(); ++l) {
+            auto [start, end] = lines[l];
+            bool lastOfParagraph = l + 1 == lines.size() || lines[l + 1].first != end;
+            bool wrapped = lines[l - 1].second == start;
+            if (!lastOfParagraph || !wrapped) continue;
+            std::size_t moved = lastLineStart(_codePoints, lines[l - 1].first, start, end, _text->joined);
+            if (moved != start) breaks.push_back(moved);
+        }
+        if (breaks.empty()) return layout;
+
+        _breaks = breaks;
+        _text.emplace(_rich.plain, _codePoints, _offsets, _forbidden, _words, _keep, _breaks);
+        LayoutPtr balanced = buildOnce(scale);
+        if (pango_layout_get_line_count(balanced.get()) == pango_layout_get_line_count(layout.get())) return balanced;
+        _breaks.clear();
+        _text.emplace(_rich.plain, _codePoints, _offsets, _forbidden, _words, _keep);
+        return layout;
+    }
+
     // Where a word is too long for a line, Pango breaks it anywhere, even before a small kana. Such words are
     // given up, so that the rules for punctuation and small kana hold.
-    LayoutPtr build(float scale) {
+    LayoutPtr buildKeepingRules(float scale) {
         for (int round = 0;; ++round) {
             LayoutPtr layout = buildOnce(scale);
             if (_words.empty() || !wrapping() || round == 3) return layout;
@@ -323,6 +371,7 @@ private:
     std::vector<std::size_t> _forbidden;
     std::vector<WordRange> _words;
     std::vector<bool> _keep;
+    std::vector<std::size_t> _breaks;
     std::optional<PangoText> _text;
 };
 

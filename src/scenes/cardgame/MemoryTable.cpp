@@ -7,8 +7,8 @@
 using namespace CardGame;
 using namespace CardGame::MemoryGame;
 
-// Ten pairs in three rows of seven from the bottom row up; the table's camera widens to show all seven columns. The
-// rows sit low enough that the user's turn mark falls in the gap between the two lower ones.
+// Ten pairs in four rows of five from the bottom row up, as large as the felt holds them: five columns need no wider
+// camera. The user's turn mark stands over the left curtain, clear of the rows.
 engine::Object& buildMemoryGame(TableParts& parts) {
     parts.difficulty->enemyAiDic[static_cast<std::size_t>(index(GameId::MemoryGame))] =
         std::make_unique<MemoryGameAI>();
@@ -17,9 +17,11 @@ engine::Object& buildMemoryGame(TableParts& parts) {
     auto& layer = parts.world->addChild("MemoryTable");
     layer.add<GameLayer>().game = &game;
     auto& field = layer.addChild(std::string(MemoryGameField::kObjectName)).add<MemoryGameField>();
-    field.rowNum = 7;
-    field.cardOffset = 0.8f;
-    field.start = {-0.8f * 3, -3.92f, 0};
+    field.rowNum = 5;
+    field.cardOffset = 0.88f;
+    field.rowStep = 1.04f;
+    field.start = {-0.88f * 2, -3.45f, 0};
+    parts.userUi->turnImageAt[GameId::MemoryGame] = {-380, 800};
 
     auto& manager = game.add<MemoryGameManager>();
     manager.table = parts.table;

@@ -13,11 +13,15 @@ namespace {
 
 using engine::Vec3;
 
-// World units: the computer seats' hands along the top, the circle round the pile, the user's hand below.
+// World units: the computer seats' hands along the top, the circle round the pile, the user's hand below. Each
+// hand closes up within its own stretch as it grows, so that the two seats' rows never meet, the user's stays clear
+// of "出す" and no hand widens the camera.
 constexpr Vec3 kPile{0, -1.8f, 0};
-constexpr Vec3 kPartnerHand{0.95f, -0.1f, 0};
-constexpr Vec3 kSideHand{-1.25f, -0.1f, 0};
-constexpr Vec3 kUserHand{-0.35f, -3.35f, 0};
+constexpr Vec3 kPartnerHand{1.2875f, -0.1f, 0};  // middle at 1.15
+constexpr Vec3 kSideHand{-1.0125f, -0.1f, 0};    // middle at -1.15
+constexpr float kSeatSpan = 1.2f;
+constexpr Vec3 kUserHand{-0.8375f, -3.35f, 0};  // middle at -0.975
+constexpr float kUserSpan = 1.55f;
 constexpr float kPixels = 240;
 
 }  // namespace
@@ -52,20 +56,23 @@ engine::Object& buildPigtailGame(TableParts& parts) {
     manager.field = &field;
     manager.circlePath = {.centre = kPile, .radiusX = 1.65f, .radiusY = 0.72f};
 
-    // The user's hand lies low, where the turn mark usually stands: the mark goes to the free corner beside "出す".
-    parts.userUi->turnImageAt[GameId::PigTail] = {-300, -160};
+    // The user's hand lies low, where the turn mark usually stands: the mark goes over "出す".
+    parts.userUi->turnImageAt[GameId::PigTail] = {260, -20};
     auto& user = game.addChild("PigtailUser").add<PigtailUser>();
     user.playerName = std::string(kUserName);
     user.playerUI = parts.userUi;
     user.handBase = kUserHand;
+    user.handSpan = kUserSpan;
     auto& partner = game.addChild("PigtailEnemy").add<PigtailEnemy>();
     partner.playerUI = parts.mainUi;
     partner.handBase = kPartnerHand;
+    partner.handSpan = kSeatSpan;
     partner.gameDifficulty = parts.difficulty;
     partner.talkManager = parts.table.talkManager;
     auto& side = game.addChild("PigtailSubEnemy").add<PigtailEnemy>();
     side.playerUI = parts.leftUi;
     side.handBase = kSideHand;
+    side.handSpan = kSeatSpan;
     side.talkManager = parts.table.talkManager;
     for (PigtailPlayer* seat : {static_cast<PigtailPlayer*>(&user), static_cast<PigtailPlayer*>(&partner),
                                 static_cast<PigtailPlayer*>(&side)}) {

@@ -18,7 +18,7 @@ constexpr engine::Vec3 kUserHand{0.1375f, -1.75f, 0};
 constexpr engine::Vec3 kPartnerHand{0.1375f, 0.1f, 0};
 constexpr engine::Vec3 kLeftHand{-1.62f, 1.0f, 0};
 constexpr engine::Vec3 kRightHand{1.62f, 1.0f, 0};
-constexpr engine::Vec3 kPile{-0.45f, -0.8f, -1};
+constexpr engine::Vec3 kPile{-0.45f, -0.55f, -1};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -48,12 +49,15 @@ void buildBackupScene(engine::Scene& scene) {
 
     Node intro = panelStep(steps, "Step1");
     auto& first = intro.add<BackupStep1>(Steps{.now = intro});
-    Node about = panel(intro, {.box = {.size = {960, 900}}, .title = "はじめに"});
-    label(about,
-          "以前の端末で遊んでいたデータを、この端末に引き継ぎます。\n\n以前の端末の「設定」→「データ引き継ぎ設定」"
-          "に表示されているアカウントIDと、そこで決めたパスワードをご用意ください。\n\n引き継ぐと、この端末のデータは"
-          "以前の端末のデータに置き換わります。",
-          theme::look::body, {.size = {840, 700}});
+    // The panel holds its words with its own padding round them, and no more.
+    const std::string aboutText =
+        "以前の端末で遊んでいたデータを、この端末に引き継ぎます。\n\n以前の端末の「設定」→「データ引き継ぎ設定」"
+        "に表示されているアカウントIDと、そこで決めたパスワードをご用意ください。\n\n引き継ぐと、この端末のデータは"
+        "以前の端末のデータに置き換わります。";
+    const float aboutHeight = engine::TextLayout::measure(aboutText, theme::textStyle(theme::look::body), 840).y;
+    Node about =
+        panel(intro, {.box = {.size = {960, aboutHeight + 2 * theme::size::panelPadding + 48}}, .title = "はじめに"});
+    label(about, aboutText, theme::look::body, {.size = {840, aboutHeight + 8}});
     buttonRow(intro, {leaving("戻る", "IntroBackButton"),
                       primary("次へ", first, &BackupStep1::OnClick).named("IntroNextButton")});
 

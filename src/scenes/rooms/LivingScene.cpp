@@ -139,8 +139,9 @@ void buildLivingScene(engine::Scene& scene) {
     living.hidden();
     main.mainPanel = &living.object();
 
-    auto& open = room::opening<LivingOpenStep1>(
-        canvas, "リビング", "みんながくつろぐ共有のお部屋。\n誰かが遊びに来ているかも。", living.object());
+    auto& open =
+        room::opening<LivingOpenStep1>(canvas, hubart::Tab::Living, "リビング",
+                                       "みんながくつろぐ共有のお部屋。\n誰かが遊びに来ているかも。", living.object());
     open.object().setActive(false);
     main.openingPanel = &open.object();
 }

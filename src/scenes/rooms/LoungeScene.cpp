@@ -416,10 +416,8 @@ LoungeOpenStep1& opening(Node canvas, engine::Scene& scene, engine::Object& next
     kit::place(panel, "Veil", theme::size::canvas, Vec2{})
         .add<engine::Image>(fill({engine::Color::rgb(0x0B0A26, 0.55f), engine::Color::rgb(0x0E1238, 0.92f)}))
         .raycastTarget = false;
-    kit::image(panel, iconSprite(Icon::Sparkle), {.at = Vec2{0, 280}, .size = {120, 120}});
-    kit::banner(panel, "ラウンジ", {.at = Vec2{0, 120}, .size = {640, 130}});
-    kit::label(panel, "パートナーとふたりきりで過ごせる\n特別なお部屋へようこそ。", theme::look::onNavy,
-               {.at = Vec2{0, -60}, .size = {900, 160}});
+    room::openingWords(panel, hubart::Tab::Lounge, "ラウンジ",
+                       "パートナーとふたりきりで過ごせる\n特別なお部屋へようこそ。", Vec2{0, 60});
     engine::VideoPlayer* player = nullptr;
     open.videoImage = &videoPicture(panel, scene, "OpeningVideo", &player).object();
     open.videoPlayer = player;

@@ -139,8 +139,9 @@ void buildMuseumScene(engine::Scene& scene) {
     gallery.hidden();
     main.mainPanel = &gallery.object();
 
-    auto& open = room::opening<MuseumOpenStep1>(
-        canvas, "ミュージアム", "ようこそ、ミラノワの小さな美術館へ。\n心に残る一枚を探してみて。", gallery.object());
+    auto& open = room::opening<MuseumOpenStep1>(canvas, hubart::Tab::Museum, "ミュージアム",
+                                                "ようこそ、ミラノワの小さな美術館へ。\n心に残る一枚を探してみて。",
+                                                gallery.object());
     open.object().setActive(false);
     main.openingPanel = &open.object();
 }

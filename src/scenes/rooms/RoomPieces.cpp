@@ -1,5 +1,6 @@
 #include "scenes/rooms/RoomPieces.h"
 
+#include "characters/CharacterAssets.h"
 #include "characters/rooms/RoomMain.h"
 #include "core/media/Resources.h"
 #include "core/state/AppSetting.h"
@@ -56,6 +57,7 @@ void appState(engine::Scene& scene) {
 Node picture(Node parent, std::string name) {
     Node made = kit::place(parent, "RoomImage", theme::size::canvas, Vec2{});
     made.add<engine::Image>().raycastTarget = false;
+    made.add<HideIfBlank>();  // no white sheet while the picture is on its way
     auto& loaded = made.add<BundlePicture>();
     loaded.bundle = "Lounge";
     loaded.name = std::move(name);
@@ -127,17 +129,51 @@ Node veil(Node parent, Vec2 size, Vec2 at, float alpha) {
     return made;
 }
 
-Node openingPanel(Node canvas, std::string title, std::string words) {
+Node openingWords(Node parent, hubart::Tab room, std::string title, std::string words, Vec2 at) {
+    namespace color = theme::color;
+    Node centre = kit::group(parent, "Words", {.at = at, .size = {880, 980}});
+    engine::ShapeStyle frame{.kind = engine::ShapeKind::RoundedRect,
+                             .radius = 36,
+                             .fill = {engine::Color::rgb(0x1A2160, 0.82f), engine::Color::rgb(0x0B0A26, 0.9f)},
+                             .edge = {color::goldLight, color::gold, color::goldDark},
+                             .edgeWidth = 4,
+                             .hairline = color::gold.withAlpha(0.55f),
+                             .hairlineInset = 16,
+                             .sparkle = color::goldLight,
+                             .sparkleSize = 18};
+    kit::image(centre, kit::shapeSprite(frame, {860, 900}), {.at = Vec2{0, -20}, .size = {860, 900}});
+
+    kit::image(centre, hubart::starRing(), {.at = Vec2{0, 250}, .size = {330, 330}});
+    kit::image(centre, kit::shapeSprite(engine::looks::knob(kit::Tone::Navy), {190, 190}),
+               {.at = Vec2{0, 250}, .size = {190, 190}});
+    kit::image(centre, hubart::tabIcon(room, true), {.at = Vec2{0, 250}, .size = {112, 112}});
+
+    const char* latin = room == hubart::Tab::Lounge ? "LOUNGE" : room == hubart::Tab::Living ? "LIVING ROOM" : "MUSEUM";
+    auto letters = theme::look::latin;
+    letters.size = 34;
+    letters.letterSpacing = 12;
+    kit::label(centre, latin, letters, {.at = Vec2{0, 50}, .size = {700, 50}});
+    kit::banner(centre, std::move(title), {.at = Vec2{0, -45}, .size = {660, 130}});
+
+    // A gold rule with a star at its middle.
+    engine::ShapeStyle rule{
+        .kind = engine::ShapeKind::RoundedRect, .radius = 1.5f, .fill = {color::goldLight.withAlpha(0.9f)}};
+    for (float side : {-1.f, 1.f})
+        kit::image(centre, kit::shapeSprite(rule, {230, 3}), {.at = Vec2{side * 155, -160}, .size = {230, 3}});
+    kit::image(centre, iconSprite(Icon::Sparkle), {.at = Vec2{0, -160}, .size = {44, 44}});
+
+    kit::label(centre, std::move(words), {.size = 40, .color = color::lightText, .weight = 700},
+               {.at = Vec2{0, -300}, .size = {780, 170}});
+    return centre;
+}
+
+Node openingPanel(Node canvas, hubart::Tab room, std::string title, std::string words) {
     Node panel = kit::place(canvas, "OpeningPanel", theme::size::canvas, Vec2{});
     panel.add<engine::CanvasGroup>();
     kit::place(panel, "Night", theme::size::canvas, Vec2{})
         .add<engine::Image>(gradient({engine::Color::rgb(0x0B0A26, 0.55f), engine::Color::rgb(0x0E1238, 0.9f)}))
         .raycastTarget = false;
-    Node centre = kit::group(panel, "Words", {.at = Vec2{0, 80}, .size = {1000, 600}});
-    kit::image(centre, iconSprite(Icon::Sparkle), {.at = Vec2{0, 200}, .size = {120, 120}});
-    kit::banner(centre, std::move(title), {.at = Vec2{0, 40}, .size = {700, 130}});
-    kit::label(centre, std::move(words), {.size = 40, .color = theme::color::lightText, .weight = 700},
-               {.at = Vec2{0, -140}, .size = {900, 160}});
+    openingWords(panel, room, std::move(title), std::move(words), Vec2{0, 60});
     panel.add<engine::Animator>(openingMotion());
     return panel;
 }

@@ -7,6 +7,7 @@
 #include "engine/motion/AnimationClip.h"
 #include "engine/motion/Animator.h"
 #include "scenes/Kit.h"
+#include "scenes/home/HubArt.h"
 
 namespace engine {
 class Scene;
@@ -31,7 +32,7 @@ Node header(Node parent, RoomMain& main, std::string title);
 // The first visit's opening: the room's name in gold over a veil, for `seconds`; a skip button leaves it early.
 // Its step component is `Open`, given the panel that follows.
 template <typename Open>
-Open& opening(Node canvas, std::string title, std::string words, engine::Object& next);
+Open& opening(Node canvas, hubart::Tab room, std::string title, std::string words, engine::Object& next);
 // Tracks that fade the image, or the group, of the object at `path` (empty: the animator's own).
 void fadeImage(engine::AnimationClip& clip, std::string path, engine::AnimationCurve curve);
 void fadeGroup(engine::AnimationClip& clip, std::string path, engine::AnimationCurve curve);
@@ -44,13 +45,16 @@ engine::Animator& mask(Node parent);
 // A dark veil that keeps words readable over a picture.
 Node veil(Node parent, Vec2 size, Vec2 at, float alpha = 0.7f);
 
+// The opening's words: the room's emblem in a ring of stars, its name in gold letters and on a ribbon, and a
+// greeting under a gold rule, in a gilt frame on the night. The group is named "Words".
+Node openingWords(Node parent, hubart::Tab room, std::string title, std::string words, Vec2 at);
 // The opening's panel and its animation, for `opening`.
-Node openingPanel(Node canvas, std::string title, std::string words);
+Node openingPanel(Node canvas, hubart::Tab room, std::string title, std::string words);
 void skipButton(Node panel, std::function<void()> skip);
 
 template <typename Open>
-Open& opening(Node canvas, std::string title, std::string words, engine::Object& next) {
-    Node panel = openingPanel(canvas, std::move(title), std::move(words));
+Open& opening(Node canvas, hubart::Tab room, std::string title, std::string words, engine::Object& next) {
+    Node panel = openingPanel(canvas, room, std::move(title), std::move(words));
     auto& open = panel.add<Open>(Steps{.now = panel, .next = &next});
     skipButton(panel, kit::bind(open, &Open::OnClick));
     return open;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/CutoutFade.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextReveal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -73,8 +75,18 @@ void videoParts(Node at, StoryVideoStep& video, bool firstRun) {
     video.maskPanel = mask.get<engine::CanvasGroup>();
 }
 
-// One panel of the story's words on ivory, with the tap that goes on and the way to skip to the end.
-Node textPanel(Node canvas, int number, int count, const std::string& text) {
+engine::TextStyle storyStyle() {
+    engine::TextStyle style = theme::textStyle(kStory);
+    style.lineSpacing = 1.45f;
+    style.breakAtWords = true;
+    style.verticalAlign = engine::VAlign::Middle;
+    return style;
+}
+constexpr float kStoryWidth = 820;
+
+// One panel of the story's words on ivory, with the tap that goes on and the way to skip to the end. Every panel
+// is as tall as the longest words need, so that the sheet stays put from page to page and holds no empty half.
+Node textPanel(Node canvas, int number, int count, const std::string& text, float wordsHeight) {
     Node at = step(canvas, fmt::format("Story{}", number)).hidden();
     at.add<engine::CanvasGroup>();
     at.add<StartFader>()._duration = 0.35f;
@@ -86,12 +98,10 @@ Node textPanel(Node canvas, int number, int count, const std::string& text) {
     theme::Look page = theme::look::latin;
     page.size = 36;
     label(at, fmt::format("{}  /  {}", number, count), page, {.at = Vec2{0, 640}, .size = {400, 60}});
-    Node sheet = panel(at, {.box = {.at = Vec2{0, 60}, .size = {960, 1000}}});
-    engine::TextStyle style = theme::textStyle(kStory);
-    style.lineSpacing = 1.45f;
-    style.breakAtWords = true;
-    Node words = place(sheet, "StoryText", {820, 860}, Vec2{0, -10});
-    words.add<engine::Text>(text, style);
+    Node sheet =
+        panel(at, {.box = {.at = Vec2{0, 60}, .size = {960, wordsHeight + 2 * theme::size::panelPadding + 40}}});
+    Node words = place(sheet, "StoryText", {kStoryWidth, wordsHeight}, Vec2{0, 0});
+    words.add<engine::Text>(text, storyStyle());
     auto& reveal = words.add<engine::TextReveal>();
     reveal.charactersPerSecond = 26;
     // The words begin once the panel has covered the one before.
@@ -118,9 +128,14 @@ void buildStoryScene(engine::Scene& scene) {
     main.replayStep = &replay.object();
 
     std::vector<std::string> panels = StoryTextAsset::StoryPanels(Resources::LoadText("Json/StoryText"));
+    float wordsHeight = 360;
+    for (const std::string& words : panels)
+        wordsHeight = std::max(wordsHeight, engine::TextLayout::measure(words, storyStyle(), kStoryWidth).y + 8);
+    wordsHeight = std::min(wordsHeight, 1000.f);
     std::vector<Node> steps;
     for (std::size_t i = 0; i < panels.size(); ++i)
-        steps.push_back(textPanel(canvas, static_cast<int>(i) + 1, static_cast<int>(panels.size()), panels[i]));
+        steps.push_back(
+            textPanel(canvas, static_cast<int>(i) + 1, static_cast<int>(panels.size()), panels[i], wordsHeight));
     Node end = step(canvas, "StoryEnd").hidden();
     end.add<StoryStep_End>();
 

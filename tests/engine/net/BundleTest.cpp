@@ -6,6 +6,8 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "engine/bundle/Bundle.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/bundle/BundleWriter.h"
@@ -93,6 +95,42 @@ TEST(Bundle, ReadsFromManyThreadsAtOnce) {
     EXPECT_EQ(wrong, 0);
 }
 
+// A bundle of many entries is checked by several readers at once; whichever finds a damaged entry, the first damaged
+// one in the archive is named, and an undamaged copy passes.
+TEST(Bundle, TheCheckNamesTheFirstDamagedEntryOfMany) {
+    nettest::TempFolder temp;
+    std::vector<BundleEntry> entries;
+    for (int i = 0; i < 64; ++i)
+        entries.push_back({fmt::format("parts/p{:02}.webp", i), pattern(4000 + 37 * i, static_cast<char>(i)), false});
+    std::string bytes = bundleBytes(temp.path, entries);
+    auto write = [&](const std::string& what) {
+        std::ofstream(temp.path / "many.zip", std::ios::binary | std::ios::trunc) << what;
+        return Bundle::open(temp.path / "many.zip", Bundle::Check::Contents);
+    };
+    BundleResult sound = write(bytes);
+    ASSERT_FALSE(sound.failed()) << sound.error;
+    EXPECT_EQ(sound.bundle->names().size(), 64u);
+
+    for (std::vector<int> damaged : {std::vector{63}, std::vector{41, 57}, std::vector{3, 40, 62}}) {
+        std::string copy = bytes;
+        for (int i : damaged) {
+            auto at = copy.find(entries[static_cast<std::size_t>(i)].bytes);
+            ASSERT_NE(at, std::string::npos);
+            copy[at + 100] ^= 0x55;
+        }
+        BundleResult result = write(copy);
+        ASSERT_TRUE(result.failed()) << damaged[0];
+        EXPECT_NE(result.error.find(entries[static_cast<std::size_t>(damaged[0])].name), std::string::npos)
+            << result.error;
+        if (damaged.size() > 1) {
+            EXPECT_EQ(result.error.find(entries[static_cast<std::size_t>(damaged.back())].name), std::string::npos)
+                << result.error;
+        }
+        // Opened without the check, the directory alone is sound.
+        EXPECT_FALSE(Bundle::open(temp.path / "many.zip").failed());
+    }
+}
+
 TEST(Bundle, MissingOrBrokenFilesAreErrors) {
     nettest::TempFolder temp;
     std::ofstream(temp.path / "junk.zip") << "no archive at all";
@@ -166,6 +204,9 @@ TEST_F(BundleCacheTest, DownloadsOnceForEachAddressAndVersion) {
         BundleResult result = await(first);
         ASSERT_FALSE(result.failed()) << result.error;
         EXPECT_FALSE(result.fromCache);
+        // The download, once checked, is the stored file and is read from there: nothing else is left beside it.
+        EXPECT_EQ(result.bundle->file(), cache.fileFor(url("fortune"), 1));
+        EXPECT_EQ(cached(), std::vector{cache.fileFor(url("fortune"), 1)});
         EXPECT_EQ(result.bundle->read("bg"), kEntries[0].bytes);
         EXPECT_TRUE(same.done());
         EXPECT_EQ(first.progress(), 1.f);

@@ -114,6 +114,72 @@ TEST(TextLayout, BreaksJapaneseOnlyBetweenWordsWhenAsked) {
     for (const auto& line : narrow.lines()) EXPECT_LE(line.rect.width, 70.5f);
 }
 
+TEST(LineBreaking, ALastLineOfAFewCharactersTakesSomeFromTheLineBefore) {
+    struct Case {
+        const char* text;
+        std::size_t previousStart, lastStart, expected;
+    };
+    const Case cases[] = {
+        {"今日はよい一日になりそうです。あなたの願いが届きます。", 0, 24, 23},  // one more is enough
+        {"今日はよい一日になりそうです。あなたの願いが届きます。", 0, 25, 23},
+        {"今日はよい一日になりそうです。あなたの願いが届きます。", 0, 20, 20},  // long enough already
+        {"今日はよい一日になりそうです。ちょっと待ってね。", 0, 22, 19},        // not before っ nor 。
+        {"今日はよい一日になりそうです。「願い」。", 0, 17, 15},                // not after 「
+        {"短い文です。", 0, 4, 4},                                              // the line before would be too short
+        {"ーーーーーーーーーーー。", 0, 10, 10},                                // no break allowed at all
+    };
+    for (const Case& c : cases) {
+        std::u32string text = codePoints(c.text);
+        SCOPED_TRACE(testing::Message() << c.text << " from " << c.lastStart);
+        EXPECT_EQ(lastLineStart(text, c.previousStart, c.lastStart, text.size()), c.expected);
+    }
+    // Inside a word kept whole, the break moves to the word's start.
+    std::u32string text = codePoints("今日はよい一日になりそうです。カードを引きます。");
+    std::vector<bool> joined(text.size() + 1, false);
+    for (std::size_t i : {21u, 22u, 23u}) joined[i] = true;  // 引きます
+    EXPECT_EQ(lastLineStart(text, 0, 22, text.size(), joined), 20u);
+}
+
+TEST(TextLayout, WrappedParagraphsEndOnMoreThanAFewCharacters) {
+    const std::string text =
+        "今日のあなたは、静かな場所で自分の気持ちと向き合うことで、思いがけない答えに出会えそうです。"
+        "小さな約束を大切にすると、周りの人との絆が深まります。\n二つ目の段落も同じように整えます。";
+    const std::u32string points = codePoints(text);
+    int balanced = 0;
+    for (bool words : {false, true}) {
+        for (float width = 180; width <= 520; width += 6) {
+            SCOPED_TRACE(testing::Message() << "width " << width << (words ? " by words" : ""));
+            TextLayout layout(text, {.size = 24, .breakAtWords = words}, {width, 0});
+            const auto& lines = layout.lines();
+            ASSERT_EQ(layout.length(), points.size());
+            for (std::size_t l = 0; l < lines.size(); ++l) {
+                EXPECT_LE(lines[l].rect.width, width + 0.5f);
+                bool last = l + 1 == lines.size() || lines[l + 1].start != lines[l].end;
+                bool wrapped = l > 0 && lines[l - 1].end == lines[l].start;
+                if (last && wrapped) {
+                    EXPECT_GE(lines[l].end - lines[l].start, kShortestLastLine) << "line " << l;
+                    balanced += lines[l].end - lines[l].start < 2 * kShortestLastLine;
+                }
+                if (wrapped) {
+                    EXPECT_TRUE(mayBeginLine(points[lines[l].start])) << "line " << l;
+                    EXPECT_TRUE(mayEndLine(points[lines[l].start - 1])) << "line " << l;
+                }
+            }
+        }
+    }
+    EXPECT_GT(balanced, 0) << "no width gives a short last line to mend";
+
+    // The break that ends the line before takes no room of its own.
+    TextLayout one("今日はよい一日になりそうですね。届きます。", {.size = 30}, {550, 0});
+    ASSERT_EQ(one.lines().size(), 2u);
+    EXPECT_EQ(one.lines()[1].start, 17u);  // "きます。" rather than "ます。"
+    ASSERT_EQ(one.lines()[0].end, one.lines()[1].start);
+    std::u32string firstLine = codePoints("今日はよい一日になりそうですね。届きます。").substr(0, one.lines()[0].end);
+    std::string firstText;
+    for (char32_t c : firstLine) appendUtf8(firstText, c);
+    EXPECT_NEAR(one.lines()[0].rect.width, TextLayout::measure(firstText, {.size = 30}).x, 0.5f);
+}
+
 TEST(TextLayout, RevealShowsTheFirstCharactersInTheirFinalPlaces) {
     TextLayout layout(kKinsokuText, {.size = 30, .outline = {kBlack, 2}}, {400, 0});
     ASSERT_GE(layout.lines().size(), 3u);
