@@ -7,6 +7,9 @@
 
 #include "drive/Session.h"
 #include "engine/base/Log.h"
+#include "engine/gfx/Painter.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/platform/FrameChange.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -36,18 +39,23 @@ protected:
         EXPECT_EQ(engine::Log::errorCount(), 0);
     }
 
+    // One frame, drawn as the window's loop draws it when a renderer is given: only when it differs from the last.
+    void frame() {
+        e->outsideWork().waitIdle(std::chrono::seconds(10));
+        e->frame(1.0 / 30);
+        if (!renderer) return;
+        painter.clear();
+        e->draw(painter);
+        if (shown.update(painter)) renderer->render(painter, e->canvasSize());
+    }
     // Runs frames until the scene is the active one and a second more.
     void settle(const std::string& name) {
         for (int i = 0; i < 900; ++i) {
-            e->outsideWork().waitIdle(std::chrono::seconds(10));
-            e->frame(1.0 / 30);
+            frame();
             auto* active = e->scenes().active();
             if (active && active->name() == name && !e->scenes().loadPending()) break;
         }
-        for (int i = 0; i < 30; ++i) {
-            e->outsideWork().waitIdle(std::chrono::seconds(10));
-            e->frame(1.0 / 30);
-        }
+        for (int i = 0; i < 30; ++i) frame();
         ASSERT_EQ(e->scenes().active()->name(), name);
     }
     void changes(int count) {
@@ -61,6 +69,9 @@ protected:
     std::filesystem::path folder;
     std::unique_ptr<drive::Session> session;
     engine::Engine* e = nullptr;
+    std::unique_ptr<engine::Renderer> renderer;
+    engine::Painter painter;
+    engine::FrameChange shown;
 };
 
 // A screen left frees what it built: its objects, their routines and the sounds and pictures they held.
@@ -71,6 +82,24 @@ TEST_F(SceneChanges, LeaveTheHeapWhereItWas) {
     changes(60);
     // A screen that stayed behind would hold hundreds of kilobytes each time.
     EXPECT_LT(heapMegabytes() - before, 2.0) << "from " << before << " MB";
+}
+
+// Drawn, the screens also fill the renderer's caches of pictures and the shaped texts. Once those are full, going back
+// and forth takes nothing more: each cache gives up as much as it takes, within its budget.
+TEST_F(SceneChanges, DrawnLeaveTheCachesAndTheHeapWhereTheyWere) {
+    renderer = engine::Renderer::offscreen({540, 960});
+    changes(45);
+    double before = heapMegabytes();
+    auto kept = renderer->kept();
+    changes(45);
+    auto now = renderer->kept();
+    // What the hub and the profile draw fits in the budgets, so the caches hold the same pictures each time round.
+    EXPECT_LE(now.textures, kept.textures + kept.textures / 10 + 16);
+    EXPECT_LE(now.bitmaps, kept.bitmaps + kept.bitmaps / 10 + 16);
+    EXPECT_LE(now.textureBytes, kept.textureBytes + (1u << 20));
+    EXPECT_LE(now.bitmapBytes, kept.bitmapBytes + (1u << 20));
+    // A screen or a picture that stayed behind would take tens of kilobytes or more each time.
+    EXPECT_LT(heapMegabytes() - before, 1.5) << "from " << before << " MB";
 }
 
 }  // namespace

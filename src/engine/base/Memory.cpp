@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -26,6 +27,39 @@ void releaseFreedMemory() {
         malloc_trim(0);
         running = false;
     }).detach();
+}
+
+void PassingRoom::enter(std::size_t bytes) {
+    std::unique_lock lock(_mutex);
+    _left.wait(lock, [&] { return fits(bytes); });
+    _inUse += bytes;
+}
+
+bool PassingRoom::tryEnter(std::size_t bytes) {
+    std::lock_guard lock(_mutex);
+    if (!fits(bytes)) return false;
+    _inUse += bytes;
+    return true;
+}
+
+void PassingRoom::leave(std::size_t bytes) {
+    {
+        std::lock_guard lock(_mutex);
+        _inUse -= std::min(bytes, _inUse);
+    }
+    _left.notify_all();
+}
+
+std::size_t PassingRoom::inUse() const {
+    std::lock_guard lock(_mutex);
+    return _inUse;
+}
+
+PassingRoom& decodingRoom() {
+    // Room for one of the largest portrait layers (1400 x 2560) with what it passes through, and the small pictures
+    // of a screen beside it.
+    static PassingRoom room(40u << 20);
+    return room;
 }
 
 }  // namespace engine

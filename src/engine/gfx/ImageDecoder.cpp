@@ -9,6 +9,8 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/base/Memory.h"
+
 namespace engine {
 namespace {
 
@@ -134,6 +136,11 @@ bool decodeWebp(std::string_view bytes, Bitmap& out, std::string& error) {
 bool decodeImage(std::string_view bytes, Bitmap& out, std::string& error) {
     out = Bitmap();
     error.clear();
+    // While it runs, decoding holds the pixels about twice over: the decoder's own buffers (a whole image of words
+    // for a lossless plane, the surface that PNGs are read into) and the bitmap they are copied or written to.
+    auto size = imageSize(bytes);
+    constexpr std::size_t kDecodingBytesPerPixel = 9;
+    DecodingTicket ticket(size ? static_cast<std::size_t>(size->width) * size->height * kDecodingBytesPerPixel : 0);
     bool ok = false;
     if (bytes.starts_with("\x89PNG\r\n\x1a\n"))
         ok = decodePng(bytes, out, error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,13 @@ public:
     // The pixels of the frame last rendered.
     virtual Bitmap capture() = 0;
     virtual PixelSize outputSize() const = 0;
+
+    // What the renderer keeps of the pictures it drew: for tests and measurements.
+    struct Kept {
+        std::size_t textureBytes = 0, textures = 0;
+        std::size_t bitmapBytes = 0, bitmaps = 0;
+    };
+    virtual Kept kept() const { return {}; }
 };
 
 // False, with the reason logged, when the file cannot be written.

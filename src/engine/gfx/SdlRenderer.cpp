@@ -23,9 +23,10 @@ namespace {
 
 // The busiest frame of the app draws about 36 MB of textures, which it keeps whatever the budget; the budget is what
 // stays for the screens around it. The bitmaps are mostly decoded files, which textures are scaled from: the largest,
-// a portrait's body, takes 14 MB, and stays with the faces laid over it.
-constexpr std::size_t kTextureBudget = 32u << 20;
-constexpr std::size_t kBitmapBudget = 24u << 20;
+// a portrait's body, takes 14 MB, and stays with the faces laid over it. Drawn in software, a texture shares the
+// pixels of its bitmap, so the two budgets overlap.
+constexpr std::size_t kTextureBudget = 16u << 20;
+constexpr std::size_t kBitmapBudget = 16u << 20;
 // Once this much was destroyed, the allocator is asked to give the pages it freed back.
 constexpr std::size_t kReleaseAfter = 8u << 20;
 constexpr int kLargestSide = 8192;
@@ -93,6 +94,7 @@ public:
     }
 
     std::size_t bytes() const { return _bytes; }
+    std::size_t count() const { return _entries.size(); }
     // The bytes destroyed since the last call.
     std::size_t takeDestroyed() { return std::exchange(_destroyed, 0); }
 
@@ -198,6 +200,13 @@ public:
         for (auto& pixel : bitmap.pixels) pixel |= 0xff000000u;
         bitmap.opaque = true;
         return bitmap;
+    }
+
+    Kept kept() const override {
+        return {.textureBytes = _textures.bytes(),
+                .textures = _textures.count(),
+                .bitmapBytes = _bitmaps.bytes(),
+                .bitmaps = _bitmaps.count()};
     }
 
     PixelSize outputSize() const override {
