@@ -15,6 +15,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Events.h"
+#include "engine/services/RewardedAd.h"
 
 namespace drive {
 
@@ -114,8 +115,10 @@ std::string Script::engineErrors() {
 }
 
 void Script::frame() {
-    // The network takes no virtual time: the clock waits for what is under way on other threads.
+    // The network and the advertisements take no virtual time: the clock waits for what is under way on other
+    // threads, and for what the advertisement service has yet to report.
     _engine->outsideWork().waitIdle(kOutsideWorkLimit);
+    if (auto* ads = _engine->service<engine::RewardedAds>()) ads->flush();
     double dt = 1.0 / _engine->targetFrameRate();
     if (_hooks.frame)
         _hooks.frame(*_engine, dt);
@@ -336,6 +339,12 @@ std::string Script::command(const std::vector<std::string>& w, const std::vector
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "network on | network off";
         if (!_hooks.network) return "this app has no network";
         _hooks.network(w[1] == "on");
+        return {};
+    }
+    if (verb == "adverts") {
+        if (w.size() != 2 || (w[1] != "none" && w[1] != "on")) return "adverts none | adverts on";
+        if (!_hooks.adverts) return "this app has no advertisements";
+        _hooks.adverts(w[1] == "on");
         return {};
     }
     if (auto e = needEngine(); !e.empty()) return e;

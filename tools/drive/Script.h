@@ -26,7 +26,8 @@ bool splitLine(const std::string& line, std::vector<std::string>& words, std::ve
 // Besides the finger's commands: `user [points=N] [hearts=N] [partner=N] [tickets=N] [adviews=N] [fresh]` before
 // `start` stores a registered user; `restart ["YYYY-MM-DD HH:MM:SS"] [SCENE]` closes the app and starts it again over
 // the same data, on another day if asked; `needs SCENE` passes over the rest of the script while the app has no such
-// scene.
+// scene; `adverts none` leaves the advertisement service with nothing to offer, as a network without one does, until
+// `adverts on` or a restart.
 class Script {
 public:
     struct Hooks {
@@ -42,6 +43,8 @@ public:
         std::function<std::string(const std::string& key, const std::string& value)> store;
         std::function<std::optional<std::string>(const std::string& key)> readStore;
         std::function<void(bool on)> network;
+        // Whether the advertisement service has advertisements to show.
+        std::function<void(bool available)> adverts;
         std::function<std::string()> play;
         std::function<std::string(const std::string& path)> shot;
         // Plays one frame of `dt` virtual seconds in place of the engine's own frame, for a caller that draws or

@@ -22,6 +22,7 @@
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/RewardedAd.h"
 #include "engine/store/KeyValueStore.h"
 #include "home/hub/TopMenuMain.h"
 
@@ -146,6 +147,10 @@ Script::Hooks Session::hooks() {
             return kv->getString(key);
         },
         .network = [this](bool on) { _host->setNetwork(on); },
+        .adverts =
+            [this](bool available) {
+                if (auto* ads = _host->engine().service<engine::RewardedAds>()) ads->settings().available = available;
+            },
         .play = [this]() -> std::string {
             if (!_script) return "no script plays the card table";
             return playCardTable(*_script, _host->engine(), _options.seed);
