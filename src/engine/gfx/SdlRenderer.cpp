@@ -274,7 +274,8 @@ private:
 
         // The pixels of the last frame are there to draw over only where the blitter draws into a surface that
         // keeps them, the same one, in the same place.
-        KeptPixels kept{_target, _target ? PixelSize{_target->w, _target->h} : PixelSize{}, _canvasPixels};
+        KeptPixels kept{_target, _target ? PixelSize{_target->w, _target->h} : PixelSize{}, _viewport.output,
+                        canvasSize};
         std::optional<DamageRegion> damage;
         if (_target && _kept && *_kept == kept) {
             damage = damageBetween(_drawnCommands, drawn);
@@ -354,6 +355,7 @@ private:
         if (!placed.visible) return {};
         const SDL_Rect& k = placed.clip;
         SDL_FRect b = bounds(placed.quad);
+        if (std::isnan(b.x) || std::isnan(b.y) || std::isnan(b.w) || std::isnan(b.h)) return {k.x, k.y, k.w, k.h};
         constexpr float kMargin = 2;
         auto limit = [](float v, int lo, int hi) {
             if (!std::isfinite(v)) return v > 0 ? hi : lo;
@@ -363,7 +365,6 @@ private:
         int y0 = limit(std::floor(b.y - kMargin), k.y, k.y + k.h);
         int x1 = limit(std::ceil(b.x + b.w + kMargin), k.x, k.x + k.w);
         int y1 = limit(std::ceil(b.y + b.h + kMargin), k.y, k.y + k.h);
-        if (std::isnan(b.x) || std::isnan(b.y) || std::isnan(b.w) || std::isnan(b.h)) return {k.x, k.y, k.w, k.h};
         return {x0, y0, x1 - x0, y1 - y0};
     }
 
@@ -731,10 +732,12 @@ private:
     struct KeptPixels {
         SDL_Surface* surface = nullptr;
         PixelSize size;
-        SDL_Rect canvas{};
+        PixelSize output;  // with the canvas, where every command lands
+        Vec2 canvas;
 
         bool operator==(const KeptPixels& o) const {
-            return surface == o.surface && size == o.size && std::memcmp(&canvas, &o.canvas, sizeof canvas) == 0;
+            return surface == o.surface && size == o.size && output == o.output && canvas.x == o.canvas.x &&
+                   canvas.y == o.canvas.y;
         }
     };
     std::optional<KeptPixels> _kept;
