@@ -186,7 +186,18 @@ public:
     void invalidate() override { _kept.reset(); }
 
     void present() override {
-        if (!_surface) SDL_RenderPresent(_renderer);
+        if (_surface) return;
+        // Drawn in part in software, the window is sent only what was drawn again.
+        SDL_Window* window = _drewInPart ? SDL_RenderGetWindow(_renderer) : nullptr;
+        if (!window) {
+            SDL_RenderPresent(_renderer);
+            return;
+        }
+        if (_redrawn.empty()) return;
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& r : _redrawn) rects.push_back({r.x, r.y, r.width, r.height});
+        if (SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) != 0)
+            SDL_RenderPresent(_renderer);
     }
 
     Bitmap capture() override {
@@ -283,6 +294,7 @@ private:
             if (damage->area() * 2 > canvas) damage.reset();
         }
         _redrawn.clear();
+        _drewInPart = damage.has_value();
         if (damage) {
             drawDamaged(commands, textures, placed, drawn, *damage);
         } else {
@@ -743,6 +755,7 @@ private:
     std::optional<KeptPixels> _kept;
     std::vector<DrawnCommand> _drawnCommands;
     std::vector<PixelRect> _redrawn;
+    bool _drewInPart = false;
 };
 
 }  // namespace
