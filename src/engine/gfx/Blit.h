@@ -36,6 +36,10 @@ struct BlitOptions {
     bool upsideDown = false;
 };
 
+// Whether rows are blended eight pixels at a time where the processor can, as they are at first, or four at a time:
+// the pixels come out the same. For tests.
+void allowWideBlits(bool allowed);
+
 // Draws the `from` part of a premultiplied bitmap stretched over `to` (fractional pixels) of the target, nearest
 // sampled, over what is there, leaving the target opaque; nothing outside `clip` changes.
 void blit(const BlitTarget& target, const Bitmap& source, PixelRect from, float toX, float toY, float toWidth,

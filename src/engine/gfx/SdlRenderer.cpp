@@ -323,14 +323,20 @@ private:
 
     void drawWhole(const std::vector<Painter::Command>& commands, const std::vector<Texture*>& textures,
                    const std::vector<Placed>& placed) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
-        _queued = true;
-        // What an opaque picture over the whole canvas hides is not drawn.
+        // What an opaque picture over the whole canvas hides is not drawn, nor, when the canvas fills the output, the
+        // black under it.
         std::size_t first = commands.size();
         while (first > 0 && !coversCanvas(commands[first - 1], textures[first - 1], placed[first - 1])) --first;
+        PixelSize output = outputSize();
+        const SDL_Rect& c = _canvasPixels;
+        bool bars = c.x > 0 || c.y > 0 || c.x + c.w < output.width || c.y + c.h < output.height;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        if (first == 0 || bars || !_target) {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(_renderer);
+            _queued = true;
+        }
         for (std::size_t i = first > 0 ? first - 1 : 0; i < commands.size(); ++i)
             drawCommand(commands[i], textures[i], placed[i]);
     }

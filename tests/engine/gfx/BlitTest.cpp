@@ -92,6 +92,7 @@ TEST_P(Blits, PiecesCutByClipsMakeTheSamePixelsAsTheWhole) {
     Bitmap source = randomPixels({37, 5}, 3);
     Bitmap whole = randomPixels({64, 5}, 4);
     for (auto& pixel : whole.pixels) pixel |= 0xff000000u;
+    const Bitmap before = whole;
     Bitmap pieces = whole;
     auto draw = [&](Bitmap& target, PixelRect clip) {
         BlitTarget to{target.pixels.data(), target.size.width, target.size};
@@ -106,6 +107,12 @@ TEST_P(Blits, PiecesCutByClipsMakeTheSamePixelsAsTheWhole) {
         x += width;
     }
     EXPECT_EQ(pieces.pixels, whole.pixels);
+    // Four pixels at a time in place of eight, where the processor has them: the same again.
+    allowWideBlits(false);
+    Bitmap narrow = before;
+    draw(narrow, {0, 0, 64, 5});
+    allowWideBlits(true);
+    EXPECT_EQ(narrow.pixels, whole.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Blits, ::testing::ValuesIn(kBlitCases),
