@@ -1,12 +1,19 @@
 #include "engine/gfx/Blit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+// Eight pixels at a time where the processor can, chosen as the program runs.
+#define MIRANOWA_WIDE_BLITS 1
+#define MIRANOWA_WIDE __attribute__((target("avx2")))
 #endif
 
 namespace engine {
@@ -54,7 +61,8 @@ inline __m128i div255(__m128i x) {
     return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
 }
 
-// Four pixels over four, the source first faded by `fade` in every 16-bit lane when `faded`; as `over` does.
+// Four pixels over four, the source's channels first scaled by the 16-bit lanes of `fade` (blue, green, red, alpha,
+// twice) when `faded`; as `over` does.
 template <bool faded>
 inline void over4(std::uint32_t* d, __m128i s, __m128i fade) {
     const __m128i zero = _mm_setzero_si128();
@@ -79,14 +87,98 @@ inline void over4(std::uint32_t* d, __m128i s, __m128i fade) {
     _mm_storeu_si128(at, _mm_or_si128(out, _mm_set1_epi32(static_cast<int>(0xff000000u))));
 }
 
-// Pixels over a row, four at a time, the rest one by one; returns how many were done.
+// The lanes that scale a pixel's channels, unpacked to 16 bits, by those of a tint.
+inline __m128i tintLanes(std::uint32_t tint) {
+    auto lane = [&](int shift) { return static_cast<short>(tint >> shift & 0xff); };
+    return _mm_set_epi16(lane(24), lane(16), lane(8), lane(0), lane(24), lane(16), lane(8), lane(0));
+}
+
+#if defined(MIRANOWA_WIDE_BLITS)
+
+std::atomic<bool> wideAllowed{true};
+
+bool wideBlits() {
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported && wideAllowed.load(std::memory_order_relaxed);
+}
+
+// As the four-pixel forms, eight at a time: the same sums in twice the lanes, so the same pixels.
+MIRANOWA_WIDE inline __m256i div255(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
 template <bool faded>
-int overRow(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool contiguous, std::uint32_t fade) {
-    __m128i fades = _mm_set1_epi16(static_cast<short>(fade));
+MIRANOWA_WIDE inline void over8(std::uint32_t* d, __m256i s, __m256i fade) {
+    const __m256i zero = _mm256_setzero_si256();
+    if constexpr (faded) {
+        __m256i lo = div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), fade));
+        __m256i hi = div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), fade));
+        s = _mm256_packus_epi16(lo, hi);
+    }
+    __m256i alpha = _mm256_srli_epi32(s, 24);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) return;
+    auto* at = reinterpret_cast<__m256i*>(d);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255))) == -1) {
+        _mm256_storeu_si256(at, s);
+        return;
+    }
+    __m256i rest = _mm256_sub_epi32(_mm256_set1_epi32(255), alpha);
+    rest = _mm256_or_si256(rest, _mm256_slli_epi32(rest, 16));
+    __m256i under = _mm256_loadu_si256(at);
+    __m256i lo = div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero), _mm256_unpacklo_epi32(rest, rest)));
+    __m256i hi = div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero), _mm256_unpackhi_epi32(rest, rest)));
+    __m256i out = _mm256_add_epi8(s, _mm256_packus_epi16(lo, hi));
+    _mm256_storeu_si256(at, _mm256_or_si256(out, _mm256_set1_epi32(static_cast<int>(0xff000000u))));
+}
+
+template <bool faded>
+MIRANOWA_WIDE int overRowWide(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool contiguous,
+                              __m128i fades) {
+    const __m256i wide = _mm256_broadcastsi128_si256(fades);
     int k = 0;
     if (contiguous) {
-        s += xs[0];
-        for (; k + 4 <= n; k += 4) over4<faded>(d + k, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k)), fades);
+        const std::uint32_t* from = s + xs[0];
+        for (; k + 8 <= n; k += 8)
+            over8<faded>(d + k, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + k)), wide);
+        return k;
+    }
+    for (; k + 8 <= n; k += 8) {
+        __m256i columns = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xs + k));
+        over8<faded>(d + k, _mm256_i32gather_epi32(reinterpret_cast<const int*>(s), columns, 4), wide);
+    }
+    return k;
+}
+
+MIRANOWA_WIDE int fillOverRowWide(std::uint32_t* d, int n, std::uint32_t colour, std::uint32_t rest) {
+    const __m256i zero = _mm256_setzero_si256(), paint = _mm256_set1_epi32(static_cast<int>(colour));
+    const __m256i rests = _mm256_set1_epi16(static_cast<short>(rest));
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        auto* at = reinterpret_cast<__m256i*>(d + k);
+        __m256i under = _mm256_loadu_si256(at);
+        __m256i lo = div255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero), rests));
+        __m256i hi = div255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero), rests));
+        _mm256_storeu_si256(at, _mm256_or_si256(_mm256_add_epi8(paint, _mm256_packus_epi16(lo, hi)), opaque));
+    }
+    return k;
+}
+
+#endif
+
+// Pixels over a row, eight or four at a time, the rest one by one; returns how many were done.
+template <bool faded>
+int overRow(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool contiguous, std::uint32_t tint) {
+    __m128i fades = tintLanes(tint);
+    int k = 0;
+#if defined(MIRANOWA_WIDE_BLITS)
+    if (wideBlits()) k = overRowWide<faded>(d, s, xs, n, contiguous, fades);
+#endif
+    if (contiguous) {
+        const std::uint32_t* from = s + xs[0];
+        for (; k + 4 <= n; k += 4)
+            over4<faded>(d + k, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)), fades);
         return k;
     }
     for (; k + 4 <= n; k += 4) {
@@ -97,10 +189,33 @@ int overRow(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool
     return k;
 }
 
+// A translucent colour over a row, eight or four pixels at a time; returns how many were done.
+int fillOverRow(std::uint32_t* d, int n, std::uint32_t colour, std::uint32_t rest) {
+    const __m128i zero = _mm_setzero_si128(), paint = _mm_set1_epi32(static_cast<int>(colour));
+    const __m128i rests = _mm_set1_epi16(static_cast<short>(rest));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    int k = 0;
+#if defined(MIRANOWA_WIDE_BLITS)
+    if (wideBlits()) k = fillOverRowWide(d, n, colour, rest);
+#endif
+    for (; k + 4 <= n; k += 4) {
+        auto* at = reinterpret_cast<__m128i*>(d + k);
+        __m128i under = _mm_loadu_si128(at);
+        __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), rests));
+        __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), rests));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_add_epi8(paint, _mm_packus_epi16(lo, hi)), opaque));
+    }
+    return k;
+}
+
 #else
 
 template <bool faded>
 int overRow(std::uint32_t*, const std::uint32_t*, const int*, int, bool, std::uint32_t) {
+    return 0;
+}
+
+int fillOverRow(std::uint32_t*, int, std::uint32_t, std::uint32_t) {
     return 0;
 }
 
@@ -116,15 +231,15 @@ void row(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool co
         }
         for (int k = 0; k < n; ++k) d[k] = s[xs[k]];
     } else if constexpr (mode == Mode::Over) {
-        for (int k = overRow<false>(d, s, xs, n, contiguous, 255); k < n; ++k) d[k] = over(s[xs[k]], d[k]);
+        for (int k = overRow<false>(d, s, xs, n, contiguous, tint); k < n; ++k) d[k] = over(s[xs[k]], d[k]);
     } else if constexpr (mode == Mode::OverFaded) {
         // A white tint that only fades: every channel scales alike.
-        for (int k = overRow<true>(d, s, xs, n, contiguous, ta); k < n; ++k) {
+        for (int k = overRow<true>(d, s, xs, n, contiguous, tint); k < n; ++k) {
             std::uint32_t p = s[xs[k]];
             if (p >> 24) d[k] = over(scaled(p, ta), d[k]);
         }
     } else if constexpr (mode == Mode::OverTinted) {
-        for (int k = 0; k < n; ++k) {
+        for (int k = overRow<true>(d, s, xs, n, contiguous, tint); k < n; ++k) {
             std::uint32_t p = s[xs[k]];
             if (p >> 24) d[k] = over(tinted(p, ta, tr, tg, tb), d[k]);
         }
@@ -142,6 +257,28 @@ int firstCentre(float edge) {
 }
 
 }  // namespace
+
+void allowWideBlits(bool allowed) {
+#if defined(MIRANOWA_WIDE_BLITS)
+    wideAllowed = allowed;
+#else
+    (void)allowed;
+#endif
+}
+
+PixelRect PixelRect::intersect(const PixelRect& o) const {
+    int l = std::max(x, o.x), t = std::max(y, o.y), r = std::min(right(), o.right()),
+        b = std::min(bottom(), o.bottom());
+    return {l, t, std::max(0, r - l), std::max(0, b - t)};
+}
+
+PixelRect PixelRect::unite(const PixelRect& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return o;
+    int l = std::min(x, o.x), t = std::min(y, o.y), r = std::max(right(), o.right()),
+        b = std::max(bottom(), o.bottom());
+    return {l, t, r - l, b - t};
+}
 
 void blit(const BlitTarget& target, const Bitmap& source, PixelRect from, float toX, float toY, float toWidth,
           float toHeight, PixelRect clip, const BlitOptions& options) {
@@ -200,12 +337,14 @@ void fill(const BlitTarget& target, std::uint32_t colour, bool additive, float t
     std::uint32_t rest = 255 - (colour >> 24);
     for (int y = y0; y < y1; ++y) {
         std::uint32_t* d = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        if (additive)
+        if (additive) {
             for (int x = x0; x < x1; ++x) d[x] = added(colour, d[x]);
-        else if (rest == 0)
+        } else if (rest == 0) {
             std::fill(d + x0, d + x1, colour);
-        else
-            for (int x = x0; x < x1; ++x) d[x] = (colour + scaled(d[x], rest)) | 0xff000000u;
+        } else {
+            for (int x = x0 + fillOverRow(d + x0, x1 - x0, colour, rest); x < x1; ++x)
+                d[x] = (colour + scaled(d[x], rest)) | 0xff000000u;
+        }
     }
 }
 

@@ -13,6 +13,12 @@ struct PixelRect {
     int right() const { return x + width; }
     int bottom() const { return y + height; }
     bool empty() const { return width <= 0 || height <= 0; }
+    long long area() const { return empty() ? 0 : static_cast<long long>(width) * height; }
+    PixelRect intersect(const PixelRect& o) const;
+    // The smallest rectangle that holds both; an empty one adds nothing.
+    PixelRect unite(const PixelRect& o) const;
+    bool overlaps(const PixelRect& o) const { return !intersect(o).empty(); }
+    bool operator==(const PixelRect&) const = default;
 };
 
 // Where 0xAARRGGBB pixels are drawn: `pixels` points at the top left one, `pitch` counts pixels from row to row.
@@ -29,6 +35,10 @@ struct BlitOptions {
     bool mirrored = false;
     bool upsideDown = false;
 };
+
+// Whether rows are blended eight pixels at a time where the processor can, as they are at first, or four at a time:
+// the pixels come out the same. For tests.
+void allowWideBlits(bool allowed);
 
 // Draws the `from` part of a premultiplied bitmap stretched over `to` (fractional pixels) of the target, nearest
 // sampled, over what is there, leaving the target opaque; nothing outside `clip` changes.

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Blit.h"
 #include "engine/gfx/Painter.h"
 
 namespace engine {
@@ -33,9 +35,12 @@ public:
     static std::unique_ptr<Renderer> offscreen(PixelSize size);
     virtual ~Renderer();
 
-    // Clears the output to black and draws the frame over it, its canvas fitted to the output.
+    // Clears the output to black and draws the frame over it, its canvas fitted to the output. Where the output keeps
+    // its pixels, only what differs from the frame last rendered is drawn again, to the same pixels.
     virtual void render(const Painter& frame, Vec2 canvasSize) = 0;
     virtual void present() = 0;
+    // The next frame is drawn whole, as after the output was uncovered: nothing of what it showed is drawn over.
+    virtual void invalidate() {}
     // The pixels of the frame last rendered.
     virtual Bitmap capture() = 0;
     virtual PixelSize outputSize() const = 0;
@@ -46,6 +51,9 @@ public:
         std::size_t bitmapBytes = 0, bitmaps = 0;
     };
     virtual Kept kept() const { return {}; }
+    // The pixels that the last frame drew again: the whole output when it was drawn whole, nothing when nothing in
+    // it changed. For tests and measurements.
+    virtual std::vector<PixelRect> redrawn() const = 0;
 };
 
 // False, with the reason logged, when the file cannot be written.

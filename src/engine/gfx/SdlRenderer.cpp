@@ -14,6 +14,7 @@
 #include "engine/gfx/BitmapCache.h"
 #include "engine/gfx/Blit.h"
 #include "engine/gfx/Compose.h"
+#include "engine/gfx/Damage.h"
 #include "engine/gfx/Picture.h"
 #include "engine/gfx/Rasteriser.h"
 #include "engine/gfx/Renderer.h"
@@ -182,16 +183,32 @@ public:
         _drawn = true;
     }
 
+    void invalidate() override { _kept.reset(); }
+
     void present() override {
-        if (!_surface) SDL_RenderPresent(_renderer);
+        if (_surface) return;
+        // Drawn in part in software, the window is sent only what was drawn again.
+        SDL_Window* window = _drewInPart ? SDL_RenderGetWindow(_renderer) : nullptr;
+        if (!window) {
+            SDL_RenderPresent(_renderer);
+            return;
+        }
+        if (_redrawn.empty()) return;
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& r : _redrawn) rects.push_back({r.x, r.y, r.width, r.height});
+        if (SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) != 0)
+            SDL_RenderPresent(_renderer);
     }
 
     Bitmap capture() override {
         PixelSize size = outputSize();
         Bitmap bitmap(size);
         if (size.width <= 0 || size.height <= 0) return bitmap;
-        // A window's buffer cannot be trusted once it was presented, so the last frame is drawn again.
-        if (!_surface && _drawn) draw(_last, _lastCanvas);
+        // A window's buffer cannot be trusted once it was presented, so the last frame is drawn again, whole.
+        if (!_surface && _drawn) {
+            _kept.reset();
+            draw(_last, _lastCanvas);
+        }
         if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                                  bitmap.bytesPerRow()) != 0) {
             logWarning("Cannot read the rendered pixels: {}", SDL_GetError());
@@ -209,6 +226,8 @@ public:
                 .bitmaps = _bitmaps.count()};
     }
 
+    std::vector<PixelRect> redrawn() const override { return _redrawn; }
+
     PixelSize outputSize() const override {
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(_renderer, &width, &height);
@@ -221,6 +240,14 @@ private:
         float u0, v0, u1, v1;         // of the texture, 0 to 1
     };
 
+    // Where the command lies in pixels, and whether it turns or is cut to a part.
+    struct Placed {
+        Quad quad;
+        bool upright = false;
+        bool visible = false;
+        SDL_Rect clip{};
+    };
+
     bool supportsBlending() {
         SDL_Texture* probe = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
         if (!probe) return false;
@@ -229,14 +256,12 @@ private:
         return supported;
     }
 
+    // Draws the frame over the output, cleared to black; or, where the pixels of the last frame are still there and
+    // only some of it changed, only that part of it again, so that the pixels come out as they would drawn whole.
     void draw(const std::vector<Painter::Command>& commands, Vec2 canvasSize) {
         ++_frame;
         _viewport = fitCanvas(outputSize(), canvasSize);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
-        _queued = true;
+        _queued = false;
         _clipSet = false;
         _target = _ownBlits ? blitTarget() : nullptr;
 
@@ -246,13 +271,46 @@ private:
                          static_cast<int>(std::lround(canvasSize.y * _viewport.scale))};
 
         std::vector<Texture*> textures = prepare(commands);
-        // What an opaque picture over the whole canvas hides is not drawn.
-        std::size_t first = commands.size();
-        while (first > 0 && !coversCanvas(commands[first - 1], textures[first - 1])) --first;
-        for (std::size_t i = first > 0 ? first - 1 : 0; i < commands.size(); ++i) drawCommand(commands[i], textures[i]);
+        std::vector<Placed> placed(commands.size());
+        std::vector<DrawnCommand> drawn(commands.size());
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const Texture* texture = textures[i];
+            bool drawable = !commands[i].picture || (texture && texture->drawable());
+            if (drawable) placed[i] = place(commands[i]);
+            const void* source = !commands[i].picture || !drawable ? nullptr
+                                 : texture->pixels                 ? static_cast<const void*>(texture->pixels.get())
+                                                                   : static_cast<const void*>(texture->texture);
+            drawn[i] = {shownOf(commands[i]), source, pixelBounds(placed[i])};
+        }
+
+        // The pixels of the last frame are there to draw over only where the blitter draws into a surface that
+        // keeps them, the same one, in the same place.
+        KeptPixels kept{_target, _target ? PixelSize{_target->w, _target->h} : PixelSize{}, _viewport.output,
+                        canvasSize};
+        std::optional<DamageRegion> damage;
+        if (_target && _kept && *_kept == kept) {
+            damage = damageBetween(_drawnCommands, drawn);
+            long long canvas = static_cast<long long>(_canvasPixels.w) * _canvasPixels.h;
+            if (damage->area() * 2 > canvas) damage.reset();
+        }
+        _redrawn.clear();
+        _drewInPart = damage.has_value();
+        if (damage) {
+            drawDamaged(commands, textures, placed, drawn, *damage);
+        } else {
+            drawWhole(commands, textures, placed);
+            PixelSize output = outputSize();
+            _redrawn.push_back({0, 0, output.width, output.height});
+        }
         if (_queued) SDL_RenderFlush(_renderer);
         _queued = false;
         _target = nullptr;
+        _drawnCommands = std::move(drawn);
+        if (kept.surface)
+            _kept = kept;
+        else
+            _kept.reset();
+
         _textures.trim(_frame);
         // A new screen's pictures push the last one's out in sizes of every kind, which leaves the heaps full of
         // holes that no one gives back unless asked.
@@ -261,6 +319,71 @@ private:
             _destroyedSinceRelease = 0;
             releaseFreedMemory();
         }
+    }
+
+    void drawWhole(const std::vector<Painter::Command>& commands, const std::vector<Texture*>& textures,
+                   const std::vector<Placed>& placed) {
+        // What an opaque picture over the whole canvas hides is not drawn, nor, when the canvas fills the output, the
+        // black under it.
+        std::size_t first = commands.size();
+        while (first > 0 && !coversCanvas(commands[first - 1], textures[first - 1], placed[first - 1])) --first;
+        PixelSize output = outputSize();
+        const SDL_Rect& c = _canvasPixels;
+        bool bars = c.x > 0 || c.y > 0 || c.x + c.w < output.width || c.y + c.h < output.height;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        if (first == 0 || bars || !_target) {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(_renderer);
+            _queued = true;
+        }
+        for (std::size_t i = first > 0 ? first - 1 : 0; i < commands.size(); ++i)
+            drawCommand(commands[i], textures[i], placed[i]);
+    }
+
+    // Clears each rectangle of the damage and draws in it, cut to it, every command that may reach into it.
+    void drawDamaged(const std::vector<Painter::Command>& commands, const std::vector<Texture*>& textures,
+                     const std::vector<Placed>& placed, const std::vector<DrawnCommand>& drawn,
+                     const DamageRegion& damage) {
+        const SDL_Rect& c = _canvasPixels;
+        for (PixelRect rect : damage.rects()) {
+            rect = rect.intersect({c.x, c.y, c.w, c.h});
+            if (rect.empty()) continue;
+            auto target = surfacePixels();
+            if (!target) return;
+            _redrawn.push_back(rect);
+            fill(*target, 0xff000000u, false, static_cast<float>(rect.x), static_cast<float>(rect.y),
+                 static_cast<float>(rect.width), static_cast<float>(rect.height), rect);
+            releaseSurface();
+            for (std::size_t i = 0; i < commands.size(); ++i) {
+                if (!drawn[i].bounds.overlaps(rect)) continue;
+                Placed cut = placed[i];
+                const SDL_Rect& k = cut.clip;
+                PixelRect clip = PixelRect{k.x, k.y, k.w, k.h}.intersect(rect);
+                if (clip.empty()) continue;
+                cut.clip = {clip.x, clip.y, clip.width, clip.height};
+                drawCommand(commands[i], textures[i], cut);
+            }
+        }
+    }
+
+    // The whole pixels that a placed command may change: its bounds with a pixel or two more for the rounding of
+    // its edges, within its clip.
+    static PixelRect pixelBounds(const Placed& placed) {
+        if (!placed.visible) return {};
+        const SDL_Rect& k = placed.clip;
+        SDL_FRect b = bounds(placed.quad);
+        if (std::isnan(b.x) || std::isnan(b.y) || std::isnan(b.w) || std::isnan(b.h)) return {k.x, k.y, k.w, k.h};
+        constexpr float kMargin = 2;
+        auto limit = [](float v, int lo, int hi) {
+            if (!std::isfinite(v)) return v > 0 ? hi : lo;
+            return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+        };
+        int x0 = limit(std::floor(b.x - kMargin), k.x, k.x + k.w);
+        int y0 = limit(std::floor(b.y - kMargin), k.y, k.y + k.h);
+        int x1 = limit(std::ceil(b.x + b.w + kMargin), k.x, k.x + k.w);
+        int y1 = limit(std::ceil(b.y + b.h + kMargin), k.y, k.y + k.h);
+        return {x0, y0, x1 - x0, y1 - y0};
     }
 
     // The surface that the software renderer draws into, when its pixels are words that the blitter can write.
@@ -272,14 +395,6 @@ private:
         Uint32 format = surface->format->format;
         return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
     }
-
-    // Where the command lies in pixels, and whether it turns or is cut to a part.
-    struct Placed {
-        Quad quad;
-        bool upright = false;
-        bool visible = false;
-        SDL_Rect clip{};
-    };
 
     Placed place(const Painter::Command& command) const {
         Placed placed;
@@ -303,11 +418,10 @@ private:
     }
 
     // True when the command paints every pixel of the canvas without letting anything through.
-    bool coversCanvas(const Painter::Command& command, const Texture* texture) const {
+    bool coversCanvas(const Painter::Command& command, const Texture* texture, const Placed& placed) const {
         const PaintOptions& options = command.options;
         if (options.additive || channel(options.tint.a) != 255) return false;
         if (command.picture && !(texture && texture->drawable() && texture->opaque)) return false;
-        Placed placed = place(command);
         if (!placed.visible || !placed.upright) return false;
         const SDL_Rect& canvas = _canvasPixels;
         const SDL_Rect& clip = placed.clip;
@@ -445,9 +559,8 @@ private:
         _clipSet = true;
     }
 
-    void drawCommand(const Painter::Command& command, Texture* texture) {
+    void drawCommand(const Painter::Command& command, Texture* texture, const Placed& placed) {
         if (command.picture && (!texture || !texture->drawable())) return;
-        Placed placed = place(command);
         if (!placed.visible) return;
 
         const Color& tint = command.options.tint;
@@ -632,6 +745,23 @@ private:
     std::vector<Painter::Command> _last;
     Vec2 _lastCanvas;
     bool _drawn = false;
+
+    // What the pixels of the last frame are in, while they can be drawn over.
+    struct KeptPixels {
+        SDL_Surface* surface = nullptr;
+        PixelSize size;
+        PixelSize output;  // with the canvas, where every command lands
+        Vec2 canvas;
+
+        bool operator==(const KeptPixels& o) const {
+            return surface == o.surface && size == o.size && output == o.output && canvas.x == o.canvas.x &&
+                   canvas.y == o.canvas.y;
+        }
+    };
+    std::optional<KeptPixels> _kept;
+    std::vector<DrawnCommand> _drawnCommands;
+    std::vector<PixelRect> _redrawn;
+    bool _drewInPart = false;
 };
 
 }  // namespace

@@ -236,6 +236,7 @@ void Platform::run(Engine& engine) {
         }
         bool changed = change.update(painter);
         if (changed || _redraw) {
+            if (_redraw) _renderer->invalidate();
             _renderer->render(painter, engine.canvasSize());
             _renderer->present();
             _redraw = false;

@@ -85,6 +85,36 @@ const BlitCase kBlitCases[] = {
     {"added", 0xff80ff40u, true, false, 41},
 };
 
+// Drawn in pieces, each cut to a clip that starts at another column, a row comes out as drawn at once: the
+// pixels done four at a time and those done one by one blend alike.
+TEST_P(Blits, PiecesCutByClipsMakeTheSamePixelsAsTheWhole) {
+    const BlitCase& c = GetParam();
+    Bitmap source = randomPixels({37, 5}, 3);
+    Bitmap whole = randomPixels({64, 5}, 4);
+    for (auto& pixel : whole.pixels) pixel |= 0xff000000u;
+    const Bitmap before = whole;
+    Bitmap pieces = whole;
+    auto draw = [&](Bitmap& target, PixelRect clip) {
+        BlitTarget to{target.pixels.data(), target.size.width, target.size};
+        blit(to, source, {0, 0, 37, 5}, 3, 0, static_cast<float>(c.toWidth), 5, clip,
+             {.tint = c.tint, .additive = c.additive, .mirrored = c.mirrored});
+        fill(to, c.tint, c.additive, 1.5f, 1, 60, 3, clip);
+    };
+    draw(whole, {0, 0, 64, 5});
+    for (int x = 0; x < 64;) {
+        int width = 1 + x % 7;
+        draw(pieces, {x, 0, width, 5});
+        x += width;
+    }
+    EXPECT_EQ(pieces.pixels, whole.pixels);
+    // Four pixels at a time in place of eight, where the processor has them: the same again.
+    allowWideBlits(false);
+    Bitmap narrow = before;
+    draw(narrow, {0, 0, 64, 5});
+    allowWideBlits(true);
+    EXPECT_EQ(narrow.pixels, whole.pixels);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Blits, ::testing::ValuesIn(kBlitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
