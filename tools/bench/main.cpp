@@ -164,7 +164,8 @@ Bare bareLoop() {
     engine::Painter painter;
     engine::Vec2 canvas = e.canvasSize();
     int frame = 0;
-    // Every frame moves the cards a little, as dealt cards do, so that every frame is drawn.
+    // Every frame moves the cards a little, as dealt cards do, and is drawn whole: the background, the portrait and
+    // all the cards, not only the pixels that the move changed.
     auto draw = [&] {
         painter.clear();
         painter.sprite(background, engine::Rect::centred({0, 0}, canvas));
@@ -174,6 +175,7 @@ Bare bareLoop() {
             float x = -420 + float(i % 6) * 168 + shift, y = -200 - float(i / 6) * 230;
             painter.sprite(cards[i], engine::Rect::centred({x, y}, {150, 210}));
         }
+        renderer->invalidate();
         renderer->render(painter, canvas);
         ++frame;
         return true;
