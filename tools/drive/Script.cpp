@@ -15,6 +15,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Events.h"
+#include "engine/services/RewardedAd.h"
 
 namespace drive {
 
@@ -116,6 +117,9 @@ std::string Script::engineErrors() {
 void Script::frame() {
     // The network takes no virtual time: the clock waits for what is under way on other threads.
     _engine->outsideWork().waitIdle(kOutsideWorkLimit);
+    // An advertisement's events leave from a thread of its own; they reach the app before the next frame, as a
+    // phone's would, and not whenever that thread happens to run.
+    if (auto* ads = _engine->service<engine::RewardedAds>()) ads->flush();
     double dt = 1.0 / _engine->targetFrameRate();
     if (_hooks.frame)
         _hooks.frame(*_engine, dt);

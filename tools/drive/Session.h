@@ -37,7 +37,8 @@ private:
     Script* _script = nullptr;
 };
 
-// Every content bundle, loaded as the bundle-loading screen would, for a run that goes straight to a screen.
+// Every content bundle, loaded as the bundle-loading screen would, for a run that goes straight to a screen. With the
+// app's own service, the build's bundles are taken as already downloaded.
 void loadBundles(engine::Engine& engine);
 
 }  // namespace drive
