@@ -112,6 +112,14 @@ std::string playCardTable(Script& script, engine::Engine& e, std::uint32_t seed)
 
 }  // namespace
 
+app::AppOptions driverOptions(std::filesystem::path data, std::uint32_t seed, bool temporary) {
+    return {.dataFolder = std::move(data),
+            .seed = seed,
+            .audioDevice = false,
+            .decodeVideoPictures = false,
+            .temporaryData = temporary};
+}
+
 std::optional<Clock::time_point> parseLocalTime(const std::string& text) {
     std::tm tm{};
     std::istringstream in(text);
