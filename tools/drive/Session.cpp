@@ -129,7 +129,7 @@ std::optional<Clock::time_point> parseLocalTime(const std::string& text) {
     return Clock::from_time_t(std::mktime(&tm));
 }
 
-void loadBundles(engine::Engine& e) {
+void loadBundles(engine::Engine& e, bool onDevice) {
     auto& manager = e.scenes().persistent().root().addChild("AssetBundleManager");
     manager.setTag(std::string(BundleAssets::kManagerTag));
     auto& util = manager.add<BundleUtil::AssetBundleUtil>();
@@ -137,7 +137,7 @@ void loadBundles(engine::Engine& e) {
     // Only the app's own service sends the build's bundles.
     bool ownService = util.domain().starts_with(service::kEmbeddedHost);
     int installed = 0;
-    if (auto* cache = e.service<engine::BundleCache>(); ownService && cache && cache->ready())
+    if (auto* cache = e.service<engine::BundleCache>(); onDevice && ownService && cache && cache->ready())
         installed = installBundles(*cache, util);
     for (const auto& name : kBundles) util.startRoutine(util.RequestAssetBundle(name));
     auto frame = [&e] {

@@ -44,7 +44,8 @@ private:
 };
 
 // Every content bundle, loaded as the bundle-loading screen would, for a run that goes straight to a screen. With the
-// app's own service, the build's bundles are taken as already downloaded.
-void loadBundles(engine::Engine& engine);
+// app's own service and `onDevice`, the build's bundles are taken as already downloaded; the clock moves on as with
+// the downloads all the same.
+void loadBundles(engine::Engine& engine, bool onDevice = true);
 
 }  // namespace drive
