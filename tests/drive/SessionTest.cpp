@@ -63,10 +63,16 @@ protected:
 };
 
 // A returning player's content is on the device: it loads with the network gone, the cache holds what a download
-// would have stored, and the clock stands where the downloads would have left it.
+// would have stored (an older build's copy gone, as storing a download drops it), and the clock stands where the
+// downloads would have left it.
 TEST_F(DriverSession, AScreenReachedDirectlyFindsTheContentAsADownloadLeavesIt) {
     Loaded downloaded = load(folder("downloaded"), false, true);
-    Loaded onDevice = load(folder("on-device"), true, false);
+    ASSERT_FALSE(downloaded.stored.empty());
+    auto device = folder("on-device");
+    std::string name = downloaded.stored.begin()->first;
+    fs::create_directories(device / "bundles");
+    std::ofstream(device / "bundles" / (name.substr(0, name.rfind(".v")) + ".v1.zip")) << "an older build's";
+    Loaded onDevice = load(device, true, false);
     ASSERT_TRUE(downloaded.complete);
     ASSERT_TRUE(onDevice.complete);
     EXPECT_EQ(onDevice.clock, downloaded.clock);

@@ -45,6 +45,19 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
+// As a stored download does, drops what the cache kept of the bundle in other versions: "NAME.vN.zip" beside `file`.
+void removeOtherVersions(const std::filesystem::path& file, int version) {
+    std::string name = file.filename().string(), tail = fmt::format(".v{}.zip", version);
+    if (!name.ends_with(tail)) return;
+    std::string prefix = name.substr(0, name.size() - tail.size()) + ".v";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        std::string other = entry.path().filename().string();
+        if (other != name && other.starts_with(prefix) && other.ends_with(".zip"))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 // A player who goes straight to a screen has played before, and the content is on the device already: the build's
 // bundles, which the app's own service would send, are put in the download cache as a finished download leaves them,
 // under the address and version the app asks for. The cache then opens them with the checks it makes of any bundle it
@@ -75,6 +88,7 @@ int installBundles(engine::BundleCache& cache, const BundleUtil::AssetBundleUtil
                 continue;
             }
         }
+        removeOtherVersions(target, version);
         ++installed;
     }
     return installed;
