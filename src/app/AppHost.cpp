@@ -90,7 +90,9 @@ AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
     e.provide(std::make_shared<engine::AudioMixer>(engine::AudioMixer::Options{.useDevice = options.audioDevice}));
     if (!options.decodeVideoPictures)
         e.provide(std::make_shared<engine::VideoOptions>(engine::VideoOptions{.lockstep = true, .pictures = false}));
-    e.provide(std::make_shared<engine::KeyValueStore>(options.dataFolder));
+    e.provide(std::make_shared<engine::KeyValueStore>(
+        options.dataFolder, options.temporaryData ? engine::KeyValueStore::Durability::Throwaway
+                                                  : engine::KeyValueStore::Durability::Lasting));
     e.provide(std::make_shared<engine::CredentialStore>(options.dataFolder));
     engine::HttpSettings http;
     if (options.service.empty()) {

@@ -236,11 +236,12 @@ JourneySettings settings(const Journey& journey) {
 }
 
 // Plays a journey with `frame` in place of the engine's frame and no screenshots; false, with the reason logged,
-// when it fails.
-bool playJourney(const Journey& journey, const std::function<void(engine::Engine&, double)>& frame) {
+// when it fails. `asDriver` runs the app as build/drive does.
+bool playJourney(const Journey& journey, const std::function<void(engine::Engine&, double)>& frame,
+                 bool asDriver = false) {
     TempFolder data;
     auto s = settings(journey);
-    auto options = benchOptions(data.path(), s.seed);
+    auto options = asDriver ? drive::driverOptions(data.path(), s.seed, true) : benchOptions(data.path(), s.seed);
     options.startTime = s.now;
     drive::Session session(options);
     auto hooks = session.hooks();
@@ -453,10 +454,13 @@ ScreenLoad screenLoad(const std::vector<std::string>& scenes, double length) {
 double driverSpeed(const Journey& journey) {
     double virtualSeconds = 0;
     auto start = Steady::now();
-    playJourney(journey, [&](engine::Engine& e, double dt) {
-        e.frame(dt);
-        virtualSeconds += dt;
-    });
+    playJourney(
+        journey,
+        [&](engine::Engine& e, double dt) {
+            e.frame(dt);
+            virtualSeconds += dt;
+        },
+        true);
     return virtualSeconds / seconds(Steady::now() - start);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <ctime>
+#include <filesystem>
 #include <iomanip>
 #include <random>
 #include <sstream>
@@ -19,12 +20,14 @@
 #include "core/ui/DialogMain.h"
 #include "drive/StoredUser.h"
 #include "engine/base/Log.h"
+#include "engine/bundle/BundleCache.h"
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/RewardedAd.h"
 #include "engine/store/KeyValueStore.h"
 #include "home/hub/TopMenuMain.h"
+#include "service/Server.h"
 
 namespace drive {
 
@@ -36,6 +39,61 @@ namespace {
 const std::vector<std::string> kBundles{"Audio",           "CharacterDataSd", "Lounge", "CharacterData", "FortuneCard",
                                         "FortuneMonth",    "FortuneSupreme",  "Video",  "TopMenu",       "Fortune",
                                         "FortuneTomorrow", "FortuneMini",     "Start",  "CardGame"};
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// As a stored download does, drops what the cache kept of the bundle in other versions: "NAME.vN.zip" beside `file`.
+void removeOtherVersions(const std::filesystem::path& file, int version) {
+    std::string name = file.filename().string(), tail = fmt::format(".v{}.zip", version);
+    if (!name.ends_with(tail)) return;
+    std::string prefix = name.substr(0, name.size() - tail.size()) + ".v";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        std::string other = entry.path().filename().string();
+        if (other != name && other.starts_with(prefix) && other.ends_with(".zip"))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
+// A player who goes straight to a screen has played before, and the content is on the device already: the build's
+// bundles, which the app's own service would send, are put in the download cache as a finished download leaves them,
+// under the address and version the app asks for. The cache then opens them with the checks it makes of any bundle it
+// finds stored. A bundle that cannot be put there is downloaded as usual. Gives how many were put there.
+int installBundles(engine::BundleCache& cache, const BundleUtil::AssetBundleUtil& util) {
+    namespace fs = std::filesystem;
+    const fs::path baked = fs::path(MIRANOWA_BAKED_DIR) / "Android";
+    const int version = BundleUtil::AssetBundleUtil::bundleVersion();
+    int installed = 0;
+    for (const auto& name : kBundles) {
+        std::string address = util.addressOf(name);
+        if (cache.contains(address, version)) continue;
+        fs::path source = baked / lowerCase(name), target = cache.fileFor(address, version);
+        std::error_code error;
+        // A link costs nothing and shares the bytes; the cache never writes into a stored bundle, it only replaces
+        // or removes it.
+        fs::create_hard_link(source, target, error);
+        if (error) {
+            fs::path part = target;
+            part += ".copy";
+            error.clear();
+            if (fs::copy_file(source, part, fs::copy_options::overwrite_existing, error))
+                fs::rename(part, target, error);
+            if (error) {
+                engine::logInfo("drive: the bundle {} is downloaded, since it cannot be put in place: {}", name,
+                                error.message());
+                fs::remove(part, error);
+                continue;
+            }
+        }
+        removeOtherVersions(target, version);
+        ++installed;
+    }
+    return installed;
+}
 
 // What one run of the app leaves in the process's statics and the next run must not find.
 void forgetRun() {
@@ -69,6 +127,14 @@ std::string playCardTable(Script& script, engine::Engine& e, std::uint32_t seed)
 
 }  // namespace
 
+app::AppOptions driverOptions(std::filesystem::path data, std::uint32_t seed, bool temporary) {
+    return {.dataFolder = std::move(data),
+            .seed = seed,
+            .audioDevice = false,
+            .decodeVideoPictures = false,
+            .temporaryData = temporary};
+}
+
 std::optional<Clock::time_point> parseLocalTime(const std::string& text) {
     std::tm tm{};
     std::istringstream in(text);
@@ -78,16 +144,25 @@ std::optional<Clock::time_point> parseLocalTime(const std::string& text) {
     return Clock::from_time_t(std::mktime(&tm));
 }
 
-void loadBundles(engine::Engine& e) {
+void loadBundles(engine::Engine& e, bool onDevice) {
     auto& manager = e.scenes().persistent().root().addChild("AssetBundleManager");
     manager.setTag(std::string(BundleAssets::kManagerTag));
     auto& util = manager.add<BundleUtil::AssetBundleUtil>();
     util.assetBundleRootPathArray = kBundles;
+    // Only the app's own service sends the build's bundles.
+    bool ownService = util.domain().starts_with(service::kEmbeddedHost);
+    int installed = 0;
+    if (auto* cache = e.service<engine::BundleCache>(); onDevice && ownService && cache && cache->ready())
+        installed = installBundles(*cache, util);
     for (const auto& name : kBundles) util.startRoutine(util.RequestAssetBundle(name));
-    for (int i = 0; i < 30 * 120 && !util.GetComplete() && !util.GetError(); ++i) {
+    auto frame = [&e] {
         e.outsideWork().waitIdle(std::chrono::seconds(10));
         e.frame(1.0 / e.targetFrameRate());
-    }
+    };
+    for (int i = 0; i < 30 * 120 && !util.GetComplete() && !util.GetError(); ++i) frame();
+    // The clock moves on as it would have with the downloads, whose replies each come a frame before the bundle is
+    // stored, so that what follows sees the same times.
+    for (int i = 0; i < installed; ++i) frame();
     if (util.GetError()) engine::logWarning("drive: not every bundle could be loaded");
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +11,10 @@
 #include "drive/Script.h"
 
 namespace drive {
+
+// The app as the driver runs it over `data`: no sound device and no video pictures, which nothing draws unless a
+// screenshot asks for them. A `temporary` folder goes with the run, so its store need not wait for the disk.
+app::AppOptions driverOptions(std::filesystem::path data, std::uint32_t seed, bool temporary);
 
 // "YYYY-MM-DD HH:MM:SS" in local time; none when the text is not such a time.
 std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::string& text);
@@ -37,7 +43,9 @@ private:
     Script* _script = nullptr;
 };
 
-// Every content bundle, loaded as the bundle-loading screen would, for a run that goes straight to a screen.
-void loadBundles(engine::Engine& engine);
+// Every content bundle, loaded as the bundle-loading screen would, for a run that goes straight to a screen. With the
+// app's own service and `onDevice`, the build's bundles are taken as already downloaded; the clock moves on as with
+// the downloads all the same.
+void loadBundles(engine::Engine& engine, bool onDevice = true);
 
 }  // namespace drive

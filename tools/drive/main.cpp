@@ -35,9 +35,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    app::AppOptions options{.seed = seed, .audioDevice = false, .decodeVideoPictures = false};
-    options.service = service;
-    options.serviceCertificate = ca;
     std::filesystem::path temporary;
     if (data.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "miranowa-drive-XXXXXX").string();
@@ -46,10 +43,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         temporary = pattern;
-        options.dataFolder = temporary;
-    } else {
-        options.dataFolder = data;
     }
+    app::AppOptions options =
+        drive::driverOptions(temporary.empty() ? data : temporary.string(), seed, !temporary.empty());
+    options.service = service;
+    options.serviceCertificate = ca;
     if (!now.empty()) {
         options.startTime = drive::parseLocalTime(now);
         if (!options.startTime) {

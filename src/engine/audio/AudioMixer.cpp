@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <string_view>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
@@ -14,11 +17,84 @@ namespace engine {
 
 namespace {
 
+// Decodes a stream on a thread of its own, a little ahead of its reader, in the chunks that reading it in place
+// gives, so that the sound is the same to the sample and only the waiting is spared.
+class Prefetch {
+public:
+    Prefetch(std::unique_ptr<AudioStream> stream, std::size_t chunk)
+        : _stream(std::move(stream)), _chunk(chunk), _thread([this] { run(); }) {}
+    ~Prefetch() {
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+        }
+        _wake.notify_all();
+        _thread.join();
+    }
+    Prefetch(const Prefetch&) = delete;
+    Prefetch& operator=(const Prefetch&) = delete;
+
+    // As AudioStream::read of one chunk: appends it to `out`, false once nothing more comes.
+    bool read(std::vector<float>& out) {
+        std::vector<float> chunk;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [&] { return !_chunks.empty() || _ended; });
+            if (_chunks.empty()) return false;
+            chunk = std::move(_chunks.front());
+            _chunks.pop_front();
+            _ahead -= chunk.size();
+        }
+        _wake.notify_all();
+        out.insert(out.end(), chunk.begin(), chunk.end());
+        return true;
+    }
+
+private:
+    // Samples decoded ahead of the reader before the thread waits: two seconds of stereo.
+    static constexpr std::size_t kAhead = 2 * 2 * AudioClip::kSampleRate;
+
+    void run() {
+        std::unique_lock lock(_mutex);
+        while (!_stop && !_ended) {
+            if (_ahead >= kAhead) {
+                _wake.wait(lock, [&] { return _stop || _ahead < kAhead; });
+                continue;
+            }
+            lock.unlock();
+            std::vector<float> chunk;
+            bool more = _stream->read(chunk, _chunk);
+            lock.lock();
+            if (more) {
+                _ahead += chunk.size();
+                _chunks.push_back(std::move(chunk));
+            } else {
+                _ended = true;
+            }
+            _wake.notify_all();
+        }
+    }
+
+    std::unique_ptr<AudioStream> _stream;
+    const std::size_t _chunk;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::vector<float>> _chunks;
+    std::size_t _ahead = 0;  // samples in `_chunks`
+    bool _ended = false;
+    bool _stop = false;
+    std::thread _thread;
+};
+
 // Where a voice of a streamed clip is in its sound: a short stretch of decoded frames around the position, decoded
-// further as the position moves on, and decoded again from the start when it moves back (a loop, a seek).
+// further as the position moves on, and decoded again from the start when it moves back (a loop, a seek). Without a
+// device the mix runs on the app thread, and the decoding goes ahead of it on a thread of its own.
 class StreamReader {
 public:
-    explicit StreamReader(SharedAudioClip clip) : _clip(std::move(clip)), _channels(_clip->channels()) { restart(); }
+    StreamReader(SharedAudioClip clip, bool ahead)
+        : _clip(std::move(clip)), _channels(_clip->channels()), _ahead(ahead) {
+        restart();
+    }
 
     // The frame's samples (one or two) into `out`; false when it lies past the end of the sound, or nothing can be
     // decoded.
@@ -26,12 +102,12 @@ public:
         if (index < 0) return false;
         if (index < _first) restart();
         while (index >= _first + buffered()) {
-            if (!_stream || _ended) return false;
+            if ((!_stream && !_prefetch) || _ended) return false;
             // What lies before the frame ahead of this one is not needed again.
             auto drop = std::clamp<std::int64_t>(index - 1 - _first, 0, buffered());
             _buffer.erase(_buffer.begin(), _buffer.begin() + drop * _channels);
             _first += drop;
-            if (!_stream->read(_buffer, kChunk)) {
+            if (!(_prefetch ? _prefetch->read(_buffer) : _stream->read(_buffer, kChunk))) {
                 _ended = true;
                 _length = _first + buffered();
             }
@@ -52,8 +128,10 @@ private:
 
     void restart() {
         std::string error;
+        _prefetch.reset();
         _stream = _clip->openStream(error);
         if (!_stream) logWarning("Sound \"{}\" cannot be played: {}", _clip->name(), error);
+        if (_stream && _ahead) _prefetch = std::make_unique<Prefetch>(std::move(_stream), kChunk);
         _buffer.clear();
         _first = 0;
         _ended = false;
@@ -61,8 +139,10 @@ private:
 
     SharedAudioClip _clip;
     int _channels;
-    std::unique_ptr<AudioStream> _stream;
-    std::vector<float> _buffer;  // interleaved frames from `_first` on
+    bool _ahead;
+    std::unique_ptr<AudioStream> _stream;  // decoded in place
+    std::unique_ptr<Prefetch> _prefetch;   // or ahead
+    std::vector<float> _buffer;            // interleaved frames from `_first` on
     std::int64_t _first = 0;
     std::int64_t _length = -1;
     bool _ended = false;
@@ -411,7 +491,7 @@ AudioMixer::VoiceId AudioMixer::startVoice(const ChannelHandle& channel, SharedA
     std::unique_ptr<StreamReader> reader;
     if (clip->streamed()) {
         // Opened, and decoded up to where it starts, before the mix waits for it.
-        reader = std::make_unique<StreamReader>(clip);
+        reader = std::make_unique<StreamReader>(clip, _device == 0);
         float ignored[2];
         reader->frame(static_cast<std::int64_t>(position), ignored);
     }

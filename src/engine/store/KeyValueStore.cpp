@@ -97,7 +97,10 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
 // The connection, and what to do when the file cannot be written or turns out damaged.
 class KeyValueStore::Database {
 public:
-    explicit Database(std::filesystem::path file) : _file(std::move(file)) { open(); }
+    Database(std::filesystem::path file, KeyValueStore::Durability durability)
+        : _file(std::move(file)), _durability(durability) {
+        open();
+    }
     ~Database() { close(); }
 
     // For reading; null when the store could not be opened at all.
@@ -193,7 +196,9 @@ private:
             // cut short by a crash vanish whole. Full sync puts every commit on the disk before it returns.
             if (int code = execute(db, "PRAGMA journal_mode=WAL"); code != SQLITE_OK) return code;
         }
-        if (int code = execute(db, "PRAGMA synchronous=FULL"); code != SQLITE_OK) return code;
+        bool lasting = _durability == KeyValueStore::Durability::Lasting;
+        if (int code = execute(db, lasting ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF"); code != SQLITE_OK)
+            return code;
         if (int code = checkIntegrity(db); code != SQLITE_OK) return code;
         if (mode == Mode::ReadWrite) {
             _hasTable = true;
@@ -234,17 +239,18 @@ private:
     }
 
     std::filesystem::path _file;
+    KeyValueStore::Durability _durability;
     sqlite3* _db = nullptr;
     Mode _mode = Mode::Closed;
     bool _hasTable = false;
 };
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& folder)
+KeyValueStore::KeyValueStore(const std::filesystem::path& folder, Durability durability)
     : _file(folder / std::filesystem::path(std::string(kFileName))) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) engineError("The data folder {} cannot be made: {}", folder.string(), error.message());
-    _db = std::make_unique<Database>(_file);
+    _db = std::make_unique<Database>(_file, durability);
 }
 
 KeyValueStore::~KeyValueStore() = default;

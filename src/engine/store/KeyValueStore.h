@@ -21,7 +21,8 @@ struct StoreEntry {
 
 // The app's local key-value store, a service: one database file in the data folder, shared safely with a second
 // copy of the app on the same folder. Every write is on the disk when it returns true, and a batch lands whole or
-// not at all, even when the process dies in the middle of it.
+// not at all, even when the process dies in the middle of it. A store in a folder that goes with the run (a scripted
+// run's own) may be opened as throwaway: its writes are then handed to the system without waiting for the disk.
 //
 // Nothing here throws. A read that fails gives the fallback, a write that fails (a read-only folder, a full disk)
 // returns false; both log an engine error and leave what is stored as it was. A damaged file is moved aside under a
@@ -30,9 +31,11 @@ class KeyValueStore {
 public:
     static constexpr std::string_view kFileName = "store.sqlite";
 
+    enum class Durability { Lasting, Throwaway };
+
     // Opens the store in `folder`, creating both when missing. In a folder that cannot be written the stored values
-    // can still be read.
-    explicit KeyValueStore(const std::filesystem::path& folder);
+    // can still be read. The app's own store is always lasting.
+    explicit KeyValueStore(const std::filesystem::path& folder, Durability durability = Durability::Lasting);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;

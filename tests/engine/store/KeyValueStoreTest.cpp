@@ -36,31 +36,36 @@ int runAsOrdinaryUser(const std::filesystem::path& folder, const std::function<i
     });
 }
 
+// A throwaway store, as a scripted run keeps in its own folder, does not wait for the disk and keeps the same.
 TEST_F(KeyValueStoreTest, KeepsEachKindOfValueAcrossOpenings) {
     const std::string text("{\"userNickName\":\"みらの\"}\0tail", 30);
-    {
-        KeyValueStore store(folder.path());
-        EXPECT_TRUE(store.setString("appData", text));
-        EXPECT_TRUE(store.setInt("count", -7));
-        EXPECT_TRUE(store.setFloat("volume", 0.15f));
-        EXPECT_TRUE(store.write({{"a", std::string("1")}, {"b", 2}, {"count", 8}}));
-        EXPECT_TRUE(store.setString("gone", "x"));
-        EXPECT_TRUE(store.deleteKey("gone"));
-        EXPECT_TRUE(store.deleteKey("never there"));
+    for (auto durability : {KeyValueStore::Durability::Lasting, KeyValueStore::Durability::Throwaway}) {
+        SCOPED_TRACE(static_cast<int>(durability));
+        auto place = folder.path() / std::to_string(static_cast<int>(durability));
+        {
+            KeyValueStore store(place, durability);
+            EXPECT_TRUE(store.setString("appData", text));
+            EXPECT_TRUE(store.setInt("count", -7));
+            EXPECT_TRUE(store.setFloat("volume", 0.15f));
+            EXPECT_TRUE(store.write({{"a", std::string("1")}, {"b", 2}, {"count", 8}}));
+            EXPECT_TRUE(store.setString("gone", "x"));
+            EXPECT_TRUE(store.deleteKey("gone"));
+            EXPECT_TRUE(store.deleteKey("never there"));
+        }
+        KeyValueStore store(place, durability);
+        EXPECT_EQ(store.getString("appData"), text);
+        EXPECT_EQ(store.getInt("count"), 8);
+        EXPECT_EQ(store.getFloat("volume"), 0.15f);
+        EXPECT_EQ(store.getString("a"), "1");
+        EXPECT_EQ(store.getInt("b"), 2);
+        EXPECT_TRUE(store.hasKey("a"));
+        EXPECT_FALSE(store.hasKey("gone"));
+        // Missing keys and keys of another kind give the fallback.
+        EXPECT_EQ(store.getString("gone", "none"), "none");
+        EXPECT_EQ(store.getString("count", "none"), "none");
+        EXPECT_EQ(store.getInt("volume", -1), -1);
+        EXPECT_EQ(store.getFloat("count", 2.5f), 2.5f);
     }
-    KeyValueStore store(folder.path());
-    EXPECT_EQ(store.getString("appData"), text);
-    EXPECT_EQ(store.getInt("count"), 8);
-    EXPECT_EQ(store.getFloat("volume"), 0.15f);
-    EXPECT_EQ(store.getString("a"), "1");
-    EXPECT_EQ(store.getInt("b"), 2);
-    EXPECT_TRUE(store.hasKey("a"));
-    EXPECT_FALSE(store.hasKey("gone"));
-    // Missing keys and keys of another kind give the fallback.
-    EXPECT_EQ(store.getString("gone", "none"), "none");
-    EXPECT_EQ(store.getString("count", "none"), "none");
-    EXPECT_EQ(store.getInt("volume", -1), -1);
-    EXPECT_EQ(store.getFloat("count", 2.5f), 2.5f);
 }
 
 // A child saves both records over and over; it is killed at random moments, and every time both keys must come
