@@ -17,12 +17,14 @@ Text::Text(std::string text, TextStyle style) : _text(std::move(text)), _style(s
 
 void Text::setText(std::string text) {
     if (text == _text) return;
+    forgetShapes();
     _text = std::move(text);
     changed();
 }
 
 void Text::setStyle(const TextStyle& style) {
     if (style == _style) return;
+    forgetShapes();
     _style = style;
     changed();
 }
@@ -37,6 +39,13 @@ void Text::setFontSize(float size) {
     TextStyle style = _style;
     style.size = size;
     setStyle(style);
+}
+
+void Text::forgetShapes() {
+    // A text that is rewritten or restyled while shown (a countdown, a colour that pulses) would otherwise leave
+    // a shape behind for every value, each pushing out the shapes of the texts that screens show again.
+    if (_layout) TextLayout::forget(_text, _style, _layoutBox);
+    if (_measured) TextLayout::forget(_text, _style, {_measured->first, 0});
 }
 
 void Text::changed() {
@@ -71,6 +80,7 @@ std::string Text::visibleText() const {
 const TextLayout& Text::layout() const {
     Vec2 box = object().transform.size;
     if (!_layout || !(box == _layoutBox)) {
+        if (_layout) TextLayout::forget(_text, _style, _layoutBox);
         _layout.emplace(_text, _style, box);
         _layoutBox = box;
         _bands = _layout->bands(kBandHeight);

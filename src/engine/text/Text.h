@@ -46,6 +46,7 @@ public:
     void Draw(Painter& painter) const override;
 
 private:
+    void forgetShapes();
     void changed();
     const std::string& shownText() const;
 
