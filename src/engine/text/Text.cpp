@@ -19,6 +19,7 @@ void Text::setText(std::string text) {
     if (text == _text) return;
     forgetShapes();
     _text = std::move(text);
+    _written = true;
     changed();
 }
 
@@ -46,6 +47,11 @@ void Text::forgetShapes() {
     // a shape behind for every value, each pushing out the shapes of the texts that screens show again.
     if (_layout) TextLayout::forget(_text, _style, _layoutBox);
     if (_measured) TextLayout::forget(_text, _style, {_measured->first, 0});
+}
+
+void Text::OnDestroy() {
+    // What a screen writes (a count, the time left) differs at the next visit; the words it was made with come back.
+    if (_written) forgetShapes();
 }
 
 void Text::changed() {

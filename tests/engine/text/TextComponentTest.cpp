@@ -147,6 +147,19 @@ TEST_F(TextComponents, RewrittenTextKeepsOneShape) {
     EXPECT_LE(TextLayout::keptShapes(), kept + 2);
     // What is shown stays laid out.
     EXPECT_EQ(text->layout().shownText(), "4:59");
+    // Gone with its screen, it leaves nothing behind: the next visit writes another time.
+    text->object().destroy();
+    frames(1);
+    EXPECT_EQ(TextLayout::keptShapes(), kept - 1);
+}
+
+// Words a screen is made with come back with the screen, so their shape stays for the next visit.
+TEST_F(TextComponents, DestroyedTextKeepsTheShapeOfItsOwnWords) {
+    text->layout();
+    std::size_t kept = TextLayout::keptShapes();
+    text->object().destroy();
+    frames(1);
+    EXPECT_EQ(TextLayout::keptShapes(), kept);
 }
 
 TEST_F(TextComponents, InputFieldEditsWithCompositionLimitAndKeys) {
