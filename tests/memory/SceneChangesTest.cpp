@@ -12,8 +12,11 @@
 #include "engine/platform/FrameChange.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextLayout.h"
 
 namespace {
+
+constexpr const char* kMorning = "2026-06-15 10:00:00";
 
 // Bytes the program holds from the allocator, in the heaps and in blocks mapped apart.
 double heapMegabytes() {
@@ -27,8 +30,9 @@ protected:
         engine::Log::resetErrorCount();
         folder = std::filesystem::temp_directory_path() / ("miranowa-memory-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
-        session =
-            std::make_unique<drive::Session>(app::AppOptions{.dataFolder = folder, .seed = 3, .audioDevice = false});
+        // In the morning, when the hub counts down to the evening's reading every second.
+        session = std::make_unique<drive::Session>(app::AppOptions{
+            .dataFolder = folder, .seed = 3, .startTime = drive::parseLocalTime(kMorning), .audioDevice = false});
         ASSERT_EQ(session->hooks().user({"points=1240", "hearts=14", "partner=17"}), "");
         e = &session->start(std::string("TopMenuScene"));
         settle("TopMenuScene");
@@ -39,14 +43,15 @@ protected:
         EXPECT_EQ(engine::Log::errorCount(), 0);
     }
 
-    // One frame, drawn as the window's loop draws it when a renderer is given: only when it differs from the last.
+    // One frame, recorded when `drawn` and drawn as the window's loop draws it when a renderer is given: only when it
+    // differs from the last.
     void frame() {
         e->outsideWork().waitIdle(std::chrono::seconds(10));
         e->frame(1.0 / 30);
-        if (!renderer) return;
+        if (!drawn && !renderer) return;
         painter.clear();
         e->draw(painter);
-        if (shown.update(painter)) renderer->render(painter, e->canvasSize());
+        if (renderer && shown.update(painter)) renderer->render(painter, e->canvasSize());
     }
     // Runs frames until the scene is the active one and a second more.
     void settle(const std::string& name) {
@@ -69,6 +74,7 @@ protected:
     std::filesystem::path folder;
     std::unique_ptr<drive::Session> session;
     engine::Engine* e = nullptr;
+    bool drawn = false;
     std::unique_ptr<engine::Renderer> renderer;
     engine::Painter painter;
     engine::FrameChange shown;
@@ -100,6 +106,17 @@ TEST_F(SceneChanges, DrawnLeaveTheCachesAndTheHeapWhereTheyWere) {
     EXPECT_LE(now.bitmapBytes, kept.bitmapBytes + (1u << 20));
     // A screen or a picture that stayed behind would take tens of kilobytes or more each time.
     EXPECT_LT(heapMegabytes() - before, 1.5) << "from " << before << " MB";
+}
+
+// The hub's countdown is rewritten every second: the texts laid out and kept for the screens to come back to are
+// theirs, not one more for each second spent on the hub.
+TEST_F(SceneChanges, KeepTheShapesOfTheirTextsAndNoMore) {
+    drawn = true;
+    changes(10);
+    auto kept = engine::TextLayout::keptShapes();
+    for (int i = 0; i < 30 * 60; ++i) frame();  // a minute on the hub
+    changes(10);
+    EXPECT_LE(engine::TextLayout::keptShapes(), kept + 8) << "from " << kept;
 }
 
 }  // namespace

@@ -17,12 +17,15 @@ Text::Text(std::string text, TextStyle style) : _text(std::move(text)), _style(s
 
 void Text::setText(std::string text) {
     if (text == _text) return;
+    forgetShapes();
     _text = std::move(text);
+    _written = true;
     changed();
 }
 
 void Text::setStyle(const TextStyle& style) {
     if (style == _style) return;
+    forgetShapes();
     _style = style;
     changed();
 }
@@ -37,6 +40,18 @@ void Text::setFontSize(float size) {
     TextStyle style = _style;
     style.size = size;
     setStyle(style);
+}
+
+void Text::forgetShapes() {
+    // A text that is rewritten or restyled while shown (a countdown, a colour that pulses) would otherwise leave
+    // a shape behind for every value, each pushing out the shapes of the texts that screens show again.
+    if (_layout) TextLayout::forget(_text, _style, _layoutBox);
+    if (_measured) TextLayout::forget(_text, _style, {_measured->first, 0});
+}
+
+void Text::OnDestroy() {
+    // What a screen writes (a count, the time left) differs at the next visit; the words it was made with come back.
+    if (_written) forgetShapes();
 }
 
 void Text::changed() {
@@ -71,6 +86,7 @@ std::string Text::visibleText() const {
 const TextLayout& Text::layout() const {
     Vec2 box = object().transform.size;
     if (!_layout || !(box == _layoutBox)) {
+        if (_layout) TextLayout::forget(_text, _style, _layoutBox);
         _layout.emplace(_text, _style, box);
         _layoutBox = box;
         _bands = _layout->bands(kBandHeight);

@@ -44,14 +44,17 @@ public:
     Vec2 preferredSize(float width = 0) const;
 
     void Draw(Painter& painter) const override;
+    void OnDestroy() override;
 
 private:
+    void forgetShapes();
     void changed();
     const std::string& shownText() const;
 
     std::string _text;
     TextStyle _style;
     std::size_t _visible = kAll;
+    bool _written = false;  // set from data since it was made: its words may never be shown again
 
     mutable std::optional<std::string> _shown;
     mutable std::optional<std::pair<float, Vec2>> _measured;  // the last width asked for, and its answer

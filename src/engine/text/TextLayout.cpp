@@ -546,6 +546,19 @@ public:
         }
     }
 
+    void erase(const ShapeKey& key) {
+        std::lock_guard lock(_mutex);
+        auto it = _entries.find(key);
+        if (it == _entries.end()) return;
+        _ages.erase(it->second.age);
+        _entries.erase(it);
+    }
+
+    std::size_t size() {
+        std::lock_guard lock(_mutex);
+        return _entries.size();
+    }
+
 private:
     struct Entry {
         std::shared_ptr<const ShapedText> shaped;
@@ -585,6 +598,14 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
 
 Vec2 TextLayout::measure(std::string_view text, const TextStyle& style, float width) {
     return TextLayout(text, style, {width, 0}).size();
+}
+
+void TextLayout::forget(std::string_view text, const TextStyle& style, Vec2 box) {
+    shapeCache().erase(ShapeKey{std::string(text), style, box});
+}
+
+std::size_t TextLayout::keptShapes() {
+    return shapeCache().size();
 }
 
 const std::string& TextLayout::shownText() const {

@@ -41,6 +41,12 @@ public:
     // The size the text takes when laid out at this width (0 or less: without wrapping), for boxes that size to their
     // text.
     static Vec2 measure(std::string_view text, const TextStyle& style, float width = 0);
+    // Lets go of the kept shape of a text that was replaced, so that a text rewritten while it is shown (a clock
+    // ticking every second) keeps one shape instead of one for every value it showed. Layouts made from it stay
+    // whole.
+    static void forget(std::string_view text, const TextStyle& style, Vec2 box);
+    // How many laid-out texts are kept for reuse.
+    static std::size_t keptShapes();
 
     // What is shown, tags taken out and broken bytes replaced.
     const std::string& shownText() const;

@@ -132,6 +132,36 @@ TEST_F(TextComponents, TextDrawsItsLayoutAsAPictureWithItsVisibleWords) {
     EXPECT_GT(text->preferredSize().y, longer.y * 1.5f);
 }
 
+// A text rewritten or restyled while it is shown, as a countdown is every second, keeps one shape for reuse rather
+// than one for every value it showed.
+TEST_F(TextComponents, RewrittenTextKeepsOneShape) {
+    text->layout();
+    std::size_t kept = TextLayout::keptShapes();
+    for (int second = 0; second < 300; ++second) {
+        text->setText(std::to_string(second / 60) + ":" + std::to_string(second % 60));
+        text->layout();
+        text->setColor({1, 1, second / 300.f, 1});
+        text->preferredSize();
+        text->layout();
+    }
+    EXPECT_LE(TextLayout::keptShapes(), kept + 2);
+    // What is shown stays laid out.
+    EXPECT_EQ(text->layout().shownText(), "4:59");
+    // Gone with its screen, it leaves nothing behind: the next visit writes another time.
+    text->object().destroy();
+    frames(1);
+    EXPECT_EQ(TextLayout::keptShapes(), kept - 1);
+}
+
+// Words a screen is made with come back with the screen, so their shape stays for the next visit.
+TEST_F(TextComponents, DestroyedTextKeepsTheShapeOfItsOwnWords) {
+    text->layout();
+    std::size_t kept = TextLayout::keptShapes();
+    text->object().destroy();
+    frames(1);
+    EXPECT_EQ(TextLayout::keptShapes(), kept);
+}
+
 TEST_F(TextComponents, InputFieldEditsWithCompositionLimitAndKeys) {
     std::vector<std::string> changes, ends, submits;
     field->onValueChanged.push_back([&](const std::string& v) { changes.push_back(v); });
