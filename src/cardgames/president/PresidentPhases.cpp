@@ -1,7 +1,5 @@
 #include "cardgames/president/PresidentPhases.h"
 
-#include <fmt/format.h>
-
 #include "cardgame/CardGameDifficulty.h"
 #include "cardgame/cards/CardModel.h"
 #include "cardgame/cards/DeckView.h"
@@ -10,6 +8,7 @@
 #include "cardgame/unit/GameRewardManager.h"
 #include "cardgames/president/PresidentGameStatus.h"
 #include "cardgames/president/PresidentPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Engine.h"
 
 namespace CardGame::PresidentGame {
