@@ -1,9 +1,8 @@
 #include "characters/CharacterAssets.h"
 
-#include <fmt/format.h>
-
 #include "core/content/AssetBundleUtil.h"
 #include "core/media/BundleAssets.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 
@@ -31,7 +30,7 @@ engine::SharedAudioClip sound(const std::string& name) {
 }
 
 std::string voiceName(int charId, int number) {
-    return fmt::format("voice_chr{:02}_{:02}", charId, number);
+    return engine::format("voice_chr{:02}_{:02}", charId, number);
 }
 
 }  // namespace CharacterAssets

@@ -1,12 +1,11 @@
 #include "characters/ProfileBook.h"
 
-#include <fmt/format.h>
-
 #include "characters/CharacterAssets.h"
 #include "core/media/Resources.h"
 #include "core/state/AppSetting.h"
 #include "core/state/TalkTable.h"
 #include "core/ui/DialogMain.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Engine.h"
@@ -159,9 +158,9 @@ void CharaProfileLoungeChangeText::OnClick() {
         if (_button) _button->interactable = false;
         return;
     }
-    DialogMain::pushDialogStatus(
-        DataDialog("DialogLoungeOpenLevel",
-                   {{"Text2", entry->level}, {"Text4", fmt::format("×{}", entry->point - character(id).heartPoint)}}));
+    DialogMain::pushDialogStatus(DataDialog(
+        "DialogLoungeOpenLevel",
+        {{"Text2", entry->level}, {"Text4", engine::format("×{}", entry->point - character(id).heartPoint)}}));
 }
 
 void CharaProfileLoungeChangeText::OnClickPopup() {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include <fmt/format.h>
+#include "engine/base/Format.h"
 
 namespace {
 
@@ -26,14 +26,14 @@ std::string stars(int count, float top, float bottom) {
     for (int i = 0; i < count; ++i) {
         float x = rnd.next() * 1080, y = top + rnd.next() * (bottom - top);
         float r = 1.2f + rnd.next() * rnd.next() * 3.4f, a = 0.35f + rnd.next() * 0.6f;
-        out += fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.1f}" fill="#FBEBB0" fill-opacity="{:.2f}"/>)~", x,
-                           y, r, a);
+        out += engine::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.1f}" fill="#FBEBB0" fill-opacity="{:.2f}"/>)~",
+                              x, y, r, a);
     }
     // A few brighter stars with rays.
     for (int i = 0; i < 9; ++i) {
         float x = 60 + rnd.next() * 960, y = top + rnd.next() * (bottom - top), s = 10 + rnd.next() * 12;
         float c = s * 0.16f;
-        out += fmt::format(
+        out += engine::format(
             R"~(<path d="M{0:.0f} {1:.0f} Q{2:.1f} {3:.1f} {4:.1f} {5:.0f} Q{2:.1f} {6:.1f} {0:.0f} {7:.1f} )~"
             R"~(Q{8:.1f} {6:.1f} {9:.1f} {5:.0f} Q{8:.1f} {3:.1f} {0:.0f} {1:.0f} Z" fill="#FFF4C8" )~"
             R"~(fill-opacity="0.85"/>)~",
@@ -48,12 +48,12 @@ std::string windows() {
     for (float cx : {190.f, 540.f, 890.f}) {
         float w = cx == 540.f ? 300.f : 230.f, top = cx == 540.f ? 230.f : 330.f, base = 1180;
         float l = cx - w / 2, r = cx + w / 2;
-        out += fmt::format(R"~(<path d="M{0} {1} V{2} Q{0} {3} {4} {5} Q{6} {3} {6} {2} V{1} Z"/>)~", l, base,
-                           top + w * 0.55f, top + w * 0.05f, cx, top - w * 0.25f, r);
-        out += fmt::format(R"~(<path d="M{0} {1} V{2} M{3} {4} H{5}" fill="none" stroke-width="3"/>)~", cx, base,
-                           top + w * 0.1f, l, top + w * 0.9f, r);
-        out += fmt::format(R"~(<circle cx="{}" cy="{}" r="{}" fill="none" stroke-width="3"/>)~", cx, top + w * 0.35f,
-                           w * 0.2f);
+        out += engine::format(R"~(<path d="M{0} {1} V{2} Q{0} {3} {4} {5} Q{6} {3} {6} {2} V{1} Z"/>)~", l, base,
+                              top + w * 0.55f, top + w * 0.05f, cx, top - w * 0.25f, r);
+        out += engine::format(R"~(<path d="M{0} {1} V{2} M{3} {4} H{5}" fill="none" stroke-width="3"/>)~", cx, base,
+                              top + w * 0.1f, l, top + w * 0.9f, r);
+        out += engine::format(R"~(<circle cx="{}" cy="{}" r="{}" fill="none" stroke-width="3"/>)~", cx, top + w * 0.35f,
+                              w * 0.2f);
     }
     return out + "</g>";
 }
@@ -84,20 +84,22 @@ std::string nightBody() {
 std::string drape(float x, float width, bool left) {
     std::string out;
     float dir = left ? 1.f : -1.f;
-    out += fmt::format(R"~(<path d="M{0} 0 H{1} C{2} 500 {3} 1100 {4} 1920 H{0} Z" fill="url(#wine)"/>)~", x,
-                       x + dir * width, x + dir * width * 0.55f, x + dir * width * 0.8f, x + dir * width * 0.62f);
+    out += engine::format(R"~(<path d="M{0} 0 H{1} C{2} 500 {3} 1100 {4} 1920 H{0} Z" fill="url(#wine)"/>)~", x,
+                          x + dir * width, x + dir * width * 0.55f, x + dir * width * 0.8f, x + dir * width * 0.62f);
     for (int i = 1; i <= 4; ++i) {
         float fx = x + dir * width * i / 5.f;
-        out += fmt::format(
+        out += engine::format(
             R"~(<path d="M{0} 0 C{1} 640 {2} 1280 {3} 1920" fill="none" stroke="#3E0619" stroke-opacity="0.55" )~"
             R"~(stroke-width="{4}"/>)~",
             fx, fx - dir * 14, fx + dir * 10, fx - dir * width * 0.12f, 9 - i);
     }
     // A gold tie-back and its tassel.
     float tx = x + dir * width * 0.62f;
-    out += fmt::format(R"~(<path d="M{0} 1040 Q{1} 1070 {2} 1040" fill="none" stroke="#D9B45A" stroke-width="10"/>)~",
+    out +=
+        engine::format(R"~(<path d="M{0} 1040 Q{1} 1070 {2} 1040" fill="none" stroke="#D9B45A" stroke-width="10"/>)~",
                        x, (x + tx) / 2, tx);
-    out += fmt::format(R"~(<path d="M{0} 1040 l-14 70 h28 z" fill="#D9B45A" stroke="#8A6424" stroke-width="2"/>)~", tx);
+    out +=
+        engine::format(R"~(<path d="M{0} 1040 l-14 70 h28 z" fill="#D9B45A" stroke="#8A6424" stroke-width="2"/>)~", tx);
     return out;
 }
 
@@ -113,8 +115,9 @@ std::string hall() {
 std::string hallBody() {
     std::string swag;
     for (int i = 0; i < 6; ++i)
-        swag += fmt::format(R"~(<path d="M{0} 40 Q{1} 150 {2} 40" fill="#A82A52" stroke="#5E0E2C" stroke-width="4"/>)~",
-                            i * 180, i * 180 + 90, i * 180 + 180);
+        swag +=
+            engine::format(R"~(<path d="M{0} 40 Q{1} 150 {2} 40" fill="#A82A52" stroke="#5E0E2C" stroke-width="4"/>)~",
+                           i * 180, i * 180 + 90, i * 180 + 180);
     // The moon in the middle window, between the curtains.
     const char* moon =
         R"~(<path d="M600 380 A78 78 0 1 0 676 492 A62 62 0 0 1 600 380 Z" fill="#FBEBB0" fill-opacity="0.92"/>)~";

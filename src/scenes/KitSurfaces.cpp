@@ -1,8 +1,7 @@
 #include <string>
 #include <utility>
 
-#include <fmt/format.h>
-
+#include "engine/base/Format.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Image.h"

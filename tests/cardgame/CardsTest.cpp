@@ -167,22 +167,70 @@ TEST_F(DeckTest, PigtailSpreadsTheLowCardsRoundTheCircle) {
     EXPECT_EQ(deck->GetCards().size(), 52u);
 }
 
+TEST_F(DeckTest, ACardTakenOffTheCircleWhileItTravelsIsLeftWhereItWent) {
+    struct CircleField : Seat {
+        const engine::Object* taken = nullptr;
+        bool IsFieldCard(const engine::Object& card) const { return &card != taken; }
+    };
+    view->CreateDeck(52);
+    CircleField field;
+    view->PigtailDistributeCards(field, CardCircle{[](float) {
+                                                       return engine::Vec2{2, 0};
+                                                   },
+                                                   [](float progress) { return 360 * progress; }, 0.5f});
+    for (int i = 0; i < 15; ++i) engine.frame(1.0 / 30);
+    auto& taken = *field.cards[19];
+    field.taken = &taken;
+    taken.transform.position = {5, 5};
+    for (int i = 0; i < 75; ++i) engine.frame(1.0 / 30);
+    EXPECT_EQ(taken.transform.position, (engine::Vec2{5, 5}));
+    auto& kept = *field.cards[20];
+    EXPECT_EQ(kept.transform.position, (engine::Vec2{2, 0}));
+    EXPECT_NEAR(kept.transform.z, 0.5f + 0.01f + 0.001f * 21, 1e-5);
+    EXPECT_NEAR(kept.transform.rotation, 360 * (21.f / 25), 360.f / 25);
+}
+
 TEST_F(DeckTest, PresidentsReverseCardsComeFirstAndSkipTheirSeat) {
+    struct Case {
+        int pattern;
+        std::vector<int> first;
+    };
+    for (const auto& c : {Case{0, {}}, Case{1, {52}}, Case{3, {52, 7}}, Case{4, {1, 14, 27, 40}}, Case{5, {52, 7, 0}},
+                          Case{6, {52, 53, 7, 0, 1}}}) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(view->ReverseCards(c.pattern), c.first);
+        view->CreatePresidentDeck();
+        Seat s0, s1, s2, s3;
+        view->DistributeCards(std::vector<Seat*>{&s0, &s1, &s2, &s3}, c.pattern);
+        auto first = s2.Numbers();
+        first.resize(c.first.size());
+        EXPECT_EQ(first, c.first);
+        for (std::size_t i = 0; i < c.first.size(); ++i) EXPECT_TRUE(s2.cards[i]->get<CardModel>()->IsFace());
+        // Seat 2 ends with about as many cards as the others although it was given its cards first.
+        EXPECT_EQ((std::vector{s0.cards.size(), s1.cards.size(), s2.cards.size(), s3.cards.size()}),
+                  (std::vector<std::size_t>{14, 14, 13, 13}));
+        for (auto* card : s0.cards) EXPECT_TRUE(card->get<CardModel>()->IsFace());
+        for (auto* card : s3.cards) EXPECT_FALSE(card->get<CardModel>()->IsFace());
+        EXPECT_EQ(deck->GetCards().size(), 54 - c.first.size());
+        std::vector<int> all;
+        for (auto* seat : {&s0, &s1, &s2, &s3})
+            for (int card : seat->Numbers()) all.push_back(card);
+        EXPECT_EQ(sorted(all), upTo(54));
+    }
+    // The second pattern gives the joker or the heart 9, each about half the time.
+    std::map<std::vector<int>, int> drawn;
+    for (int i = 0; i < 200; ++i) ++drawn[view->ReverseCards(2)];
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_GT(drawn[{52}], 60);
+    EXPECT_GT(drawn[{7}], 60);
+    // With three seats the turns owed go back to seat 0, face down.
     view->CreatePresidentDeck();
-    Seat s0, s1, s2, s3;
-    view->DistributeCards(std::vector<Seat*>{&s0, &s1, &s2, &s3}, 4);
-    auto first = s2.Numbers();
-    first.resize(4);
-    EXPECT_EQ(first, (std::vector<int>{1, 14, 27, 40}));
-    EXPECT_EQ(s0.cards.size() + s1.cards.size() + s2.cards.size() + s3.cards.size(), 54u);
-    // Seat 2 holds its four cards and about as many as the others besides.
-    EXPECT_LE(std::max(s2.cards.size(), s3.cards.size()) - std::min(s2.cards.size(), s3.cards.size()), 1u);
-    for (auto* card : s0.cards) EXPECT_TRUE(card->get<CardModel>()->IsFace());
-    EXPECT_EQ(deck->GetCards().size(), 50u);
-    std::vector<int> all;
-    for (auto* seat : {&s0, &s1, &s2, &s3})
-        for (int card : seat->Numbers()) all.push_back(card);
-    EXPECT_EQ(sorted(all), upTo(54));
+    Seat t0, t1, t2;
+    view->DistributeCards(std::vector<Seat*>{&t0, &t1, &t2}, 4);
+    EXPECT_EQ(t0.cards.size() + t1.cards.size() + t2.cards.size(), 54u);
+    EXPECT_EQ(std::count_if(t0.cards.begin(), t0.cards.end(),
+                            [](engine::Object* card) { return !card->get<CardModel>()->IsFace(); }),
+              4);
 }
 
 TEST_F(DeckTest, MemoryLaysPairsOfOneRankInNeighbouringSuits) {

@@ -173,10 +173,14 @@ TEST(PresidentRules, TrickEndsWhenAllButOneAreOutOrPassed) {
     EXPECT_TRUE(isStreamOver(3, 0));
 }
 
-TEST(PresidentRules, HandsSortByNormalStrengthThenSuit) {
-    auto hand = cards({"2H", "JK", "3S", "AD", "3H", "KC", "10D"});
-    sortHand(hand);
-    EXPECT_EQ(hand, cards({"3H", "3S", "10D", "KC", "AD", "2H", "JK"}));
+TEST(PresidentRules, HandsSortByStrengthThenSuit) {
+    auto sorted = [](std::vector<int> hand, const CardRank& table) {
+        std::ranges::stable_sort(hand, [&](int a, int b) { return handOrderLess(a, b, table); });
+        return hand;
+    };
+    const auto hand = cards({"2H", "JK", "3S", "AD", "3H", "KC", "10D"});
+    EXPECT_EQ(sorted(hand, kNormalCardRank), cards({"3H", "3S", "10D", "KC", "AD", "2H", "JK"}));
+    EXPECT_EQ(sorted(hand, kRevolutionCardRank), cards({"2H", "AD", "KC", "10D", "3H", "3S", "JK"}));
 }
 
 TEST(PresidentRules, ComputerPlaysByTheTable) {
@@ -236,30 +240,5 @@ TEST(PresidentRules, RiggedDealsByLevelInReverseModeOnly) {
         EXPECT_EQ(ai.GetPattern(), c.pattern) << c.level;
         ai.SetInfo(c.level, false);
         EXPECT_EQ(ai.GetPattern(), PresidentReversePattern::None) << c.level;
-    }
-    EXPECT_EQ(patternCards(PresidentReversePattern::Pattern4, 0), std::vector({1, 14, 27, 40}));
-    EXPECT_EQ(patternCards(PresidentReversePattern::Pattern2, 49), std::vector({52}));
-    EXPECT_EQ(patternCards(PresidentReversePattern::Pattern2, 50), std::vector({7}));
-    EXPECT_EQ(patternCards(PresidentReversePattern::Pattern6, 0), std::vector({52, 53, 7, 0, 1}));
-    EXPECT_TRUE(patternCards(PresidentReversePattern::None, 0).empty());
-}
-
-TEST(PresidentRules, TheDealGivesEveryCardOnceAndEvensOutTheRiggedSeat) {
-    std::vector<int> deck(54);
-    for (int i = 0; i < 54; ++i) deck[static_cast<std::size_t>(i)] = i;
-    for (int skips : {0, 1, 4, 5}) {
-        // The rigged seat already holds `skips` cards taken out of the deck.
-        std::vector<int> rest(deck.begin() + skips, deck.end());
-        const auto hands = dealPresident(rest, skips);
-        std::vector<int> sizes;
-        std::vector<int> all;
-        for (auto& hand : hands) {
-            sizes.push_back(static_cast<int>(hand.size()));
-            all.insert(all.end(), hand.begin(), hand.end());
-        }
-        sizes[2] += skips;
-        EXPECT_EQ(sizes, std::vector({14, 14, 13, 13})) << skips;
-        std::ranges::sort(all);
-        EXPECT_EQ(all, rest) << skips;
     }
 }

@@ -141,22 +141,35 @@ void DeckView::PlaySpreadSound() const {
     if (auto* sound = CardGame::CardGameSoundManager::Find()) sound->PlaySoundEffect(CardGame::CardGameSeType::Long);
 }
 
+CardCircle DeckView::CircleOfPath() const {
+    engine::Ref<engine::PathCurve> curve = circlePath;
+    auto point = [curve](float progress) {
+        return curve ? curve->path.pointAtTime(progress, engine::Path::End::Loop) : engine::Vec2{};
+    };
+    auto rotation = [curve](float progress) {
+        return curve ? curve->path.angleAtTime(progress, engine::Path::End::Loop) + 90 : 0.f;
+    };
+    return {point, rotation, 0};
+}
+
 // Card k comes round the circle and rests at about k / 25 of it.
-engine::Routine DeckView::SpreadOnCircle(engine::Ref<engine::Object> card, int k) {
+engine::Routine DeckView::SpreadOnCircle(engine::Ref<engine::Object> card, int k, CardCircle circle,
+                                         std::function<bool(const engine::Object&)> dealt) {
     constexpr float kTravel = 2;
-    auto placeAt = [&](float progress, float depth) {
-        if (!card || !circlePath) return;
-        const auto& path = circlePath->path;
-        auto at = path.pointAtTime(progress, engine::Path::End::Loop);
+    const float depth = circle.z + 0.01f + 0.001f * static_cast<float>(k);
+    auto placeAt = [&](float progress) {
+        auto at = circle.point(progress);
         card->transform.position = at;
         card->transform.z = depth;
-        card->transform.rotation = path.angleAtTime(progress, engine::Path::End::Loop) + 90;
+        card->transform.rotation = circle.rotation(progress);
     };
-    placeAt(0, 0.01f);
+    placeAt(0);
     co_await engine::WaitSeconds{0.2};
-    for (float counter = 0; counter < kTravel; counter += time().deltaTime) {
-        if (counter < static_cast<float>(k) * kTravel / 25)
-            placeAt(counter / kTravel, 0.01f + 0.001f * static_cast<float>(k));
+    const float stop = static_cast<float>(k) * kTravel / 25;
+    for (float counter = 0; counter < kTravel;) {
+        counter += time().deltaTime;
+        if (!card || (dealt && !dealt(*card))) co_return;
+        if (counter < stop) placeAt(counter / kTravel);
         co_await engine::nextFrame;
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "cardgame/cards/CardModel.h"
@@ -10,6 +12,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+
+// A closed loop for the circle deal, in the units of the cards' parent: the point and the card's turn at a progress
+// round it (progress past 1 wraps to the start), and the depth the cards lie above.
+struct CardCircle {
+    std::function<engine::Vec2(float)> point;
+    std::function<float(float)> rotation;
+    float z = 0;
+};
 
 // The table's card factory and dealer: turns deck numbers into card objects and hands them to the seats.
 class DeckView : public engine::Component {
@@ -51,7 +61,7 @@ public:
                 deck->RemoveCard(0, 1);
                 auto& card = MakeCard(top);
                 card.template get<CardModel>()->ToggleFace(seat == 0);
-                players[seat]->AddCard(&card);
+                Give(*players[seat], card);
             }
     }
 
@@ -80,12 +90,27 @@ public:
     // each through `AddCard` of the field; the deck keeps its numbers.
     template <typename Field>
     void PigtailDistributeCards(Field& field) {
+        PigtailDistributeCards(field, CircleOfPath());
+    }
+    // The same along another loop. A card that leaves the field while it travels (the field's `IsFieldCard`, where
+    // it has one) is left to its play.
+    template <typename Field>
+    void PigtailDistributeCards(Field& field, CardCircle circle) {
         PlaySpreadSound();
+        std::function<bool(const engine::Object&)> dealt;
+        if constexpr (requires(const engine::Object& card) { field.IsFieldCard(card); }) {
+            if constexpr (std::is_base_of_v<engine::Component, Field>)
+                dealt = [to = engine::Ref<Field>(&field)](const engine::Object& card) {
+                    return to && to->IsFieldCard(card);
+                };
+            else
+                dealt = [&field](const engine::Object& card) { return field.IsFieldCard(card); };
+        }
         int k = 0;
         for (int number : deck->GetSameSuitsCards(6)) {
             auto& card = MakeCard(number);
-            field.AddCard(&card);
-            startRoutine(SpreadOnCircle(engine::Ref<engine::Object>(&card), ++k));
+            Give(field, card);
+            startRoutine(SpreadOnCircle(engine::Ref<engine::Object>(&card), ++k, circle, dealt));
         }
     }
     // President: the opponent's reverse cards to seat 2 first, then every deck number in turn from seat 0, seat 0
@@ -106,7 +131,7 @@ public:
                 faceUp = false;
             }
             card.template get<CardModel>()->ToggleFace(faceUp);
-            players[to]->AddCard(&card);
+            Give(*players[to], card);
             seat = (to + 1) % players.size();
         }
     }
@@ -116,7 +141,7 @@ public:
         int given = 0;
         for (int number : ReverseCards(pattern))
             if (auto* card = DrawCard(number)) {
-                player.AddCard(card);
+                Give(player, *card);
                 ++given;
             }
         return given;
@@ -126,7 +151,7 @@ public:
     void ShowCards(Field& field) {
         auto numbers = CreateRandomNumberPairArray(pairNum);
         Shuffle(numbers);
-        for (int number : numbers) field.AddCard(&MakeCard(number));
+        for (int number : numbers) Give(field, MakeCard(number));
         field.SetUpCards();
     }
     // Pairs of one rank in two suits that follow each other, no rank twice; at most 13 pairs.
@@ -138,6 +163,17 @@ protected:
     void Awake() override;
 
 private:
+    // Hands a card to a seat or field, whether its `AddCard` takes the card or a pointer to it.
+    template <typename To>
+    static void Give(To& to, engine::Object& card) {
+        if constexpr (requires { to.AddCard(card); })
+            to.AddCard(card);
+        else
+            to.AddCard(&card);
+    }
+    // The circle path as a loop for the circle deal.
+    CardCircle CircleOfPath() const;
     void PlaySpreadSound() const;
-    engine::Routine SpreadOnCircle(engine::Ref<engine::Object> card, int k);
+    engine::Routine SpreadOnCircle(engine::Ref<engine::Object> card, int k, CardCircle circle,
+                                   std::function<bool(const engine::Object&)> dealt);
 };

@@ -1,7 +1,5 @@
 #include "cardgame/play/RandomPlay.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <map>
 
@@ -12,6 +10,7 @@
 #include "cardgame/unit/GameRewardManager.h"
 #include "core/state/AppData.h"
 #include "core/state/AppSetting.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -34,10 +33,10 @@ std::string checkPlaces(IRandomPlayable& game) {
         for (int card : place.cards) {
             ++total;
             if (auto [it, fresh] = seen.emplace(card, place.place); !fresh)
-                return fmt::format("card {} lies both in {} and in {}", card, it->second, place.place);
+                return engine::format("card {} lies both in {} and in {}", card, it->second, place.place);
         }
     if (total != game.CardsInPlay())
-        return fmt::format("{} cards on the table where the game plays with {}", total, game.CardsInPlay());
+        return engine::format("{} cards on the table where the game plays with {}", total, game.CardsInPlay());
     return {};
 }
 
@@ -77,7 +76,7 @@ PlayReport PlaySet(engine::Engine& engine, const Finger& finger, std::mt19937& r
     while (table && !table->unitManager->isOnece) {
         report.seconds = played;
         if (played > timeLimit) {
-            report.error = fmt::format("the set did not end within {} seconds", timeLimit);
+            report.error = engine::format("the set did not end within {} seconds", timeLimit);
             return report;
         }
         if (auto fault = checkPlaces(*playable); !fault.empty()) {
@@ -96,7 +95,7 @@ PlayReport PlaySet(engine::Engine& engine, const Finger& finger, std::mt19937& r
             lastPhase = now;
             lastChange = played;
         } else if (played - lastChange > kStallLimit) {
-            report.error = fmt::format("the table stood still for {} seconds", kStallLimit);
+            report.error = engine::format("the table stood still for {} seconds", kStallLimit);
             return report;
         }
         results = rewards->results;
@@ -146,11 +145,11 @@ PlayReport PlaySet(engine::Engine& engine, const Finger& finger, std::mt19937& r
         fromResults += kPoints.at(game)[static_cast<std::size_t>(result)];
     }
     if (report.games != expectedGames || static_cast<int>(results.size()) != expectedGames)
-        report.error = fmt::format("the set ended after {} games with {} results; a set of this game has {}",
-                                   report.games, results.size(), expectedGames);
+        report.error = engine::format("the set ended after {} games with {} results; a set of this game has {}",
+                                      report.games, results.size(), expectedGames);
     else if (pointsOwed != fromResults || report.points != fromResults)
-        report.error = fmt::format("the set paid {} points (its total {}) for results worth {}", report.points,
-                                   pointsOwed, fromResults);
+        report.error = engine::format("the set paid {} points (its total {}) for results worth {}", report.points,
+                                      pointsOwed, fromResults);
     return report;
 }
 

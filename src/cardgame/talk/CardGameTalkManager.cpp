@@ -1,10 +1,9 @@
 #include "cardgame/talk/CardGameTalkManager.h"
 
-#include <fmt/format.h>
-
 #include "cardgame/table/CardGameCharacterUi.h"
 #include "cardgame/table/CardGameSoundManager.h"
 #include "cardgame/talk/GameTalkLines.h"
+#include "engine/base/Format.h"
 
 namespace CardGame {
 
@@ -18,7 +17,7 @@ std::string TalkVoiceName(int characterId, TalkId id) {
         case TalkId::DeclarePageOne_L: number = 37; break;
         default: return {};
     }
-    return fmt::format("voice_chr{:02}_{}", characterId, number);
+    return engine::format("voice_chr{:02}_{}", characterId, number);
 }
 
 void CardGameTalkManager::Awake() {

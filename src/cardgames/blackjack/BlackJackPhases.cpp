@@ -22,7 +22,7 @@ void DistributeCardsPhase::Init() {
     for (auto* seat : _round.seats) seat->Initialize();
     auto& deck = *_round.table.deckView;
     deck.CreateDeck(Card::kDeckPlain);
-    deck.DistributeRounds(_round.seats, 1);
+    deck.BlackJackDistributeCards(_round.seats);
     for (auto* seat : _round.seats) seat->HandSetPosition(true);
     int target = engine::Engine::current().random().range(kTargetLow, kTargetHigh + 1);
     _round.status->SetTargetNumber(target);

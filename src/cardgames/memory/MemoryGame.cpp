@@ -46,21 +46,6 @@ void TurnDown(engine::Object& card) {
 
 }  // namespace
 
-std::vector<int> CreateRandomNumberPairArray(int pairNum, engine::Random& random) {
-    std::vector<int> ranks;
-    for (int r = 0; r < 13; ++r) ranks.push_back(r);
-    std::vector<int> cards;
-    for (int pair = 0; pair < std::min(pairNum, 13); ++pair) {
-        int at = random.range(0, static_cast<int>(ranks.size()));
-        int r = ranks[static_cast<std::size_t>(at)];
-        int s = 13 * random.range(0, 4);
-        cards.push_back(r + s);
-        cards.push_back((r + s + 13) % 52);
-        ranks.erase(ranks.begin() + at);
-    }
-    return cards;
-}
-
 std::vector<int> MemoryGameStatus::GetTurnedSaveCards(const MemoryGameField& field) const {
     return RememberedCards(turnedPair, field.FieldNumbers());
 }
@@ -179,16 +164,14 @@ void MemoryGameDistributeCardPhase::Init() {
     auto& field = *_round.field;
     field.RemoveAllCard();
     auto& deck = *_round.table.deckView;
-    auto& random = engine::Engine::current().random();
-    auto cards = CreateRandomNumberPairArray(_round.pairNum, random);
-    deck.Shuffle(cards);
-    for (int card : cards) field.AddCard(deck.MakeCard(card));
-    field.SetUpCards();
+    deck.pairNum = _round.pairNum;
+    deck.ShowCards(field);
     for (auto* seat : _round.seats) {
         seat->score = 0;
         seat->taken.clear();
     }
-    nextPhase = random.range(0, 100) < kWindPercent ? PresidentPhase::ShowMessage : PresidentPhase::Turne;
+    nextPhase = engine::Engine::current().random().range(0, 100) < kWindPercent ? PresidentPhase::ShowMessage
+                                                                                : PresidentPhase::Turne;
     isEnd = true;
 }
 

@@ -183,7 +183,4 @@ protected:
     void ResetForGame(int) override {}
 };
 
-// `pairNum` pairs: each a rank not used before, in two suits that follow each other; the list shuffled.
-std::vector<int> CreateRandomNumberPairArray(int pairNum, engine::Random& random);
-
 }  // namespace CardGame::MemoryGame

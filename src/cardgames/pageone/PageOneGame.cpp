@@ -372,7 +372,7 @@ void PageOneDistributeCardPhase::Init() {
     for (auto* seat : _round.seats) seat->Initialize();
     auto& deck = *_round.table.deckView;
     deck.CreateDeck(Card::kDeckPlain);
-    deck.DistributeRounds(_round.seats, kDealCards);
+    deck.PageOneDistributeCards(_round.seats);
     for (auto* seat : _round.seats) seat->HandSetPosition();
     isEnd = true;
 }

@@ -9,7 +9,6 @@
 // PageOne's rules over card numbers: card strength, legal plays, who takes a trick, what the partner plays.
 namespace CardGame::PageOne {
 
-inline constexpr int kDealCards = 4;
 inline constexpr int kPenaltyCards = 5;
 
 // Strength within a suit: the ace is the highest (13), the 2 the lowest (1).

@@ -16,8 +16,7 @@ namespace CardGame::Pigtail {
 
 namespace {
 
-// Ranks 2 to 7: the places 0 to 5 of each suit.
-constexpr int kCircleRanks = 6;
+// The cards of ranks 2 to 7 that the circle deal spreads.
 constexpr int kCircleCards = 24;
 
 }  // namespace
@@ -27,39 +26,11 @@ void PigtailDisributeCardPhase::Init() {
     for (auto* seat : _round.seats) seat->Initialize();
     auto& deck = *_round.table.deckView;
     deck.CreateDeck(Card::kDeckPlain);
-    if (auto* sound = CardGameSoundManager::Find()) sound->PlaySoundEffect(CardGameSeType::Long);
-    int k = 0;
-    for (int number : deck.deck->GetSameSuitsCards(kCircleRanks)) {
-        auto& card = deck.MakeCard(number);
-        _round.field->AddCard(card);
-        RunOnTable(Spread(&card, ++k));
-    }
-    isEnd = true;
-}
-
-// Card k glides along the loop from its start and comes to rest about k / 25 of the way round; a card played off
-// the circle meanwhile is left to its play.
-engine::Routine PigtailDisributeCardPhase::Spread(engine::Ref<engine::Object> card, int k) {
     const auto& path = _round.path;
-    auto start = path.Point(0);
-    PlaceCard(*card, {start.x, start.y, path.centre.z + 0.01f + 0.001f * static_cast<float>(k)});
-    card->transform.rotation = path.Rotation(0);
-    co_await engine::WaitSeconds{0.2};
-    auto onCircle = [this, &card] { return card && _round.field && _round.field->IsFieldCard(*card); };
-    const float stop = static_cast<float>(k) * kSpreadTime / 25;
-    float counter = 0;
-    auto& engine = engine::Engine::current();
-    while (counter < kSpreadTime) {
-        counter += engine.time().deltaTime;
-        if (!onCircle()) co_return;
-        if (counter < stop) {
-            auto at = path.Point(counter / kSpreadTime);
-            card->transform.position = at;
-            card->transform.z = path.centre.z + 0.01f + 0.001f * static_cast<float>(k);
-            card->transform.rotation = path.Rotation(counter / kSpreadTime);
-        }
-        co_await engine::nextFrame;
-    }
+    deck.PigtailDistributeCards(*_round.field,
+                                CardCircle{[path](float progress) { return path.Point(progress); },
+                                           [path](float progress) { return path.Rotation(progress); }, path.centre.z});
+    isEnd = true;
 }
 
 void PigtailTurnePhase::Init() {

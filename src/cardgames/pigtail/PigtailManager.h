@@ -25,14 +25,9 @@ struct PigtailRound {
 // The 24 cards of ranks 2 to 7 spread face down round the pile.
 class PigtailDisributeCardPhase : public RoundPhase<PigtailRound> {
 public:
-    static constexpr float kSpreadTime = 2;
-
     using RoundPhase::RoundPhase;
     void Init() override;
     PresidentPhase NextPhase() override { return PresidentPhase::Turne; }
-
-private:
-    engine::Routine Spread(engine::Ref<engine::Object> card, int k);
 };
 
 // One play a turn, seat after seat, until the circle is empty.

@@ -247,7 +247,7 @@ void PockerDistributeCardPhase::Init() {
     deck.CreateDeck(Card::kDeckPlain);
     std::vector<PockerPlayer*> seats;
     for (auto& seat : table.gamePlayers) seats.push_back(seat.get());
-    deck.DistributeRounds(seats, 5);
+    deck.PockerDistributeCards(seats);
     for (auto* seat : seats) seat->HandSetPosition();
     isEnd = true;
 }

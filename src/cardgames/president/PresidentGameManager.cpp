@@ -1,7 +1,5 @@
 #include "cardgames/president/PresidentGameManager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "cardgame/cards/CardTap.h"
@@ -10,6 +8,7 @@
 #include "cardgame/table/SystemMessage.h"
 #include "cardgames/president/PresidentGameStatus.h"
 #include "cardgames/president/PresidentPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/ui/Button.h"
 
 namespace CardGame::PresidentGame {
@@ -74,7 +73,7 @@ std::vector<CardPlace> PresidentGameManager::CardPlaces() {
     // The deck is dealt out whole, so every card is in a hand, on the pile or in a trick already cleared.
     std::vector<CardPlace> places;
     for (std::size_t i = 0; i < gamePlayers.size(); ++i) {
-        places.push_back({fmt::format("seat {}", i), gamePlayers[i]->HandNumbers()});
+        places.push_back({engine::format("seat {}", i), gamePlayers[i]->HandNumbers()});
     }
     if (field) {
         places.push_back({"pile", CardNumbers(field->GetFieldCards())});

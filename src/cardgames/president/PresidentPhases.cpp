@@ -1,7 +1,5 @@
 #include "cardgames/president/PresidentPhases.h"
 
-#include <fmt/format.h>
-
 #include "cardgame/CardGameDifficulty.h"
 #include "cardgame/cards/CardModel.h"
 #include "cardgame/cards/DeckView.h"
@@ -10,6 +8,7 @@
 #include "cardgame/unit/GameRewardManager.h"
 #include "cardgames/president/PresidentGameStatus.h"
 #include "cardgames/president/PresidentPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Engine.h"
 
 namespace CardGame::PresidentGame {
@@ -58,21 +57,10 @@ void PresidentPhaseBase::Run(engine::Routine routine) {
 
 // ----- Deal and trade
 
-int DistributeCardsPhase::PresidentDrawCheat(DeckView& deck, PresidentPlayer& player) const {
-    auto pattern = PresidentReversePattern::None;
-    if (table.parts.gameDifficulty) {
-        if (auto* ai = table.parts.gameDifficulty->GetDifficuly<PresidentAI>()) pattern = ai->GetPattern();
-    }
-    const int draw =
-        pattern == PresidentReversePattern::Pattern2 ? engine::Engine::current().random().range(0, 100) : 0;
-    int given = 0;
-    for (int card : patternCards(pattern, draw)) {
-        if (auto* drawn = deck.DrawCard(card)) {
-            player.AddCard(drawn);
-            ++given;
-        }
-    }
-    return given;
+PresidentReversePattern DistributeCardsPhase::ReversePattern() const {
+    if (!table.parts.gameDifficulty) return PresidentReversePattern::None;
+    auto* ai = table.parts.gameDifficulty->GetDifficuly<PresidentAI>();
+    return ai ? ai->GetPattern() : PresidentReversePattern::None;
 }
 
 void DistributeCardsPhase::Init() {
@@ -81,17 +69,11 @@ void DistributeCardsPhase::Init() {
     deck.CreatePresidentDeck();
     table.field->clearedCards.clear();
 
-    const int skips = PresidentDrawCheat(deck, *table.Seat(2));
-    const auto hands = dealPresident(deck.deck->GetCards(), skips);
+    std::vector<PresidentPlayer*> seats;
+    for (int seat = 0; seat < kSeatCount; ++seat) seats.push_back(table.Seat(seat));
+    deck.DistributeCards(seats, static_cast<int>(ReversePattern()));
     // Every card is now in a hand.
     deck.deck->RemoveCard(0, static_cast<int>(deck.deck->GetCards().size()));
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        for (int number : hands[static_cast<std::size_t>(seat)]) {
-            auto& card = deck.MakeCard(number);
-            card.get<CardModel>()->ToggleFace(seat == 0);
-            table.Seat(seat)->AddCard(&card);
-        }
-    }
     for (auto& seat : table.gamePlayers) {
         seat->HandSetPosition();
         seat->SortHand(kNormalCardRank);

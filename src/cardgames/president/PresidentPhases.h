@@ -61,8 +61,8 @@ public:
     void Init() override;
 
 private:
-    // Reverse mode first gives the seat at index 2 its pattern's cards; the number given.
-    int PresidentDrawCheat(DeckView& deck, PresidentPlayer& player) const;
+    // The rigged deal of reverse mode, by the President opponent's level; none outside it.
+    PresidentGame::PresidentReversePattern ReversePattern() const;
 };
 
 class TradeCardsPhase : public PresidentPhaseBase {

@@ -130,11 +130,7 @@ void PresidentPlayer::HandSetPosition() {
 
 void PresidentPlayer::SortHand(const CardRank& rankTable) {
     std::ranges::stable_sort(hand, [&](auto& a, auto& b) {
-        const int ca = Model(a) ? Model(a)->cardIndex : 0;
-        const int cb = Model(b) ? Model(b)->cardIndex : 0;
-        const int sa = rankTable[static_cast<std::size_t>(Number(ca) - 1)];
-        const int sb = rankTable[static_cast<std::size_t>(Number(cb) - 1)];
-        return sa != sb ? sa < sb : SuitIndex(ca) < SuitIndex(cb);
+        return handOrderLess(Model(a) ? Model(a)->cardIndex : 0, Model(b) ? Model(b)->cardIndex : 0, rankTable);
     });
     HandSetPosition();
 }

@@ -111,14 +111,10 @@ bool isFoulFinish(int firstCard, bool revolution) {
     return number == 8 || strengthOf(number, revolution) > 12;
 }
 
-bool handOrderLess(int a, int b) {
-    const int sa = strengthOf(Number(a), false);
-    const int sb = strengthOf(Number(b), false);
+bool handOrderLess(int a, int b, const CardRank& rankTable) {
+    const int sa = rankTable[static_cast<std::size_t>(Number(a) - 1)];
+    const int sb = rankTable[static_cast<std::size_t>(Number(b) - 1)];
     return sa != sb ? sa < sb : SuitIndex(a) < SuitIndex(b);
-}
-
-void sortHand(std::vector<int>& hand) {
-    std::ranges::stable_sort(hand, handOrderLess);
 }
 
 namespace {
@@ -204,33 +200,6 @@ std::vector<int> enemyTradeCards(std::span<const int> hand, PresidentRank rank) 
         return {hand.begin(), hand.begin() + static_cast<std::ptrdiff_t>(count)};
     }
     return bestCards(hand, rank);
-}
-
-std::array<std::vector<int>, kSeatCount> dealPresident(std::span<const int> deck, int skips) {
-    std::array<std::vector<int>, kSeatCount> hands;
-    int seat = 0;
-    for (int card : deck) {
-        if (seat == 2 && skips > 0) {
-            --skips;
-            seat = 3;
-        }
-        hands[static_cast<std::size_t>(seat)].push_back(card);
-        seat = (seat + 1) % kSeatCount;
-    }
-    return hands;
-}
-
-std::vector<int> patternCards(PresidentReversePattern pattern, int draw) {
-    switch (pattern) {
-        case PresidentReversePattern::Pattern1: return {52};
-        case PresidentReversePattern::Pattern2: return {draw < 50 ? 52 : 7};
-        case PresidentReversePattern::Pattern3: return {52, 7};
-        case PresidentReversePattern::Pattern4: return {1, 14, 27, 40};
-        case PresidentReversePattern::Pattern5: return {52, 7, 0};
-        case PresidentReversePattern::Pattern6: return {52, 53, 7, 0, 1};
-        case PresidentReversePattern::None: break;
-    }
-    return {};
 }
 
 }  // namespace CardGame::PresidentGame

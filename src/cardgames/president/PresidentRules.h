@@ -88,9 +88,8 @@ constexpr bool isEightCut(const TableState& table) {
     return table.currentFieldNumber == 8;
 }
 
-// Hand order: ascending normal strength, then suit.
-bool handOrderLess(int a, int b);
-void sortHand(std::vector<int>& hand);
+// Hand order: ascending strength by the rank table, then suit.
+bool handOrderLess(int a, int b, const CardRank& rankTable);
 
 // The computer seats' plays, walking the hand in its order: the lead takes the first card with every card of its
 // number; on a single card the first single it holds that beats it; on a group the first number held exactly as
@@ -113,14 +112,9 @@ constexpr bool isStreamOver(int doneSeats, int passedSeats) {
     return doneSeats + passedSeats >= kSeatCount - 1;
 }
 
-// The deal of a whole deck in seat order from seat 0, the seat at index 2 passing its first `skips` cards on to
-// seat 3, since it was given that many pattern cards first. The hands in the order received.
-std::array<std::vector<int>, kSeatCount> dealPresident(std::span<const int> deck, int skips);
-
-// Rigged deals of reverse mode: the cards the seat at index 2 is given first.
+// Rigged deals of reverse mode: the seat at index 2 is given the pattern's cards first (see `DeckView::ReverseCards`,
+// which takes the pattern's number).
 enum class PresidentReversePattern { None = 0, Pattern1, Pattern2, Pattern3, Pattern4, Pattern5, Pattern6 };
-// `draw` is a random integer in [0, 100), read by the second pattern only.
-std::vector<int> patternCards(PresidentReversePattern pattern, int draw);
 
 // The rigged deal by partner level − 1, as runs of levels from level 1 upwards.
 inline constexpr std::pair<PresidentReversePattern, int> kReverseRuns[]{

@@ -25,8 +25,7 @@ void SpeedDistributeCardsPhase::Init() {
 engine::Routine SpeedDistributeCardsPhase::Deal() {
     auto& deck = *_round.table.deckView;
     deck.CreateDeck(Card::kDeckPlain);
-    for (int card : deck.GetRedCards()) _round.seats[0]->AddCardForDeck(&deck.MakeCard(card));
-    for (int card : deck.GetBlackCards()) _round.seats[1]->AddCardForDeck(&deck.MakeCard(card));
+    deck.SpeedDistributeCards(_round.seats);
     co_await engine::WaitSeconds{1};
     for (auto* seat : _round.seats) seat->InitHand();
     co_await engine::WaitSeconds{1};

@@ -3,12 +3,11 @@
 #include <chrono>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "core/media/CanvasFader.h"
 #include "core/state/AppSetting.h"
 #include "core/state/TalkTable.h"
 #include "core/ui/TalkPanelPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
@@ -164,7 +163,7 @@ void LivingStep1::Update() {
 
 void LivingRandomCard::Start() {
     if (auto* image = object().get<engine::Image>())
-        hub::LoadSprite("FortuneCard", *image, fmt::format("Card_{:02}", engine().random().range(0, 22)));
+        hub::LoadSprite("FortuneCard", *image, engine::format("Card_{:02}", engine().random().range(0, 22)));
 }
 
 void LivingBackButton::OnClick() {

@@ -1,12 +1,11 @@
 #include "characters/rooms/Lounge.h"
 
-#include <fmt/format.h>
-
 #include "core/media/CanvasFader.h"
 #include "core/state/AppSetting.h"
 #include "core/state/CharUtil.h"
 #include "core/ui/DialogMain.h"
 #include "core/ui/TalkPanelPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/motion/Animator.h"
@@ -172,7 +171,7 @@ void LoungeStep1_1::Update() {
 void LoungeStep2::OnEnable() {
     opaque();
     _moved = false;
-    if (certName) hub::LoadSprite("Lounge", *certName, fmt::format("name_{:02}", partner()));
+    if (certName) hub::LoadSprite("Lounge", *certName, engine::format("name_{:02}", partner()));
     maskFadeIn(maskPanel.get(), engine::kWhite);
 }
 

@@ -1,7 +1,5 @@
 #include "characters/rooms/LoungeTalkList.h"
 
-#include "engine/scene/Time.h"
-
 namespace LoungeLevelMaxTalkListAsset {
 
 using Row = LoungeLevelMaxTalkTextAsset::LoungeLevelMaxTalkText;
@@ -14,9 +12,6 @@ std::string LoungeLevelMaxTalkList::GetVoiceName(int cn, int vn) const {
 }
 std::string LoungeLevelMaxTalkList::GetFaceName(int cn, int vn) const {
     return Name(cn, vn, Columns<kTalks>{&Row::face1, &Row::face2, &Row::face3});
-}
-std::string LoungeLevelMaxTalkList::GetTalkTextRandom(int cn, engine::Random& random) const {
-    return GetTalkText(cn, random.range(1, kTalks + 1));
 }
 
 }  // namespace LoungeLevelMaxTalkListAsset
@@ -33,9 +28,6 @@ std::string LoungeLoveTalkList::GetVoiceName(int cn, int vn) const {
 }
 std::string LoungeLoveTalkList::GetFaceName(int cn, int vn) const {
     return Name(cn, vn, Columns<kTalks>{&Row::face1, &Row::face2, &Row::face3, &Row::face4});
-}
-std::string LoungeLoveTalkList::GetTalkTextRandom(int cn, engine::Random& random) const {
-    return GetTalkText(cn, random.range(1, kTalks + 1));
 }
 
 }  // namespace LoungeLoveTalkListAsset

@@ -5,10 +5,6 @@
 #include "core/state/FortuneTalkList.h"
 #include "core/state/TalkTable.h"
 
-namespace engine {
-class Random;
-}
-
 // The lounge's talk tables: one row per character id. The level-maximum event has three lines, the love mode one
 // line for each band of levels.
 
@@ -38,7 +34,6 @@ public:
     std::string GetTalkText(int cn, int tn) const;
     std::string GetVoiceName(int cn, int vn) const;
     std::string GetFaceName(int cn, int vn) const;
-    std::string GetTalkTextRandom(int cn, engine::Random& random) const;
 };
 }  // namespace LoungeLevelMaxTalkListAsset
 
@@ -49,7 +44,6 @@ public:
     std::string GetTalkText(int cn, int tn) const;
     std::string GetVoiceName(int cn, int vn) const;
     std::string GetFaceName(int cn, int vn) const;
-    std::string GetTalkTextRandom(int cn, engine::Random& random) const;
 };
 }  // namespace LoungeLoveTalkListAsset
 

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include <fmt/format.h>
-
 #include "core/media/Volumes.h"
 #include "core/state/AppSetting.h"
 #include "core/ui/DialogMain.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Engine.h"
@@ -172,8 +171,8 @@ void MuseumAd::HandleUserEarnedReward(const engine::AdReward& reward) {
     ++count();
     DialogMain::pushDialogStatus(
         DataDialog("DialogMuseumGetPoint",
-                   {{"Text1", fmt::format("<color=#BC981F>{}</color>", points)},
-                    {"Text3", fmt::format("あと<color=#BC981F>{}pt</color>でシュプレムタロット解放", remaining)}}));
+                   {{"Text1", engine::format("<color=#BC981F>{}</color>", points)},
+                    {"Text3", engine::format("あと<color=#BC981F>{}pt</color>でシュプレムタロット解放", remaining)}}));
     if (count() < kRewardsPerSlot) {
         ShowObject(_load.get(), true);
     } else {

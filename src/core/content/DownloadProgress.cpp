@@ -1,9 +1,8 @@
 #include "core/content/DownloadProgress.h"
 
-#include <fmt/format.h>
-
 #include "core/content/AssetBundleController.h"
 #include "core/state/AppSetting.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Text.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,7 +16,7 @@ void DownloadProgress::Update() {
     if (progressBar) progressBar->setValueWithoutNotify(controller->GetProgress());
     if (progressCount)
         progressCount->setText(
-            fmt::format("{}/{}", controller->GetLoadComplitedCount(), controller->GetLoadBundleCount()));
+            engine::format("{}/{}", controller->GetLoadComplitedCount(), controller->GetLoadBundleCount()));
 }
 
 void LoadAssetBundleProgress::Start() {

@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <fmt/format.h>
-
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
@@ -22,7 +21,7 @@ void collectOffsets(const engine::Object& object, const std::string& groupName, 
         engine::Vec2 at = object.transform.position;
         engine::logInfo("{}: ({},{})", object.name(), at.x, at.y);
         if (!line.empty()) line += ",";
-        line += fmt::format("{{{:.0f},{:.0f}}}", at.x, at.y);
+        line += engine::format("{{{:.0f},{:.0f}}}", at.x, at.y);
     }
     for (const auto& child : object.children()) collectOffsets(*child, groupName, line);
 }
@@ -87,10 +86,10 @@ void MovieTestStep1::Start() {
     engine::Vec2 size = MovieSize(screen);
     if (debugText) {
         std::string text = debugText->text();
-        text += fmt::format("{}:{}\n", screen.x, screen.y);
-        text += fmt::format("{}:{}\n", screen.x, screen.y);
-        text += fmt::format("{}\n", screen.y > 0 ? screen.x / screen.y : 0.0f);
-        text += fmt::format("{}:{}\n", size.x, size.y);
+        text += engine::format("{}:{}\n", screen.x, screen.y);
+        text += engine::format("{}:{}\n", screen.x, screen.y);
+        text += engine::format("{}\n", screen.y > 0 ? screen.x / screen.y : 0.0f);
+        text += engine::format("{}:{}\n", size.x, size.y);
         debugText->setText(std::move(text));
     }
     if (videoImage) videoImage->transform.size = size;

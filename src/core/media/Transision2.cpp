@@ -2,10 +2,9 @@
 
 #include <ctime>
 
-#include <fmt/format.h>
-
 #include "core/media/BundleAssets.h"
 #include "core/media/SoundFade.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Engine.h"
@@ -37,11 +36,11 @@ void loadInto(const char* objectName, const char* bundle, const std::string& spr
 }  // namespace
 
 std::string Transision2::MonthBackground(int month) {
-    return fmt::format("bg_{}", month);
+    return engine::format("bg_{}", month);
 }
 
 std::string Transision2::MonthCard(int month) {
-    return fmt::format("uranai_month_{:02}", month);
+    return engine::format("uranai_month_{:02}", month);
 }
 
 void Transision2::OnClickToday() {

@@ -6,6 +6,7 @@
 #include "core/state/AppSetting.h"
 #include "core/state/Constants.h"
 #include "core/state/DateUtility.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/json/Json.h"
@@ -25,23 +26,23 @@ bool within(int value, int low, int high) {
 // What a screen would trip over in a good reply: the card and level index its pictures, sounds and talk, and the
 // teller names the character who speaks. Empty when nothing is out of range.
 std::string outOfRange(const FortuneWebRequestDataAsset::FortuneWebRequestData& reply) {
-    if (!within(reply.result.tarotId, 1, Constants::TarotCount)) return fmt::format("card {}", reply.result.tarotId);
-    if (!within(reply.result.levelId, 1, 5)) return fmt::format("level {}", reply.result.levelId);
+    if (!within(reply.result.tarotId, 1, Constants::TarotCount)) return engine::format("card {}", reply.result.tarotId);
+    if (!within(reply.result.levelId, 1, 5)) return engine::format("level {}", reply.result.levelId);
     if (!within(reply.input.tellerId, 1, Constants::CharacterCount))
-        return fmt::format("teller {}", reply.input.tellerId);
+        return engine::format("teller {}", reply.input.tellerId);
     return {};
 }
 
 std::string outOfRange(const FortuneTypeWebRequestDataAsset::FortuneTypeWebRequestData& reply) {
-    if (!within(reply.result.tarotId, 1, Constants::TarotCount)) return fmt::format("card {}", reply.result.tarotId);
+    if (!within(reply.result.tarotId, 1, Constants::TarotCount)) return engine::format("card {}", reply.result.tarotId);
     return {};
 }
 
 std::string outOfRange(const FortuneMiniWebRequestDataAsset::FortuneMiniWebRequestData& reply) {
-    if (!within(reply.result.tarotId, 1, Constants::TarotCount)) return fmt::format("card {}", reply.result.tarotId);
-    if (!within(reply.result.levelId, 1, 5)) return fmt::format("level {}", reply.result.levelId);
+    if (!within(reply.result.tarotId, 1, Constants::TarotCount)) return engine::format("card {}", reply.result.tarotId);
+    if (!within(reply.result.levelId, 1, 5)) return engine::format("level {}", reply.result.levelId);
     if (!within(reply.input.tellerId, 1, Constants::CharacterCount))
-        return fmt::format("teller {}", reply.input.tellerId);
+        return engine::format("teller {}", reply.input.tellerId);
     return {};
 }
 
@@ -49,10 +50,10 @@ std::string outOfRange(const FortuneMiniWebRequestDataAsset::FortuneMiniWebReque
 constexpr std::size_t kSupremeTexts = 4;
 
 std::string outOfRange(const FortuneSupremeWebRequestDataAsset::FortuneSupremeWebRequestData& reply) {
-    if (!within(reply.result.levelId, 1, 5)) return fmt::format("level {}", reply.result.levelId);
+    if (!within(reply.result.levelId, 1, 5)) return engine::format("level {}", reply.result.levelId);
     for (const auto& card : reply.result.image.cards)
-        if (!within(card.cardId, 1, Constants::TarotCount)) return fmt::format("card {}", card.cardId);
-    if (reply.result.texts.size() < kSupremeTexts) return fmt::format("{} texts", reply.result.texts.size());
+        if (!within(card.cardId, 1, Constants::TarotCount)) return engine::format("card {}", card.cardId);
+    if (reply.result.texts.size() < kSupremeTexts) return engine::format("{} texts", reply.result.texts.size());
     return {};
 }
 
@@ -160,30 +161,30 @@ Task<bool> FortuneWebRequestUtil::fetchRecord(std::string path, Record AppData::
 }
 
 Task<bool> FortuneWebRequestUtil::GetTypeFortune(int month, int day) {
-    return fetchRecord(fmt::format("/api/type/{:02}{:02}", month, day), &AppData::FortuneTypeResult, true);
+    return fetchRecord(engine::format("/api/type/{:02}{:02}", month, day), &AppData::FortuneTypeResult, true);
 }
 
 Task<std::string> FortuneWebRequestUtil::GetTypeFortuneJsonString(int month, int day) {
-    return send(address(fmt::format("/api/type/{:02}{:02}", month, day)), std::nullopt);
+    return send(address(engine::format("/api/type/{:02}{:02}", month, day)), std::nullopt);
 }
 
 Task<bool> FortuneWebRequestUtil::GetFortune(int type, int charId) {
-    return fetchRecord(fmt::format("/api/daily/{}/{}/{}", type, charId, today()), &AppData::FortuneResult, true);
+    return fetchRecord(engine::format("/api/daily/{}/{}/{}", type, charId, today()), &AppData::FortuneResult, true);
 }
 
 Task<bool> FortuneWebRequestUtil::GetFortuneTomorrow(int type, int charId) {
-    return fetchRecord(fmt::format("/api/tomorrow/{}/{}/{}", type, charId, today()), &AppData::FortuneTomorrowResult,
+    return fetchRecord(engine::format("/api/tomorrow/{}/{}/{}", type, charId, today()), &AppData::FortuneTomorrowResult,
                        true);
 }
 
 // The premium reading was paid for with points: a refusal of a new one must not take away the last one, which
 // the profile page keeps showing.
 Task<bool> FortuneWebRequestUtil::GetSupremeFortune(int type, int charId) {
-    return fetchRecord(fmt::format("/api/supreme/{}/{}", type, charId), &AppData::FortuneSupremeResult, false);
+    return fetchRecord(engine::format("/api/supreme/{}/{}", type, charId), &AppData::FortuneSupremeResult, false);
 }
 
 Task<bool> FortuneWebRequestUtil::GetMiniFortune(int charId) {
-    return fetchRecord(fmt::format("/api/mini/{}", charId), &AppData::FortuneMiniResult, true);
+    return fetchRecord(engine::format("/api/mini/{}", charId), &AppData::FortuneMiniResult, true);
 }
 
 Task<std::string> FortuneWebRequestUtil::GetBackupRestoreJsonString(engine::FormFields form) {

@@ -1,10 +1,9 @@
 #include "core/state/DateUtility.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <ctime>
 
+#include "engine/base/Format.h"
 #include "engine/scene/Engine.h"
 
 namespace DateUtility {
@@ -79,11 +78,11 @@ std::string DateUtil::Format(DateTime time, DateForm form) {
     unsigned d = static_cast<unsigned>(date.day());
     switch (form) {
         case DateForm::DateTime:
-            return fmt::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}", y, m, d, clock.hours().count(),
-                               clock.minutes().count(), clock.seconds().count());
-        case DateForm::Dotted: return fmt::format("{:04}.{:02}.{:02}", y, m, d);
-        case DateForm::Compact: return fmt::format("{:04}{:02}{:02}", y, m, d);
-        case DateForm::MonthDay: return fmt::format("{:02}{:02}", m, d);
+            return engine::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}", y, m, d, clock.hours().count(),
+                                  clock.minutes().count(), clock.seconds().count());
+        case DateForm::Dotted: return engine::format("{:04}.{:02}.{:02}", y, m, d);
+        case DateForm::Compact: return engine::format("{:04}{:02}{:02}", y, m, d);
+        case DateForm::MonthDay: return engine::format("{:02}{:02}", m, d);
     }
     return {};
 }

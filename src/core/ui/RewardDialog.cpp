@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "core/state/AppSetting.h"
 #include "core/state/CharUtil.h"
 #include "core/state/Constants.h"
 #include "core/ui/DialogMain.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 
 DialogContent PayReward(int heart, int point, RewardWording wording) {
@@ -25,11 +24,11 @@ DialogContent PayReward(int heart, int point, RewardWording wording) {
 
     const char* gained = wording == RewardWording::Reading ? "獲得！" : " 獲得";
     return {
-        {"Text1", fmt::format("<color=#F44>×{}</color>{}", heart, gained)},
-        {"Text2", after > before ? fmt::format("パートナーとの親密度が<color=#F44>Lv.{}</color>になった！", after)
+        {"Text1", engine::format("<color=#F44>×{}</color>{}", heart, gained)},
+        {"Text2", after > before ? engine::format("パートナーとの親密度が<color=#F44>Lv.{}</color>になった！", after)
                                  : std::string()},
-        {"Text3", fmt::format("<color=#BC981F>{}</color>", point)},
-        {"Text5", fmt::format("あと<color=#BC981F>{}pt</color>でシュプレムタロット解放", rest)},
+        {"Text3", engine::format("<color=#BC981F>{}</color>", point)},
+        {"Text5", engine::format("あと<color=#BC981F>{}pt</color>でシュプレムタロット解放", rest)},
     };
 }
 

@@ -35,13 +35,6 @@ void PassingRoom::enter(std::size_t bytes) {
     _inUse += bytes;
 }
 
-bool PassingRoom::tryEnter(std::size_t bytes) {
-    std::lock_guard lock(_mutex);
-    if (!fits(bytes)) return false;
-    _inUse += bytes;
-    return true;
-}
-
 void PassingRoom::leave(std::size_t bytes) {
     {
         std::lock_guard lock(_mutex);

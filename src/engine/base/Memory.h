@@ -28,8 +28,6 @@ public:
 
     // Waits for the room and takes it.
     void enter(std::size_t bytes);
-    // Takes the room if there is some now.
-    bool tryEnter(std::size_t bytes);
     void leave(std::size_t bytes);
 
     std::size_t inUse() const;

@@ -532,9 +532,6 @@ JsonView JsonDocument::root() const {
 
 // --- Writing
 
-void JsonBuilder::setNull() {
-    tree(_value) = nullptr;
-}
 void JsonBuilder::setBool(bool value) {
     tree(_value) = value;
 }

@@ -73,7 +73,6 @@ private:
 // valid until a sibling of it, or of one of its ancestors, is added: documents are written depth first.
 class JsonBuilder {
 public:
-    void setNull();
     void setBool(bool value);
     void setInt(std::int64_t value);
     void setUnsigned(std::uint64_t value);

@@ -20,18 +20,6 @@ AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) {
     for (auto& k : keys) add(k);
 }
 
-AnimationCurve AnimationCurve::constant(float value) {
-    return {{0, value}};
-}
-
-AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {
-    return {{t0, v0}, {t1, v1}};
-}
-
-AnimationCurve AnimationCurve::easeInOut(float t0, float v0, float t1, float v1) {
-    return {{t0, v0, Ease::InOut}, {t1, v1}};
-}
-
 void AnimationCurve::add(Keyframe key) {
     // Keys are kept in time order; one added at an existing time comes after it, so a curve can jump.
     auto at =
@@ -54,10 +42,6 @@ float AnimationCurve::evaluate(float time) const {
 
 Gradient::Gradient(std::initializer_list<Key> keys) : _keys(keys) {
     std::stable_sort(_keys.begin(), _keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
-}
-
-Gradient Gradient::between(Color from, Color to) {
-    return {{0, from}, {1, to}};
 }
 
 Color Gradient::evaluate(float t) const {

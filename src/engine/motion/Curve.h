@@ -32,10 +32,6 @@ public:
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Keyframe> keys);
 
-    static AnimationCurve constant(float value);
-    static AnimationCurve linear(float t0, float v0, float t1, float v1);
-    static AnimationCurve easeInOut(float t0, float v0, float t1, float v1);
-
     void add(Keyframe key);
     float evaluate(float time) const;
     bool empty() const { return _keys.empty(); }
@@ -57,8 +53,6 @@ public:
 
     Gradient() = default;
     Gradient(std::initializer_list<Key> keys);
-    // From `from` to `to` in straight lines.
-    static Gradient between(Color from, Color to);
 
     Color evaluate(float t) const;
     bool empty() const { return _keys.empty(); }

@@ -37,12 +37,6 @@ void CutoutFade::start(float from, float to, float seconds, std::function<void()
     _finished = std::move(finished);
 }
 
-void CutoutFade::setCovered(bool covered) {
-    _running = _holding = false;
-    _finished = nullptr;
-    _cover = covered ? 1 : 0;
-}
-
 void CutoutFade::Animate() {
     if (_holding) {
         _holding = false;

@@ -31,8 +31,6 @@ public:
     void FadeIn(float seconds, std::function<void()> finished = {});
     // Covers the screen over `seconds`, then runs `finished` once.
     void FadeOut(float seconds, std::function<void()> finished = {});
-    // Shows the end of a fade at once, without running anything.
-    void setCovered(bool covered);
 
     bool fading() const { return _running || _holding; }
     // 0 is open (nothing covered), 1 is closed (all covered).

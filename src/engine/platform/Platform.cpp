@@ -113,23 +113,6 @@ PixelSize Platform::windowSize() const {
     return {w, h};
 }
 
-void Platform::setIcon(const Bitmap& icon) {
-    if (icon.size.width <= 0 || icon.size.height <= 0) return;
-    // The window system wants straight alpha.
-    std::vector<std::uint32_t> straight(icon.pixels.size());
-    for (std::size_t i = 0; i < straight.size(); ++i) {
-        std::uint32_t p = icon.pixels[i], a = p >> 24;
-        if (a == 0) continue;
-        auto channel = [&](int shift) { return std::min<std::uint32_t>(255, ((p >> shift) & 0xff) * 255 / a); };
-        straight[i] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), icon.size.width, icon.size.height, 32,
-                                                              icon.bytesPerRow(), SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return;
-    SDL_SetWindowIcon(sdl(_window), surface);
-    SDL_FreeSurface(surface);
-}
-
 void Platform::updateViewport() {
     _viewport = fitCanvas(_renderer->outputSize(), _canvas);
     _translator->setViewport(_viewport, windowSize());

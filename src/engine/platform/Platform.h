@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/base/Math.h"
-#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Renderer.h"
 
 namespace engine {
@@ -28,8 +27,6 @@ public:
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
-
-    void setIcon(const Bitmap& icon);
 
     // Runs frames at the engine's frame rate until the window is closed or `quit` is called. A frame whose picture
     // equals the last one is not drawn again.

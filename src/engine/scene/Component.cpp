@@ -54,8 +54,5 @@ RoutineId Component::startRoutine(Routine routine) {
 void Component::stopRoutine(RoutineId id) {
     engine().stopRoutine(id);
 }
-void Component::stopAllRoutines() {
-    engine().scheduler().stopOwnedBy(lifeline().get());
-}
 
 }  // namespace engine

@@ -52,7 +52,6 @@ public:
     // Runs the routine now until its first wait; it then goes on once a frame until it ends.
     RoutineId startRoutine(Routine routine);
     void stopRoutine(RoutineId id);
-    void stopAllRoutines();
 
     // Components that run before others of the same frame step (the app-wide state) return less than 0.
     virtual int executionOrder() const { return 0; }

@@ -141,7 +141,6 @@ public:
     void objectActivated(Object& object, bool active);
     void destroyLater(Object& object);
     void destroyLater(Component& component);
-    Scheduler& scheduler() { return *_scheduler; }
 
 private:
     friend class SceneManager;

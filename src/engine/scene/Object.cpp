@@ -148,11 +148,6 @@ void Object::markDestroyed() {
     for (auto& c : _children) c->markDestroyed();
 }
 
-void Object::removeDestroyed() {
-    std::erase_if(_children, [](auto& c) { return c->_destroyed; });
-    std::erase_if(_components, [](auto& c) { return c->_destroyed; });
-}
-
 Affine Object::localToCanvas() const {
     Affine m = transform.matrix();
     for (const Object* p = _parent; p; p = p->_parent) m = p->transform.matrix() * m;

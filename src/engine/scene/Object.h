@@ -171,7 +171,6 @@ private:
     void attach(std::unique_ptr<Component> component);
     void propagateActivation(bool nowActive);
     void markDestroyed();
-    void removeDestroyed();
 
     std::string _name;
     std::string _tag;

@@ -12,10 +12,6 @@ std::uint64_t gSerial = 1;
 
 }  // namespace
 
-std::uint64_t Scheduler::currentSerial() {
-    return gSerial;
-}
-
 namespace detail {
 
 namespace {

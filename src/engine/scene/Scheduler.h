@@ -24,9 +24,6 @@ public:
     bool running(RoutineId id) const { return _entries.count(id) != 0; }
     void resume(Step step);
     void stopAll();
-
-    // The serial of the step now running, for waits that must not resume in the step that began them.
-    static std::uint64_t currentSerial();
     std::size_t size() const { return _entries.size(); }
 
 private:

@@ -74,9 +74,6 @@ void ScrollView::setNormalizedPosition(Vec2 position) {
     place();
 }
 
-void ScrollView::setHorizontalNormalizedPosition(float x) {
-    setNormalizedPosition({x, normalizedPosition().y});
-}
 void ScrollView::setVerticalNormalizedPosition(float y) {
     setNormalizedPosition({normalizedPosition().x, y});
 }

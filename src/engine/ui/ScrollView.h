@@ -43,7 +43,6 @@ public:
     void setNormalizedPosition(Vec2 position);
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
-    void setHorizontalNormalizedPosition(float x);
     void setVerticalNormalizedPosition(float y);
 
     // How far the content can go on each axis, in canvas units.

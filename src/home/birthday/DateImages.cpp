@@ -3,9 +3,8 @@
 #include <array>
 #include <chrono>
 
-#include <fmt/format.h>
-
 #include "core/media/Resources.h"
+#include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -42,8 +41,8 @@ std::optional<std::string> DateImage::SpriteName(DateType type, bool zero, const
                                                           "thursday", "friday", "saturday"};
     auto days = std::chrono::floor<std::chrono::days>(date);
     std::chrono::year_month_day ymd{days};
-    std::string month = fmt::format("{:02}", static_cast<unsigned>(ymd.month()));
-    std::string day = fmt::format("{:02}", static_cast<unsigned>(ymd.day()));
+    std::string month = engine::format("{:02}", static_cast<unsigned>(ymd.month()));
+    std::string day = engine::format("{:02}", static_cast<unsigned>(ymd.day()));
     auto digit = [&](const std::string& two, int at) -> std::optional<std::string> {
         if (at == 0 && two[0] == '0' && !zero) return std::nullopt;
         return prefix + "/date_" + two[at];

@@ -4,8 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include <fmt/format.h>
-
+#include "engine/base/Format.h"
 #include "engine/text/Text.h"
 
 using DateUtility::DateUtil;
@@ -24,8 +23,8 @@ void DateScript::Start() {
     auto days = std::chrono::floor<std::chrono::days>(date);
     std::chrono::year_month_day ymd{days};
     std::chrono::weekday weekday{days};
-    std::string month = fmt::format("{:02}", static_cast<unsigned>(ymd.month()));
-    std::string day = fmt::format("{:02}", static_cast<unsigned>(ymd.day()));
+    std::string month = engine::format("{:02}", static_cast<unsigned>(ymd.month()));
+    std::string day = engine::format("{:02}", static_cast<unsigned>(ymd.day()));
     write(yearText, std::to_string(static_cast<int>(ymd.year())));
     write(monthText10, month.substr(0, 1));
     write(monthText1, month.substr(1, 1));

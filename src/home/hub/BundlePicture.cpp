@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "core/state/AppSetting.h"
 #include "core/state/CharUtil.h"
 #include "core/state/Constants.h"
 #include "core/ui/DialogMain.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "home/hub/HubAssets.h"
@@ -48,7 +47,7 @@ void SupremeDoorNote::OnClick() {
     DialogMain::pushDialogStatus(
         DataDialog("DialogInfo",
                    {{"Text1", kTitle},
-                    {"Text2", fmt::format("{}ptで扉がひらきます。\nあと<color=#BC981F>{}pt</color>です。",
-                                          Constants::UserSupremePoint, missing)}},
+                    {"Text2", engine::format("{}ptで扉がひらきます。\nあと<color=#BC981F>{}pt</color>です。",
+                                             Constants::UserSupremePoint, missing)}},
                    active ? active->name() : std::string()));
 }

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "core/state/AppSetting.h"
 #include "core/state/CharUtil.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextLayout.h"
@@ -60,10 +59,10 @@ void HubStatus::Update() {
     int level = table.Point2Level(partner.heartPoint);
     bool top = level >= table.GetMaxLevel();
     int from = levelStart(table, level), to = top ? table.GetMaxPoint() : levelStart(table, level + 1);
-    if (levelText) levelText->setText(fmt::format("Lv.{}", level));
+    if (levelText) levelText->setText(engine::format("Lv.{}", level));
     if (heartText)
-        heartText->setText(top ? fmt::format("{} MAX", partner.heartPoint)
-                               : fmt::format("{}<size=24> / {}</size>", partner.heartPoint, to));
+        heartText->setText(top ? engine::format("{} MAX", partner.heartPoint)
+                               : engine::format("{}<size=24> / {}</size>", partner.heartPoint, to));
     if (heartBar)
         heartBar->fillAmount =
             top ? 1.f : static_cast<float>(partner.heartPoint - from) / static_cast<float>(std::max(1, to - from));

@@ -1,7 +1,5 @@
 #include "home/hub/TopMenuMain.h"
 
-#include <fmt/format.h>
-
 #include "core/media/CanvasFader.h"
 #include "core/media/SoundFade.h"
 #include "core/media/Volumes.h"
@@ -13,6 +11,7 @@
 #include "core/ui/RewardDialog.h"
 #include "core/ui/TalkPanelPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
@@ -178,7 +177,7 @@ void TopMenuMain::DailyProcess() {
     app.appFirstAccess = true;
     app.AddUserTicket(bonus.ticket);
     content.Add("Title", bonus.title);
-    content.Add("Text6", fmt::format("<color=#7F4444>×{}</color>", bonus.ticket));
+    content.Add("Text6", engine::format("<color=#7F4444>×{}</color>", bonus.ticket));
     content.Add("Debug-Dialog", bonus.stars);
     DialogMain::pushDialogStatus(DataDialog("DialogLogin", std::move(content), kHubScene));
 
@@ -198,8 +197,9 @@ void TopMenuMain::drawPartner() {
 
 void TopMenuMain::showPartnerBadge() {
     int id = AppSetting::mainCharId;
-    if (charIconImage) hub::LoadSprite("CharacterData", *charIconImage, fmt::format("change_icon_{}", id));
-    if (charLevelText && partner()) charLevelText->setText(fmt::format("Lv.{}", cu.Point2Level(partner()->heartPoint)));
+    if (charIconImage) hub::LoadSprite("CharacterData", *charIconImage, engine::format("change_icon_{}", id));
+    if (charLevelText && partner())
+        charLevelText->setText(engine::format("Lv.{}", cu.Point2Level(partner()->heartPoint)));
 }
 
 void TopMenuMain::queueTalk(int slot, float startDelay, float closeDelay) {

@@ -1,8 +1,8 @@
 #include "home/startup/StartStep3.h"
 
+#include "engine/base/Format.h"
 #include "engine/scene/Time.h"
 
-#include <fmt/format.h>
 #include <chrono>
 
 #include "core/state/AppSetting.h"
@@ -60,16 +60,17 @@ void StartStep3::OnClick() {
         pushInfo("未来日は入力できません。");
     } else {
         // The nickname is shown as typed, whatever it holds.
-        DialogMain::pushDialogStatus(DataDialog(
-            confirmLayout, {{"Text2", fmt::format("{}\n{}年{}月{}日", engine::escapeTags(name), _year, _month, _day)},
-                            {"OkButton", confirmHandler}}));
+        DialogMain::pushDialogStatus(
+            DataDialog(confirmLayout,
+                       {{"Text2", engine::format("{}\n{}年{}月{}日", engine::escapeTags(name), _year, _month, _day)},
+                        {"OkButton", confirmHandler}}));
     }
 }
 
 void StartStep3::OnClickDialogOk() {
     if (AppSetting::appData) {
         AppSetting::appData->userNickName = nickName ? nickName->text() : std::string();
-        AppSetting::appData->userBirthDay = fmt::format("{:04}/{:02}/{:02} 00:00:00", _year, _month, _day);
+        AppSetting::appData->userBirthDay = engine::format("{:04}/{:02}/{:02} 00:00:00", _year, _month, _day);
     }
     crossToNext();
 }

@@ -1,6 +1,5 @@
 #include "home/startup/StartStep4.h"
 
-#include <fmt/format.h>
 #include <chrono>
 
 #include "core/content/AssetBundleController.h"
@@ -9,6 +8,7 @@
 #include "core/net/ServiceHosts.h"
 #include "core/state/AppSetting.h"
 #include "core/ui/DialogMain.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/Text.h"
@@ -93,14 +93,14 @@ void StartSetFortuneCard::Start() {
     auto* picture = own(*this, image);
     auto* bundles = BundleUtil::AssetBundleController::instance();
     if (!type || !picture || !bundles) return;
-    bundles->LoadSprite("FortuneCard", picture, fmt::format("card_{:02}", type->result.tarotId - 1));
+    bundles->LoadSprite("FortuneCard", picture, engine::format("card_{:02}", type->result.tarotId - 1));
 }
 
 void StartSetFortuneItem::Start() {
     auto* type = storedType();
     auto* picture = own(*this, image);
     if (!type || !picture) return;
-    picture->sprite = Resources::LoadSprite(fmt::format("FortuneGuest/guest_result_icon_{}", type->result.itemId));
+    picture->sprite = Resources::LoadSprite(engine::format("FortuneGuest/guest_result_icon_{}", type->result.itemId));
 }
 
 void StartSetFortuneText::Start() {

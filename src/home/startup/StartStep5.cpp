@@ -1,12 +1,12 @@
 #include "home/startup/StartStep5.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/state/AppSetting.h"
 #include "core/state/CharUtil.h"
 #include "core/state/Constants.h"
 #include "core/ui/DialogMain.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "home/startup/StartMain.h"
@@ -42,7 +42,7 @@ void StartStep5::OnClick() {
     int after = levels.Point2Level(partner.heartPoint);
     std::string levelLine = before == after
                                 ? std::string()
-                                : fmt::format("パートナーとの親密度が<color=#F44>Lv.{}</color>になった！", after);
+                                : engine::format("パートナーとの親密度が<color=#F44>Lv.{}</color>になった！", after);
 
     data.appFirstAccess = true;
     data.AddUserPoint(Constants::LoginStartBonusPoint);
@@ -54,10 +54,10 @@ void StartStep5::OnClick() {
     DialogMain::pushDialogStatus(
         DataDialog("DialogLoginStart",
                    {{"Title", "<color=#F44>【スタートダッシュ！】</color>"},
-                    {"Text1", fmt::format("<color=#F44>×{}</color> 獲得", Constants::LoginStartBonusHeart)},
+                    {"Text1", engine::format("<color=#F44>×{}</color> 獲得", Constants::LoginStartBonusHeart)},
                     {"Text2", levelLine},
-                    {"Text3", fmt::format("<color=#BC981F>{}</color>", Constants::LoginStartBonusPoint)},
-                    {"Text5", fmt::format("あと<color=#BC981F>{}pt</color>でシュプレムタロット解放", remaining)}},
+                    {"Text3", engine::format("<color=#BC981F>{}</color>", Constants::LoginStartBonusPoint)},
+                    {"Text5", engine::format("あと<color=#BC981F>{}pt</color>でシュプレムタロット解放", remaining)}},
                    "TopMenuScene"));
 
     auto* main = engine().scenes().find("Main");

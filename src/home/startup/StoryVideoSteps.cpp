@@ -1,8 +1,7 @@
 #include "home/startup/StoryVideoSteps.h"
 
+#include "engine/base/Format.h"
 #include "engine/scene/Time.h"
-
-#include <fmt/format.h>
 
 #include "core/state/AppSetting.h"
 #include "core/state/AppUtil.h"
@@ -88,10 +87,10 @@ void StoryStep1::Start() {
     if (debugText) {
         auto size = engine().canvasSize();
         std::string lines = debugText->text();
-        lines += fmt::format("{:.1f}:{:.1f}\n", size.x, size.y);
-        lines += fmt::format("{:.1f}:{:.1f}\n", size.x, size.y);
+        lines += engine::format("{:.1f}:{:.1f}\n", size.x, size.y);
+        lines += engine::format("{:.1f}:{:.1f}\n", size.x, size.y);
         if (videoImage)
-            lines += fmt::format("{:.1f}:{:.1f}\n", videoImage->transform.size.x, videoImage->transform.size.y);
+            lines += engine::format("{:.1f}:{:.1f}\n", videoImage->transform.size.x, videoImage->transform.size.y);
         debugText->setText(lines);
     }
     if (videoPlayer) {

@@ -1,11 +1,11 @@
 #include "home/startup/TOSMain.h"
 
-#include <fmt/format.h>
 #include <charconv>
 
 #include "core/media/CanvasFader.h"
 #include "core/state/AppSetting.h"
 #include "core/ui/DialogMain.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 
@@ -73,8 +73,8 @@ void TOSStep2::Start() {
     DataDialog dialog(
         "DialogBaseLoad",
         {{"Text1", "データダウンロード"},
-         {"Text2",
-          fmt::format("アプリに必要なデータをダウンロードします。\nサイズ：{} MB\n\nダウンロードしますか？", size)}});
+         {"Text2", engine::format("アプリに必要なデータをダウンロードします。\nサイズ：{} MB\n\nダウンロードしますか？",
+                                  size)}});
     DialogMain::showDialog(
         dialog,
         [self] {

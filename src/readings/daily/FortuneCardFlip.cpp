@@ -3,10 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include <fmt/format.h>
-
 #include "core/media/BundleAssets.h"
 #include "core/state/AppSetting.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 
@@ -41,7 +40,7 @@ void FortuneCardFlip::Update() {
     } else {
         int card = ShownCard(engine());
         if (card == 0) return;
-        name = fmt::format("card_{:02}", card - 1);
+        name = engine::format("card_{:02}", card - 1);
     }
     if (_image->sprite.name() == name) return;
     // A picture that the bundle lacks leaves the one before, the scene's own drawing at first.

@@ -2,13 +2,12 @@
 
 #include <chrono>
 
-#include <fmt/format.h>
-
 #include "core/media/BundleAssets.h"
 #include "core/media/Resources.h"
 #include "core/net/FortuneWebRequestUtil.h"
 #include "core/state/AppSetting.h"
 #include "core/ui/DialogMain.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
@@ -37,7 +36,7 @@ void FortuneGuestStep1::OnClickDialogOk() {
     // A day that the month lacks cannot be confirmed: the wheels keep the day within the month.
     if (_month == 0 || _day == 0 || _day > datepicker::DaysInMonth(_year, _month)) return;
     FortuneGuestMain::guestNickName = nickName ? nickName->text() : std::string();
-    FortuneGuestMain::guestBirthDay = fmt::format("{:04}/{:02}/{:02} 00:00:00", _year, _month, _day);
+    FortuneGuestMain::guestBirthDay = engine::format("{:04}/{:02}/{:02} 00:00:00", _year, _month, _day);
     crossToNext();
 }
 
@@ -116,13 +115,14 @@ void FortuneGuestSetFortuneCard::Start() {
     auto* image = object().get<engine::Image>();
     auto* bundles = BundleAssets::Find();
     if (const auto* reply = Reply(); reply && image && bundles)
-        bundles->LoadBundleSprite("FortuneCard", *image, fmt::format("card_{:02}", reply->result.tarotId - 1));
+        bundles->LoadBundleSprite("FortuneCard", *image, engine::format("card_{:02}", reply->result.tarotId - 1));
 }
 
 void FortuneGuestSetFortuneItem::Start() {
     auto* image = object().get<engine::Image>();
     if (const auto* reply = Reply(); reply && image)
-        image->sprite = Resources::LoadSprite(fmt::format("FortuneGuest/guest_result_icon_{}", reply->result.itemId));
+        image->sprite =
+            Resources::LoadSprite(engine::format("FortuneGuest/guest_result_icon_{}", reply->result.itemId));
 }
 
 void FortuneGuestSetFortuneText::Start() {

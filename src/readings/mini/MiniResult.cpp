@@ -1,12 +1,11 @@
 #include "readings/mini/MiniResult.h"
 
-#include <fmt/format.h>
-
 #include "core/media/BundleAssets.h"
 #include "core/media/Volumes.h"
 #include "core/state/AppSetting.h"
 #include "core/state/Constants.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Text.h"
@@ -50,13 +49,13 @@ void MiniResult::Update() {
 void MiniResultCard::Start() {
     const auto* reading = Stored();
     if (!reading) return;
-    LoadBundlePicture(*this, "FortuneCard", fmt::format("Card_{:02}", reading->result.tarotId - 1));
+    LoadBundlePicture(*this, "FortuneCard", engine::format("Card_{:02}", reading->result.tarotId - 1));
     if (reading->result.isReverse) object().transform.rotation = 180;
 }
 
 void MiniResultCharaChange::Start() {
     if (const auto* reading = Stored())
-        LoadBundlePicture(*this, "CharacterDataSd", fmt::format("SD_Char_{}", reading->input.tellerId - 1));
+        LoadBundlePicture(*this, "CharacterDataSd", engine::format("SD_Char_{}", reading->input.tellerId - 1));
 }
 
 void MiniResultTellerName::Start() {
@@ -67,7 +66,7 @@ void MiniResultTellerName::Start() {
 }
 
 void MiniResultNumber::Start() {
-    if (const auto* reading = Stored()) Write(*this, fmt::format("#{}", reading->input.index));
+    if (const auto* reading = Stored()) Write(*this, engine::format("#{}", reading->input.index));
 }
 
 void MiniResultTarotName::Start() {
@@ -92,7 +91,7 @@ void MiniCharaChange::Update() {
 
 void MiniCharaChange::Show() {
     _historyCharId = AppSetting::mainCharId;
-    LoadBundlePicture(*this, "CharacterDataSd", fmt::format("SD_Char_{}", _historyCharId));
+    LoadBundlePicture(*this, "CharacterDataSd", engine::format("SD_Char_{}", _historyCharId));
 }
 
 void MiniBgRotate::Start() {

@@ -2,12 +2,11 @@
 
 #include <chrono>
 
-#include <fmt/format.h>
-
 #include "core/media/BundleAssets.h"
 #include "core/state/AppSetting.h"
 #include "core/state/Constants.h"
 #include "core/state/DateUtility.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
@@ -41,23 +40,24 @@ void FortuneMonthMain::Start() {
 }
 
 void MonthBgChange::Start() {
-    LoadBundlePicture(*this, "FortuneMonth", fmt::format("bg_{}", FortuneMonthMain::Month()));
+    LoadBundlePicture(*this, "FortuneMonth", engine::format("bg_{}", FortuneMonthMain::Month()));
 }
 
 void MonthIconChange::Start() {
-    LoadBundlePicture(*this, "FortuneMonth", fmt::format("month_image_{}", FortuneMonthMain::Month()));
+    LoadBundlePicture(*this, "FortuneMonth", engine::format("month_image_{}", FortuneMonthMain::Month()));
 }
 
 void MonthImageChange::Start() {
-    LoadBundlePicture(*this, "FortuneMonth", fmt::format("monthly_future_{}", FortuneMonthMain::Month()));
+    LoadBundlePicture(*this, "FortuneMonth", engine::format("monthly_future_{}", FortuneMonthMain::Month()));
 }
 
 void MonthCharIconChange::Start() {
-    LoadBundlePicture(*this, "CharacterData", fmt::format("prof_char_icon_{}", AppSetting::mainCharId));
+    LoadBundlePicture(*this, "CharacterData", engine::format("prof_char_icon_{}", AppSetting::mainCharId));
 }
 
 void MonthMovieChange::Start() {
-    if (videoPlayer) videoPlayer->setClip(ReadingVideoClip(fmt::format("fortune_month_{}", FortuneMonthMain::Month())));
+    if (videoPlayer)
+        videoPlayer->setClip(ReadingVideoClip(engine::format("fortune_month_{}", FortuneMonthMain::Month())));
 }
 
 bool MonthTime::IsOpen(int dayOfMonth, int startDay, int endDay, bool playedThisMonth) {
@@ -70,7 +70,7 @@ void MonthTime::Start() {
     if (monthOpenImage) {
         if (auto* image = monthOpenImage->get<engine::Image>(); image && BundleAssets::Find())
             BundleAssets::Find()->LoadBundleSprite("TopMenu", *image,
-                                                   fmt::format("uranai_month_{:02}", FortuneMonthMain::Month()));
+                                                   engine::format("uranai_month_{:02}", FortuneMonthMain::Month()));
     }
     int day = static_cast<int>(static_cast<unsigned>(DateUtil::Calendar(DateUtil::Now()).day()));
     Show(IsOpen(day, _startTime, _endTime, FortuneMonthMain::PlayedThisMonth()));

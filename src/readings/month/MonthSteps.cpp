@@ -1,7 +1,5 @@
 #include "readings/month/MonthSteps.h"
 
-#include <fmt/format.h>
-
 #include "core/media/BundleAssets.h"
 #include "core/state/AppSetting.h"
 #include "core/state/AppUtil.h"
@@ -9,6 +7,7 @@
 #include "core/state/GameTicket.h"
 #include "core/ui/DialogMain.h"
 #include "core/ui/TalkPanelPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
@@ -46,7 +45,7 @@ void MonthStep1::Update() {
     _dialog = true;
     engine::Ref<MonthStep1> self(this);
     DialogMain::showDialog(
-        DataDialog("DialogFortuneMonth", {{"Text4", fmt::format("×{}", PremiumTickets())}}),
+        DataDialog("DialogFortuneMonth", {{"Text4", engine::format("×{}", PremiumTickets())}}),
         [self] {
             if (self) self->OnClickDialogOk();
         },
@@ -163,8 +162,8 @@ void MonthStep1_1::HandleUserEarnedReward(const engine::AdReward& reward) {
     AppSetting::SaveAppData(true);
     DialogMain::pushDialogStatus(DataDialog(
         "DialogMonthGetPoint",
-        {{"Text1", fmt::format("<color=#188B96>×{}</color> 獲得！", granted)},
-         {"Text2", fmt::format("プレミアムチケットが<color=#188B96>{}枚</color>になった！", PremiumTickets())}},
+        {{"Text1", engine::format("<color=#188B96>×{}</color> 獲得！", granted)},
+         {"Text2", engine::format("プレミアムチケットが<color=#188B96>{}枚</color>になった！", PremiumTickets())}},
         "TopMenuScene"));
     ShowNextStep();
 }

@@ -1,10 +1,9 @@
 #include "readings/premium/SupremeResultWidgets.h"
 
-#include <fmt/format.h>
-
 #include "core/media/BundleAssets.h"
 #include "core/state/AppSetting.h"
 #include "core/state/TalkTable.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Text.h"
@@ -27,12 +26,12 @@ void SetText(engine::Object& object, const std::string& text) {
 
 void SetSupremeCardSprite(engine::Image& image, int cardId) {
     if (auto* bundles = BundleAssets::Find())
-        bundles->LoadBundleSprite("FortuneCard", image, fmt::format("Card_{:02}", cardId - 1));
+        bundles->LoadBundleSprite("FortuneCard", image, engine::format("Card_{:02}", cardId - 1));
 }
 
 void SetSupremeIllust(engine::Image& image, int topic, int part) {
     if (auto* bundles = BundleAssets::Find())
-        bundles->LoadBundleSprite("FortuneSupreme", image, fmt::format("Illust{}_{}", topic, part));
+        bundles->LoadBundleSprite("FortuneSupreme", image, engine::format("Illust{}_{}", topic, part));
 }
 
 void SupremeResultCard::Start() {
@@ -41,7 +40,7 @@ void SupremeResultCard::Start() {
         engine::logWarning("SupremeResultCard: no stored reading");
         return;
     }
-    auto* spread = object().find(fmt::format("Tpl ({})", FortuneSupremeMain::selectMenuNumber));
+    auto* spread = object().find(engine::format("Tpl ({})", FortuneSupremeMain::selectMenuNumber));
     if (!spread) {
         engine::logWarning("SupremeResultCard: no spread for topic {}", FortuneSupremeMain::selectMenuNumber);
         return;
@@ -49,7 +48,7 @@ void SupremeResultCard::Start() {
     spread->setActive(true);
     const auto& cards = reading->result.image.cards;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        auto* slot = spread->find(fmt::format("CardImage ({})", i));
+        auto* slot = spread->find(engine::format("CardImage ({})", i));
         auto* image = slot ? slot->get<engine::Image>() : nullptr;
         if (!image) {
             engine::logWarning("SupremeResultCard: the spread of topic {} has no slot {}",
@@ -71,7 +70,7 @@ void SupremeResultCardDetail::OnClick(int no) {
     }
     if (text1) text1->setText(AppSetting::GetTarotName(card.cardId - 1));
     if (text2) text2->setText(AppSetting::GetTarotEngName(card.cardId - 1));
-    if (text3) text3->setText(fmt::format("【{}】", card.normal ? "正位置" : "逆位置"));
+    if (text3) text3->setText(engine::format("【{}】", card.normal ? "正位置" : "逆位置"));
     if (detailPanel) detailPanel->setActive(true);
 }
 

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include <fmt/format.h>
-
 #include "core/state/AppSetting.h"
 #include "core/state/AppUtil.h"
 #include "core/state/Constants.h"
 #include "core/state/DateUtility.h"
 #include "core/ui/DialogMain.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Engine.h"
@@ -44,7 +43,7 @@ void SupremeStep4::Start() {
     for (int slot = 1; slot <= 3; ++slot)
         tpd.push_back(
             SupremeLine(table.GetTalkText(partner, slot), table.GetVoiceName(partner, slot), 1, 1, kCloakCostume));
-    for (int clip = 1; clip <= 3; ++clip) _video[clip] = ReadingVideoClip(fmt::format("supreme_{}", clip));
+    for (int clip = 1; clip <= 3; ++clip) _video[clip] = ReadingVideoClip(engine::format("supreme_{}", clip));
 
     if (videoPlayer) {
         engine::Ref<SupremeStep4> self(this);
@@ -78,8 +77,8 @@ void SupremeStep4::Charge() {
     AppSetting::SaveAppData(true);
     DialogMain::pushDialogStatus(
         DataDialog("DialogMuseumGetPoint",
-                   {{"Text1", fmt::format("<color=#BC981F>{}</color>", Constants::RewardSupremePlayPoint)},
-                    {"Text3", fmt::format("あと<color=#BC981F>{}pt</color>でシュプレムタロット解放", rest)}},
+                   {{"Text1", engine::format("<color=#BC981F>{}</color>", Constants::RewardSupremePlayPoint)},
+                    {"Text3", engine::format("あと<color=#BC981F>{}pt</color>でシュプレムタロット解放", rest)}},
                    "TopMenuScene"));
 }
 
@@ -223,7 +222,7 @@ void SupremeStep4::OnClick() {
 
 void SupremeStep4::OnClickCard(int no) {
     if (!cardPanel) return;
-    auto* card = cardPanel->findDeep(fmt::format("SelectCardImage_{}", no));
+    auto* card = cardPanel->findDeep(engine::format("SelectCardImage_{}", no));
     if (!card) {
         engine::engineError("SupremeStep4: no card {}", no);
         return;

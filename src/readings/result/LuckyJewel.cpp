@@ -5,8 +5,7 @@
 #include <map>
 #include <mutex>
 
-#include <fmt/format.h>
-
+#include "engine/base/Format.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "readings/result/ResultRecord.h"
@@ -76,7 +75,7 @@ unsigned shade(unsigned rgb, float towards, unsigned target) {
 
 std::string jewelSvg(unsigned rgb) {
     unsigned light = shade(rgb, 0.55f, 0xFFFFFF), dark = shade(rgb, 0.45f, 0x10102A);
-    return fmt::format(
+    return engine::format(
         R"~(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200"><defs>
 <linearGradient id="gold" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#FBEBB0"/>
 <stop offset="0.45" stop-color="#D9B45A"/><stop offset="1" stop-color="#8A6424"/></linearGradient>
@@ -108,7 +107,8 @@ engine::Sprite LuckyJewel(unsigned rgb) {
     static std::map<unsigned, engine::Sprite> made;
     std::lock_guard lock(mutex);
     auto [at, added] = made.try_emplace(rgb);
-    if (added) at->second = engine::Sprite::fromSvg(fmt::format("lucky_jewel_{:06X}", rgb), jewelSvg(rgb), {200, 200});
+    if (added)
+        at->second = engine::Sprite::fromSvg(engine::format("lucky_jewel_{:06X}", rgb), jewelSvg(rgb), {200, 200});
     return at->second;
 }
 

@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include <fmt/format.h>
-
 #include "core/media/BundleAssets.h"
 #include "core/media/CanvasFader.h"
 #include "core/media/Resources.h"
 #include "core/state/AppSetting.h"
 #include "core/state/AppUtil.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Text.h"
@@ -28,7 +27,7 @@ void SetFortuneCard::Start() {
     auto* image = object().get<engine::Image>();
     auto* bundles = BundleAssets::Find();
     if (!record || !image || !bundles) return;
-    bundles->LoadBundleSprite("FortuneCard", *image, fmt::format("card_{:02}", record->result.tarotId - 1));
+    bundles->LoadBundleSprite("FortuneCard", *image, engine::format("card_{:02}", record->result.tarotId - 1));
 }
 
 void SetFortuneTarotName::Start() {
@@ -42,7 +41,7 @@ void SetFortuneTarotEngName::Start() {
 }
 
 void SetFortuneIndex::Start() {
-    if (const auto* record = SceneFortuneRecord(engine())) Write(*this, fmt::format("#{}", record->result.index));
+    if (const auto* record = SceneFortuneRecord(engine())) Write(*this, engine::format("#{}", record->result.index));
 }
 
 void SetFortuneItemName::Start() {

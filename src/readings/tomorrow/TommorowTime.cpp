@@ -2,11 +2,10 @@
 
 #include <chrono>
 
-#include <fmt/format.h>
-
 #include "core/state/AppSetting.h"
 #include "core/state/Constants.h"
 #include "core/state/DateUtility.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Text.h"
@@ -27,7 +26,7 @@ std::string TommorowTime::Countdown(int hour, int minute, int second, int millis
     long leftMs =
         Constants::SystemFortuneTimeStart * 3600000L - (((hour * 60L + minute) * 60 + second) * 1000 + millisecond);
     int left = leftMs < 0 ? 0 : static_cast<int>(leftMs / 1000);
-    return fmt::format("{:02}:{:02}:{:02}\nOPEN!", left / 3600, left / 60 % 60, left % 60);
+    return engine::format("{:02}:{:02}:{:02}\nOPEN!", left / 3600, left / 60 % 60, left % 60);
 }
 
 void TommorowTime::Start() {

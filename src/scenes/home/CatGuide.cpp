@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "core/media/Resources.h"
+#include "engine/base/Format.h"
 #include "engine/motion/Animator.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextReveal.h"
@@ -28,7 +27,7 @@ constexpr Vec2 kPathOrigin{680, -1100};
 
 std::vector<engine::Sprite> frames(const char* state, int count) {
     std::vector<engine::Sprite> made;
-    for (int i = 0; i < count; ++i) made.push_back(Resources::LoadSprite(fmt::format("Cat/cat_{}_{}", state, i)));
+    for (int i = 0; i < count; ++i) made.push_back(Resources::LoadSprite(engine::format("Cat/cat_{}_{}", state, i)));
     return made;
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include <fmt/format.h>
+#include "engine/base/Format.h"
 
 namespace hubart {
 namespace {
@@ -32,7 +32,7 @@ std::string gear() {
         double a = i * 3.14159265 / 4;
         double x1 = 50 + 28 * std::cos(a), y1 = 50 + 28 * std::sin(a);
         double x2 = 50 + 40 * std::cos(a), y2 = 50 + 40 * std::sin(a);
-        teeth += fmt::format(R"~(<path d="M{:.1f} {:.1f} L{:.1f} {:.1f}" stroke-width="11"/>)~", x1, y1, x2, y2);
+        teeth += engine::format(R"~(<path d="M{:.1f} {:.1f} L{:.1f} {:.1f}" stroke-width="11"/>)~", x1, y1, x2, y2);
     }
     return teeth + R"~(<circle cx="50" cy="50" r="26"/><circle cx="50" cy="50" r="10"/>)~";
 }
@@ -81,9 +81,9 @@ const char* const kDoorDefs =
 
 // Four sunken panels on one leaf, from its left edge.
 std::string panels(float left) {
-    return fmt::format(R"~(<rect x="{0}" y="176" width="56" height="66" rx="6"/>)~"
-                       R"~(<rect x="{0}" y="258" width="56" height="70" rx="6"/>)~",
-                       left);
+    return engine::format(R"~(<rect x="{0}" y="176" width="56" height="66" rx="6"/>)~"
+                          R"~(<rect x="{0}" y="258" width="56" height="70" rx="6"/>)~",
+                          left);
 }
 
 std::string doorDrawing(bool open) {
@@ -152,14 +152,14 @@ engine::Sprite starRing() {
         for (int i = 0; i < 72; ++i) {
             double a = i * 3.14159265 / 36;
             double inner = i % 6 == 0 ? 238 : 250;
-            ticks += fmt::format(R"~(<path d="M{:.1f} {:.1f} L{:.1f} {:.1f}"/>)~", 300 + inner * std::cos(a),
-                                 300 + inner * std::sin(a), 300 + 262 * std::cos(a), 300 + 262 * std::sin(a));
+            ticks += engine::format(R"~(<path d="M{:.1f} {:.1f} L{:.1f} {:.1f}"/>)~", 300 + inner * std::cos(a),
+                                    300 + inner * std::sin(a), 300 + 262 * std::cos(a), 300 + 262 * std::sin(a));
         }
         std::string points;
         for (int i = 0; i < 12; ++i) {
             double a = i * 3.14159265 / 6 - 3.14159265 / 2;
-            points += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="5" fill="#FBEBB0"/>)~",
-                                  300 + 205 * std::cos(a), 300 + 205 * std::sin(a));
+            points += engine::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="5" fill="#FBEBB0"/>)~",
+                                     300 + 205 * std::cos(a), 300 + 205 * std::sin(a));
         }
         std::string svg =
             R"~(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="600" viewBox="0 0 600 600"><defs>)~" +

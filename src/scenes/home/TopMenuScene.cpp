@@ -1,12 +1,11 @@
 #include <string>
 
-#include <fmt/format.h>
-
 #include "core/media/Resources.h"
 #include "core/media/Transision2.h"
 #include "core/state/AppSetting.h"
 #include "core/ui/TalkPanelPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Format.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/CutoutFade.h"
 #include "engine/scene/Scene.h"

@@ -2,9 +2,8 @@
 #include <numbers>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "core/media/VideoHelpers.h"
+#include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
 #include "readings/daily/PartnerFaceOffset.h"
@@ -55,10 +54,10 @@ engine::Sprite nightSky() {
         };
         for (int i = 0; i < 90; ++i) {
             float x = next() * 1080, y = next() * 1920, r = 0.8f + next() * 2.2f, o = 0.25f + next() * 0.6f;
-            stars += fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.1f}" fill="#FBEBB0" opacity="{:.2f}"/>)~", x,
-                                 y, r, o);
+            stars += engine::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.1f}" fill="#FBEBB0" opacity="{:.2f}"/>)~",
+                                    x, y, r, o);
         }
-        std::string svg = fmt::format(
+        std::string svg = engine::format(
             R"~(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920"><defs>
 <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#0B0A26"/>
 <stop offset="0.45" stop-color="#1A0F3C"/><stop offset="1" stop-color="#0C0420"/></linearGradient>
@@ -77,18 +76,19 @@ engine::Sprite sealSprite() {
         std::string ticks, stars;
         for (int i = 0; i < 72; ++i) {
             float a = kPi * i / 36, r1 = i % 6 == 0 ? 330 : 352, r2 = 372;
-            ticks += fmt::format(R"~(<line x1="{:.1f}" y1="{:.1f}" x2="{:.1f}" y2="{:.1f}"/>)~", 400 + r1 * std::cos(a),
-                                 400 + r1 * std::sin(a), 400 + r2 * std::cos(a), 400 + r2 * std::sin(a));
+            ticks +=
+                engine::format(R"~(<line x1="{:.1f}" y1="{:.1f}" x2="{:.1f}" y2="{:.1f}"/>)~", 400 + r1 * std::cos(a),
+                               400 + r1 * std::sin(a), 400 + r2 * std::cos(a), 400 + r2 * std::sin(a));
         }
         for (int i = 0; i < 12; ++i) {
             float a = kPi * i / 6 + kPi / 12, r = 300;
             float cx = 400 + r * std::cos(a), cy = 400 + r * std::sin(a);
             stars +=
-                fmt::format(R"~(<path d="M{0:.1f} {1:.1f} L{2:.1f} {3:.1f} L{0:.1f} {4:.1f} L{5:.1f} {3:.1f} Z"/>)~",
-                            cx, cy - 13, cx + 5, cy, cy + 13, cx - 5);
+                engine::format(R"~(<path d="M{0:.1f} {1:.1f} L{2:.1f} {3:.1f} L{0:.1f} {4:.1f} L{5:.1f} {3:.1f} Z"/>)~",
+                               cx, cy - 13, cx + 5, cy, cy + 13, cx - 5);
         }
         // Two squares turned against each other make the eight-pointed star at the heart of the seal.
-        std::string svg = fmt::format(
+        std::string svg = engine::format(
             R"~(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="800" viewBox="0 0 800 800"><defs>{}
 <radialGradient id="core" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFF6D6" stop-opacity="0.5"/>
 <stop offset="1" stop-color="#D9B45A" stop-opacity="0"/></radialGradient></defs>
@@ -113,13 +113,13 @@ engine::Sprite sealSprite() {
 
 engine::Sprite rule(float width) {
     float w = width, half = width / 2;
-    std::string svg = fmt::format(
+    std::string svg = engine::format(
         R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="30" viewBox="0 0 {0:.0f} 30"><defs>{1}
 </defs><path d="M8 15 L{2:.0f} 14 L{2:.0f} 16 Z M{3:.0f} 14 L{4:.0f} 15 L{3:.0f} 16 Z" fill="url(#gold)"/>
 <path d="M{5:.0f} 4 L{6:.0f} 15 L{5:.0f} 26 L{7:.0f} 15 Z" fill="url(#gold)"/>
 <circle cx="{8:.0f}" cy="15" r="3" fill="#D9B45A"/><circle cx="{9:.0f}" cy="15" r="3" fill="#D9B45A"/></svg>)~",
         w, kGold, half - 26, half + 26, w - 8, half, half + 14, half - 14, half - 34, half + 34);
-    return engine::Sprite::fromSvg(fmt::format("premium_rule_{:.0f}", width), svg, {width, 30});
+    return engine::Sprite::fromSvg(engine::format("premium_rule_{:.0f}", width), svg, {width, 30});
 }
 
 }  // namespace premium

@@ -2,9 +2,8 @@
 #include <memory>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "core/ui/TalkPanelPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
@@ -91,7 +90,7 @@ void hearts(Node parent, Vec2 at) {
     Node plate = kit::panel(parent, {.box = {.at = at, .size = {600, 190}}, .title = "総合運", .sparkles = false});
     plate->setName("Hearts");
     for (int i = 0; i < 5; ++i) {
-        Node heart = kit::place(plate, fmt::format("Heart{}", i + 1), {84, 84}, Vec2{-200.f + 100 * i, -18});
+        Node heart = kit::place(plate, engine::format("Heart{}", i + 1), {84, 84}, Vec2{-200.f + 100 * i, -18});
         heart.add<engine::Image>(reading::emptyHeart()).raycastTarget = false;
         heart.add<SetFortuneHeart>().heartLevel = static_cast<SetFortuneHeart::HeartLevel>(i);
     }
@@ -103,13 +102,13 @@ void spread(Node panel, Vec2 at, SupremeResultCardDetail& detail, SupremeSpreadS
     table->transform.scale = {1.15f, 1.15f};
     kit::image(table, reading::haloSprite(), {.at = Vec2{}, .size = {900, 900}})->setName("Glow");
     for (const auto& layout : kSpreads) {
-        Node tpl = kit::place(table, fmt::format("Tpl ({})", layout.topic), {880, 800}, Vec2{});
+        Node tpl = kit::place(table, engine::format("Tpl ({})", layout.topic), {880, 800}, Vec2{});
         // A spread of a few cards lays them larger.
         if (layout.count <= 4) tpl->transform.scale = {1.1f, 1.1f};
         for (int i = 0; i < layout.count; ++i) {
             Point p = layout.cards[i];
             Vec2 where{(p.x - 500) * kSpreadScale.x, (500 - p.y) * kSpreadScale.y};
-            Node slot = kit::place(tpl, fmt::format("CardImage ({})", i), kSlot, where);
+            Node slot = kit::place(tpl, engine::format("CardImage ({})", i), kSlot, where);
             auto& face = slot.add<engine::Image>(reading::cardBackSprite());
             face.preserveAspect = true;
             auto& button = slot.add<engine::Button>();
@@ -229,7 +228,7 @@ void book(Node step, SupremeStep6& reading) {
     Node volume = kit::place(step, "Book", {980, 1440}, Vec2{0, -20});
     for (int page = 0; page < SupremeStep6::kPages; ++page) {
         Node sheet = kit::panel(volume, {.box = {.at = Vec2{}, .size = {980, 1440}}, .title = kChapters[page]});
-        sheet->setName(fmt::format("Page{}", page + 1));
+        sheet->setName(engine::format("Page{}", page + 1));
         // The first and third pages open on the topic's pictures.
         bool pictured = page % 2 == 0;
         float textTop = 560;
@@ -265,7 +264,7 @@ void book(Node step, SupremeStep6& reading) {
 
         theme::Look latin = theme::look::latin;
         latin.color = color::goldDeep;
-        kit::label(sheet, fmt::format("{} / IV", kNumerals[page]), latin, {.at = Vec2{0, -650}, .size = {300, 50}});
+        kit::label(sheet, engine::format("{} / IV", kNumerals[page]), latin, {.at = Vec2{0, -650}, .size = {300, 50}});
         std::vector<kit::ButtonSpec> turns;
         engine::Ref<SupremeStep6> ref(&reading);
         if (page > 0)
@@ -279,7 +278,7 @@ void book(Node step, SupremeStep6& reading) {
         else
             turns.push_back(kit::primary("本を閉じる", reading, &SupremeStep6::OnClick).named("CloseBook"));
         kit::buttonRow(sheet, std::move(turns), {.at = Vec2{0, -810}, .size = {960, 124}})
-            ->setName(fmt::format("Turns{}", page + 1));
+            ->setName(engine::format("Turns{}", page + 1));
         sheet.hidden();
     }
     reading.bookAnimator = &volume.add<engine::Animator>(pageTurn(reading));

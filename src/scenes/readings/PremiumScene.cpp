@@ -4,12 +4,11 @@
 #include <memory>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "core/media/Resources.h"
 #include "core/media/VideoHelpers.h"
 #include "core/net/FortuneWebRequestUtil.h"
 #include "core/ui/TalkPanelPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/CutoutFade.h"
 #include "engine/motion/Shine.h"
@@ -172,7 +171,7 @@ void choiceCards(Node panel, SupremeStep4& ceremony) {
         int count = upper ? 6 : 5;
         float t = static_cast<float>(column) - (count - 1) / 2.f;
         Vec2 at{t * 150, (upper ? 40.f : -260.f) - t * t * 10};
-        Node card = kit::place(fan, fmt::format("SelectCardImage_{}", i), {170, 298}, at);
+        Node card = kit::place(fan, engine::format("SelectCardImage_{}", i), {170, 298}, at);
         card->transform.rotation = -t * 5;
         card.add<engine::Image>(reading::cardBackSprite());
         reading::bundleImage(card, "Back", "FortuneCard", "Card_back", {.at = Vec2{}, .size = {170, 298}});

@@ -5,11 +5,10 @@
 #include <memory>
 #include <numbers>
 
-#include <fmt/format.h>
-
 #include "core/media/Resources.h"
 #include "core/state/AppSetting.h"
 #include "core/ui/DialogMain.h"
+#include "engine/base/Format.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -34,14 +33,14 @@ std::string starPath(float cx, float cy, float outer, float inner, int points, f
     for (int i = 0; i < points * 2; ++i) {
         float r = i % 2 == 0 ? outer : inner;
         float a = turn + kPi * i / points - kPi / 2;
-        d += fmt::format("{}{:.1f} {:.1f} ", i == 0 ? "M" : "L", cx + r * std::cos(a), cy + r * std::sin(a));
+        d += engine::format("{}{:.1f} {:.1f} ", i == 0 ? "M" : "L", cx + r * std::cos(a), cy + r * std::sin(a));
     }
     return d + "Z";
 }
 
 // A crescent opening to the right, centred on (cx, cy).
 std::string crescent(float cx, float cy, float r) {
-    return fmt::format(
+    return engine::format(
         "M{0:.1f} {1:.1f} A{2:.1f} {2:.1f} 0 1 0 {0:.1f} {3:.1f} A{4:.1f} {4:.1f} 0 1 1 {0:.1f} {1:.1f} Z",
         cx + r * 0.3f, cy - r * 0.95f, r, cy + r * 0.95f, r * 0.78f);
 }
@@ -66,7 +65,7 @@ const char* kGold =
 
 engine::Sprite cardBackSprite() {
     static const engine::Sprite sprite = [] {
-        std::string svg = fmt::format(
+        std::string svg = engine::format(
             R"~(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="700" viewBox="0 0 400 700"><defs>{}
 <linearGradient id="navy" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#2B3480"/>
 <stop offset="0.55" stop-color="#1D2766"/><stop offset="1" stop-color="#0E1238"/></linearGradient>
@@ -86,11 +85,11 @@ engine::Sprite cardBackSprite() {
             crescent(200, 590, 30), [] {
                 std::string dots;
                 for (auto [x, y] : {std::pair{70.f, 70.f}, {330.f, 70.f}, {70.f, 630.f}, {330.f, 630.f}})
-                    dots += fmt::format(R"~(<path d="{}"/>)~", starPath(x, y, 14, 4, 4));
+                    dots += engine::format(R"~(<path d="{}"/>)~", starPath(x, y, 14, 4, 4));
                 for (int i = 0; i < 12; ++i) {
                     float a = kPi * i / 6;
-                    dots += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="3"/>)~", 200 + 138 * std::cos(a),
-                                        350 + 138 * std::sin(a));
+                    dots += engine::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="3"/>)~", 200 + 138 * std::cos(a),
+                                           350 + 138 * std::sin(a));
                 }
                 return dots;
             }());
@@ -105,10 +104,10 @@ engine::Sprite veilSprite() {
         std::string stars;
         for (int i = 0; i < 70; ++i) {
             float x = rnd.next() * 1080, y = rnd.next() * 1920, r = 1 + rnd.next() * rnd.next() * 3;
-            stars += fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.1f}" fill-opacity="{:.2f}"/>)~", x, y, r,
-                                 0.25f + rnd.next() * 0.5f);
+            stars += engine::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.1f}" fill-opacity="{:.2f}"/>)~", x, y, r,
+                                    0.25f + rnd.next() * 0.5f);
         }
-        std::string svg = fmt::format(
+        std::string svg = engine::format(
             R"~(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920"><defs>
 <radialGradient id="v" cx="0.5" cy="0.46" r="0.75"><stop offset="0" stop-color="#2B3480" stop-opacity="0.72"/>
 <stop offset="0.45" stop-color="#12163F" stop-opacity="0.9"/><stop offset="1" stop-color="#05041A" stop-opacity="0.98"/>
@@ -122,9 +121,9 @@ engine::Sprite veilSprite() {
 engine::Sprite cameoRing(engine::Color top, engine::Color bottom) {
     auto hex = [](engine::Color c) {
         auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
-        return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
+        return engine::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
     };
-    std::string svg = fmt::format(
+    std::string svg = engine::format(
         R"~(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="240" viewBox="0 0 240 240"><defs>{}
 <linearGradient id="surface" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{}"/>
 <stop offset="1" stop-color="{}"/></linearGradient></defs>
@@ -146,10 +145,10 @@ engine::Sprite haloSprite() {
         for (int i = 0; i < 24; ++i) {
             float a = kPi * i / 12, w = 0.045f;
             rays +=
-                fmt::format(R"~(<path d="M300 300 L{:.1f} {:.1f} L{:.1f} {:.1f} Z"/>)~", 300 + 300 * std::cos(a - w),
-                            300 + 300 * std::sin(a - w), 300 + 300 * std::cos(a + w), 300 + 300 * std::sin(a + w));
+                engine::format(R"~(<path d="M300 300 L{:.1f} {:.1f} L{:.1f} {:.1f} Z"/>)~", 300 + 300 * std::cos(a - w),
+                               300 + 300 * std::sin(a - w), 300 + 300 * std::cos(a + w), 300 + 300 * std::sin(a + w));
         }
-        std::string svg = fmt::format(
+        std::string svg = engine::format(
             R"~(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="600" viewBox="0 0 600 600"><defs>
 <radialGradient id="h" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFE9A8" stop-opacity="0.85"/>
 <stop offset="0.35" stop-color="#F2DA90" stop-opacity="0.35"/><stop offset="1" stop-color="#D9B45A" stop-opacity="0"/>

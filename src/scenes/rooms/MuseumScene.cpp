@@ -1,10 +1,9 @@
 #include <array>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "characters/rooms/Museum.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Format.h"
 #include "engine/motion/AnimationClip.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/CutoutFade.h"
@@ -74,7 +73,7 @@ Node framed(Node parent, int card, Vec2 at, Vec2 size) {
     image.raycastTarget = false;
     auto& loaded = picture.add<BundlePicture>();
     loaded.bundle = "FortuneCard";
-    loaded.name = fmt::format("Card_{:02}", card);
+    loaded.name = engine::format("Card_{:02}", card);
     sparkle(frame, {size.x * 0.3f, size.y * 0.32f}, 54);
     return frame;
 }
@@ -94,7 +93,7 @@ void slot(Node parent, int number, MuseumStep1& step) {
     const Exhibit& exhibit = kExhibits[static_cast<std::size_t>(number)];
     Node row = kit::panel(parent,
                           {.box = {.at = Vec2{0, kFirstSlotY - kSlotStep * number}, .size = kSlot}, .sparkles = false});
-    row->setName(fmt::format("Slot{}", number + 1));
+    row->setName(engine::format("Slot{}", number + 1));
     framed(row, exhibit.card, {-380, 0}, {104, 174});
 
     theme::Look title{.size = 40, .color = color::headingText, .weight = 800, .align = engine::HAlign::Left};

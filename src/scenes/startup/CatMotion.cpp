@@ -1,12 +1,11 @@
 #include "scenes/startup/CatMotion.h"
 
-#include <fmt/format.h>
-
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/media/Resources.h"
+#include "engine/base/Format.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/motion/AnimationClip.h"
 #include "engine/motion/Animator.h"
@@ -18,7 +17,7 @@ std::shared_ptr<engine::AnimationClip> frames(const char* state, int count, floa
     std::vector<std::pair<float, engine::Sprite>> keys;
     for (int i = 0; i < count; ++i)
         keys.emplace_back(static_cast<float>(i) / perSecond,
-                          Resources::LoadSprite(fmt::format("Cat/cat_{}_{}", state, i)));
+                          Resources::LoadSprite(engine::format("Cat/cat_{}_{}", state, i)));
     auto clip = std::make_shared<engine::AnimationClip>(state, static_cast<float>(count) / perSecond);
     clip->sprites("", std::move(keys));
     return clip;

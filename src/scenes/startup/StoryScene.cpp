@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -8,6 +6,7 @@
 #include "core/media/CanvasFader.h"
 #include "core/media/Resources.h"
 #include "core/media/VideoHelpers.h"
+#include "engine/base/Format.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/CutoutFade.h"
 #include "engine/text/Text.h"
@@ -87,7 +86,7 @@ constexpr float kStoryWidth = 820;
 // One panel of the story's words on ivory, with the tap that goes on and the way to skip to the end. Every panel
 // is as tall as the longest words need, so that the sheet stays put from page to page and holds no empty half.
 Node textPanel(Node canvas, int number, int count, const std::string& text, float wordsHeight) {
-    Node at = step(canvas, fmt::format("Story{}", number)).hidden();
+    Node at = step(canvas, engine::format("Story{}", number)).hidden();
     at.add<engine::CanvasGroup>();
     at.add<StartFader>()._duration = 0.35f;
     // Its own night, so that it covers the panel before it once it has faded in.
@@ -97,7 +96,7 @@ Node textPanel(Node canvas, int number, int count, const std::string& text, floa
     place(at, "Dim", theme::size::canvas, Vec2{}).add<engine::Image>().color = theme::color::dim;
     theme::Look page = theme::look::latin;
     page.size = 36;
-    label(at, fmt::format("{}  /  {}", number, count), page, {.at = Vec2{0, 640}, .size = {400, 60}});
+    label(at, engine::format("{}  /  {}", number, count), page, {.at = Vec2{0, 640}, .size = {400, 60}});
     Node sheet =
         panel(at, {.box = {.at = Vec2{0, 60}, .size = {960, wordsHeight + 2 * theme::size::panelPadding + 40}}});
     Node words = place(sheet, "StoryText", {kStoryWidth, wordsHeight}, Vec2{0, 0});

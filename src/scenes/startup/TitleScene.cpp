@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include "core/net/FortuneWebRequestUtil.h"
+#include "engine/base/Format.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/CutoutFade.h"
 #include "engine/text/Text.h"
@@ -70,5 +69,5 @@ void buildTitleScene(engine::Scene& scene) {
     label(canvas, "バージョンを確認しています…", kPrompt, {.at = Vec2{0, 20}, .size = {900, 80}}).named("CheckText");
     button(canvas, secondary("データ引き継ぎ", main, &TitleMain::OnClickBackup).named("BackupButton"),
            {.at = Vec2{0, -560}, .size = {480, 112}});
-    label(canvas, fmt::format("ver {}", AppVersion()), kSmall, {.at = Vec2{0, -932}, .size = {300, 40}});
+    label(canvas, engine::format("ver {}", AppVersion()), kSmall, {.at = Vec2{0, -932}, .size = {300, 40}});
 }

@@ -8,19 +8,20 @@
 namespace engine {
 namespace {
 
-// Work that fits beside what runs goes ahead; work that does not waits, unless nothing runs.
+// Work that fits beside what runs goes ahead at once; one too large for the whole budget runs alone.
 TEST(PassingRoom, TakesWhatFitsAndOneTooLargeOnlyAlone) {
     PassingRoom room(100);
-    ASSERT_TRUE(room.tryEnter(60));
-    EXPECT_TRUE(room.tryEnter(40));
-    EXPECT_FALSE(room.tryEnter(1));
+    room.enter(60);
+    room.enter(40);
+    EXPECT_EQ(room.inUse(), 100u);
     room.leave(40);
-    EXPECT_FALSE(room.tryEnter(41));
     room.leave(60);
     EXPECT_EQ(room.inUse(), 0u);
-    ASSERT_TRUE(room.tryEnter(250));  // larger than the whole budget, alone
-    EXPECT_FALSE(room.tryEnter(1));
+    room.enter(250);  // larger than the whole budget, alone
+    EXPECT_EQ(room.inUse(), 250u);
     room.leave(250);
+    EXPECT_EQ(room.inUse(), 0u);
+    room.leave(10);  // more than is held leaves nothing owed
     EXPECT_EQ(room.inUse(), 0u);
 }
 
@@ -34,7 +35,7 @@ TEST(PassingRoom, AWaiterEntersWhenRoomIsLeft) {
         entered = true;
     });
     // While the first holds its room, the second cannot have it.
-    EXPECT_FALSE(room.tryEnter(50));
+    EXPECT_EQ(room.inUse(), 80u);
     EXPECT_FALSE(entered);
     room.leave(80);
     waiter.join();

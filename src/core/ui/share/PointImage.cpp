@@ -4,6 +4,7 @@
 
 #include "core/media/Resources.h"
 #include "core/state/AppSetting.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/json/JsonTree.h"
 #include "engine/scene/Object.h"
@@ -47,7 +48,7 @@ void PointImage::ChangePointImage() {
     constexpr std::array<int, 5> kShownAbove{0, 9, 99, 999, 9999};
     int place = static_cast<int>(digit);
     int points = userPoint();
-    std::string digits = fmt::format("{:05}", points);
+    std::string digits = engine::format("{:05}", points);
     char shown = digits[digits.size() - 1 - place];
     numImage->sprite = Resources::LoadSprite(folderOf(imagesFolder) + "/num_" + shown);
     bool visible = zero || points > kShownAbove[place];
