@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/audio/AudioDecoding.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/EncodedSound.h"
 #include "engine/audio/Wave.h"
 #include "engine/base/Log.h"
@@ -92,6 +93,14 @@ TEST(AudioClip, AShortSoundIsDecodedWhenFirstAskedForWithTheSamplesOfADecodingAt
     EXPECT_EQ(seenByOther, atOnce->samples().size());
     EXPECT_EQ(clip->samples(), atOnce->samples());
     EXPECT_EQ(clip->bytes(), clip->samples().capacity() * sizeof(float));
+
+    // Started in a mixer, a clip is decoded by the thread that starts it, not later in the mix.
+    auto effect = AudioClip::decode("effect", test::sineWave(0.5, 440));
+    std::size_t encoded = effect->bytes();
+    AudioMixer mixer({.useDevice = false});
+    auto channel = mixer.openChannel();
+    EXPECT_NE(mixer.startVoice(channel, effect, {}), 0u);
+    EXPECT_GT(effect->bytes(), encoded);
 }
 
 TEST(AudioClip, BrokenBytesGiveAnEmptyClipAndAnError) {
