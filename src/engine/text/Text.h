@@ -53,7 +53,11 @@ private:
     TextStyle _style;
     std::size_t _visible = kAll;
 
+    // How far beyond its rectangle a text's ink may reach at most, whatever the layout; see Draw.
+    float reach() const;
+
     mutable std::optional<std::string> _shown;
+    mutable std::optional<float> _reach;
     mutable std::optional<std::pair<float, Vec2>> _measured;  // the last width asked for, and its answer
     mutable std::optional<TextLayout> _layout;
     mutable Vec2 _layoutBox;
