@@ -189,26 +189,42 @@ std::unique_ptr<AudioStream> AudioClip::openStream(std::string& error) const {
     return std::unique_ptr<AudioStream>(new AudioStream(std::move(decoder)));
 }
 
+AudioClip::AudioClip(std::string name, MediaSource source, int channels, Deferred)
+    : _name(std::move(name)),
+      _deferred(std::move(source)),
+      _lazy(true),
+      _encodedBytes(_deferred.bytes ? _deferred.bytes->capacity() : 0),
+      _channels(channels < 1 ? 1 : (channels > 2 ? 2 : channels)) {}
+
 std::size_t AudioClip::bytes() const {
+    // Asking does not decode a deferred clip.
+    if (_lazy && !_decoded.load(std::memory_order_acquire)) return _encodedBytes;
     return _samples.capacity() * sizeof(float) + (_source.bytes ? _source.bytes->capacity() : 0);
 }
 
 namespace {
 
-// The whole sound of a decoder that has been opened, or null with the reason.
-SharedAudioClip decodeWhole(const MediaSource& source, AudioStream::Decoder& decoder, std::vector<float> samples,
-                            std::string& error, const std::function<bool()>& cancelled) {
+// The whole sound of a decoder that has been opened, added to `samples`; false with the reason when there is none.
+bool decodeSamples(AudioStream::Decoder& decoder, std::vector<float>& samples, std::string& error,
+                   const std::function<bool()>& cancelled) {
     if (decoder.seconds > 0 && decoder.seconds < 4 * 3600)
         samples.reserve(static_cast<std::size_t>(decoder.seconds * AudioClip::kSampleRate + 1024) * decoder.channels);
     if (!decoder.read(samples, SIZE_MAX, cancelled)) {
         error = "cancelled";
-        return nullptr;
+        return false;
     }
     if (samples.empty()) {
         error = decoder.broken ? "its sound cannot be decoded" : "its sound is empty";
-        return nullptr;
+        return false;
     }
     samples.shrink_to_fit();
+    return true;
+}
+
+// The whole sound of a decoder that has been opened, or null with the reason.
+SharedAudioClip decodeWhole(const MediaSource& source, AudioStream::Decoder& decoder, std::vector<float> samples,
+                            std::string& error, const std::function<bool()>& cancelled) {
+    if (!decodeSamples(decoder, samples, error, cancelled)) return nullptr;
     return std::make_shared<AudioClip>(source.name, std::move(samples), decoder.channels);
 }
 
@@ -223,10 +239,13 @@ SharedAudioClip decodeSoundTrack(const MediaSource& source, std::string& error,
 
 namespace {
 
-// A long sound is only checked to decode: it is decoded again as it plays.
+// A long sound is only checked to decode: it is decoded again as it plays. A short one whose length the container
+// states is decoded when it is first needed.
 SharedAudioClip decodeOrStream(const MediaSource& source, std::string& error) {
     AudioStream::Decoder decoder;
     if (!decoder.open(source, error)) return nullptr;
+    if (decoder.seconds > 0 && decoder.seconds < AudioClip::kStreamedFrom)
+        return std::make_shared<AudioClip>(source.name, source, decoder.channels, AudioClip::Deferred{});
     if (decoder.seconds < AudioClip::kStreamedFrom) return decodeWhole(source, decoder, {}, error, {});
     std::vector<float> start;
     decoder.read(start, AudioClip::kSampleRate / 10);
@@ -243,6 +262,22 @@ SharedAudioClip decodeOrEmpty(const MediaSource& source) {
 }
 
 }  // namespace
+
+void AudioClip::decodeDeferred() const {
+    std::string error;
+    AudioStream::Decoder decoder;
+    std::vector<float> samples;
+    // The same samples as decoding at once would give, cut to whole frames as the constructor cuts them.
+    if (decoder.open(_deferred, error) && decodeSamples(decoder, samples, error, {})) {
+        samples.resize(samples.size() - samples.size() % _channels);
+        _frames = samples.size() / _channels;
+        _samples = std::move(samples);
+    } else {
+        engineError("Sound \"{}\" cannot be read: {}", _name, error);
+    }
+    _deferred = {};
+    _decoded.store(true, std::memory_order_release);
+}
 
 SharedAudioClip AudioClip::decode(std::string name, std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
     MediaSource source{.name = std::move(name), .bytes = std::move(bytes)};

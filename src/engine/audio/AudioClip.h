@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,8 +20,10 @@ using SharedAudioClip = std::shared_ptr<const AudioClip>;
 // A sound at the mixer's rate, interleaved, one or two channels. A short one (a voice, an effect) is decoded once
 // into float samples; a long one (a piece of music) keeps only its encoded bytes and is decoded bit by bit as it
 // plays, since its samples would take tens of megabytes. Decoding is safe on any thread, so a loader can do it away
-// from the app thread. A clip that could not be decoded is empty: it has its name and no samples, and playing it is
-// silent.
+// from the app thread. A short one read from a file or from bytes is decoded only when something first asks for its
+// samples or its length, which is when it is played: a screen takes the voices of all its lines at once but plays
+// them one by one, some never. A clip that could not be decoded is empty: it has its name and no samples, and playing
+// it is silent.
 class AudioClip {
 public:
     static constexpr int kSampleRate = 48000;
@@ -29,6 +33,9 @@ public:
     AudioClip(std::string name, std::vector<float> samples, int channels);
     // A clip decoded as it plays, of about `frames` sample frames.
     AudioClip(std::string name, MediaSource source, std::size_t frames, int channels);
+    // A clip decoded whole from `source` when first asked for its samples or length.
+    struct Deferred {};
+    AudioClip(std::string name, MediaSource source, int channels, Deferred);
 
     // Any container and codec that FFmpeg reads (Ogg Vorbis or Opus, MP3, WAV, FLAC, the sound track of a video).
     static SharedAudioClip decode(std::string name, std::span<const std::uint8_t> bytes);
@@ -39,11 +46,17 @@ public:
     int channels() const { return _channels; }
     int frequency() const { return kSampleRate; }
     // Sample frames: one sample of each channel. For a streamed clip, the length its container states.
-    std::size_t frames() const { return _frames; }
+    std::size_t frames() const {
+        settle();
+        return _frames;
+    }
     double length() const { return static_cast<double>(frames()) / kSampleRate; }
     bool empty() const { return frames() == 0; }
     // Interleaved, frames() × channels() values; none for a streamed clip.
-    const std::vector<float>& samples() const { return _samples; }
+    const std::vector<float>& samples() const {
+        settle();
+        return _samples;
+    }
 
     bool streamed() const { return !_source.empty(); }
     // A decoder of a streamed clip from its start; null, with the reason in `error`, for a clip that is not streamed
@@ -53,10 +66,21 @@ public:
     std::size_t bytes() const;
 
 private:
+    // Decodes a deferred clip, once.
+    void settle() const {
+        if (_lazy) std::call_once(_decodeOnce, [this] { decodeDeferred(); });
+    }
+    void decodeDeferred() const;
+
     std::string _name;
-    std::vector<float> _samples;
+    mutable std::vector<float> _samples;
     MediaSource _source;
-    std::size_t _frames = 0;
+    mutable MediaSource _deferred;  // let go of once decoded
+    const bool _lazy = false;
+    std::size_t _encodedBytes = 0;
+    mutable std::once_flag _decodeOnce;
+    mutable std::atomic<bool> _decoded = false;
+    mutable std::size_t _frames = 0;
     int _channels;
 };
 

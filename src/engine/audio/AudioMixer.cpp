@@ -494,6 +494,9 @@ AudioMixer::VoiceId AudioMixer::startVoice(const ChannelHandle& channel, SharedA
         reader = std::make_unique<StreamReader>(clip, _device == 0);
         float ignored[2];
         reader->frame(static_cast<std::int64_t>(position), ignored);
+    } else {
+        // A clip not decoded yet is decoded here, on the thread that plays it, rather than in the mix.
+        clip->frames();
     }
     std::lock_guard lock(_mutex);
     if (!channel->open) return 0;

@@ -19,30 +19,55 @@ cairo_surface_t* wrap(const Bitmap& bitmap) {
 
 }  // namespace
 
-Bitmap halveBitmap(const Bitmap& source) {
-    PixelSize size{(source.size.width + 1) / 2, (source.size.height + 1) / 2};
+namespace {
+
+// Halves `source`, beginning `dx`, `dy` pixels before it. Pixels outside it are transparent, or on `grid` false its
+// last row and column stand for what lies beyond them.
+Bitmap halve(const Bitmap& source, int dx, int dy, bool grid) {
+    PixelSize size{(source.size.width + dx + 1) / 2, (source.size.height + dy + 1) / 2};
     Bitmap result(size);
-    int lastX = source.size.width - 1, lastY = source.size.height - 1;
+    int width = source.size.width, height = source.size.height;
+    const std::vector<std::uint32_t> clear(width, 0u);
+    auto rowAt = [&](int y) {
+        if (y >= height) return grid ? clear.data() : source.row(height - 1);
+        return y < 0 ? clear.data() : source.row(y);
+    };
+    auto at = [&](const std::uint32_t* row, int x) {
+        if (x >= width) return grid ? 0u : row[width - 1];
+        return x < 0 ? 0u : row[x];
+    };
     for (int y = 0; y < size.height; ++y) {
-        const std::uint32_t* a = source.row(2 * y);
-        const std::uint32_t* b = source.row(std::min(2 * y + 1, lastY));
+        const std::uint32_t* a = rowAt(2 * y - dy);
+        const std::uint32_t* b = rowAt(2 * y + 1 - dy);
         std::uint32_t* out = result.row(y);
         for (int x = 0; x < size.width; ++x) {
-            int x0 = 2 * x, x1 = std::min(2 * x + 1, lastX);
-            std::uint32_t p[4] = {a[x0], a[x1], b[x0], b[x1]};
+            int x0 = 2 * x - dx;
+            std::uint32_t p[4] = {at(a, x0), at(a, x0 + 1), at(b, x0), at(b, x0 + 1)};
             // Two channels at a time: each sum of four takes at most ten bits.
             std::uint32_t rb = 0x00020002u, ag = 0x00020002u;
             for (std::uint32_t q : p) rb += q & 0x00ff00ffu, ag += q >> 8 & 0x00ff00ffu;
             out[x] = (rb >> 2 & 0x00ff00ffu) | (ag << 6 & 0xff00ff00u);
         }
     }
-    result.opaque = source.opaque;
+    result.opaque = source.opaque && (!grid || (dx == 0 && dy == 0 && width % 2 == 0 && height % 2 == 0));
     return result;
+}
+
+}  // namespace
+
+Bitmap halveBitmap(const Bitmap& source) {
+    return halve(source, 0, 0, false);
+}
+
+Bitmap halveOnGrid(const Bitmap& source, bool shiftX, bool shiftY) {
+    return halve(source, shiftX ? 1 : 0, shiftY ? 1 : 0, true);
 }
 
 int halvingsBefore(PixelSize source, Vec2 target) {
     int halvings = 0;
-    for (; source.width > 2 * target.x && source.height > 2 * target.y; ++halvings)
+    // A single pixel halves no further, however small the target.
+    for (; source.width > 2 * target.x && source.height > 2 * target.y && (source.width > 1 || source.height > 1);
+         ++halvings)
         source = {(source.width + 1) / 2, (source.height + 1) / 2};
     return halvings;
 }

@@ -20,6 +20,10 @@ Bitmap composeBitmap(PixelSize size, std::span<const Placement> placements);
 
 // Half the size, each pixel the mean of the four it replaces; an odd last row or column stands for two.
 Bitmap halveBitmap(const Bitmap& source);
+// The same for a part of a larger picture, on that picture's grid: shifted on an axis, the pairs begin a pixel before
+// the part, so that the halves of a part at an odd pixel of the larger picture fall on whole pixels of its halves.
+// What lies outside the part is transparent.
+Bitmap halveOnGrid(const Bitmap& source, bool shiftX, bool shiftY);
 // How often a whole picture of `source` pixels drawn over `target` pixels is halved before it is filtered: until it
 // is at most twice as large.
 int halvingsBefore(PixelSize source, Vec2 target);

@@ -30,6 +30,21 @@ std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
     return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
 }
 
+// While it runs, decoding holds the pixels about twice over: the decoder's own buffers (a whole image of words for
+// a lossless plane, the surface that PNGs are read into, an animation's canvas) and the bitmap they are copied or
+// written to. A lossy WebP is written straight into the bitmap, a few rows of macroblocks at a time; only its alpha
+// plane is held whole beside it.
+std::size_t decodingBytesPerPixel(std::string_view bytes) {
+    if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP") {
+        WebPBitstreamFeatures features;
+        if (WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &features) ==
+                VP8_STATUS_OK &&
+            features.format == 1 && !features.has_animation)
+            return 5;
+    }
+    return 9;
+}
+
 bool decodePng(std::string_view bytes, Bitmap& out, std::string& error) {
     // The header's size is checked before anything is allocated for it.
     if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") {
@@ -121,6 +136,9 @@ bool decodeWebp(std::string_view bytes, Bitmap& out, std::string& error) {
     config.output.u.RGBA.rgba = reinterpret_cast<std::uint8_t*>(bitmap.pixels.data());
     config.output.u.RGBA.stride = bitmap.bytesPerRow();
     config.output.u.RGBA.size = bitmap.bytes();
+    // A second thread filters a lossy picture's rows while the first decodes the next ones; the pixels are the
+    // same either way.
+    config.options.use_threads = 1;
     VP8StatusCode status = WebPDecode(data, bytes.size(), &config);
     WebPFreeDecBuffer(&config.output);
     if (status != VP8_STATUS_OK) {
@@ -136,11 +154,9 @@ bool decodeWebp(std::string_view bytes, Bitmap& out, std::string& error) {
 bool decodeImage(std::string_view bytes, Bitmap& out, std::string& error) {
     out = Bitmap();
     error.clear();
-    // While it runs, decoding holds the pixels about twice over: the decoder's own buffers (a whole image of words
-    // for a lossless plane, the surface that PNGs are read into) and the bitmap they are copied or written to.
     auto size = imageSize(bytes);
-    constexpr std::size_t kDecodingBytesPerPixel = 9;
-    DecodingTicket ticket(size ? static_cast<std::size_t>(size->width) * size->height * kDecodingBytesPerPixel : 0);
+    DecodingTicket ticket(size ? static_cast<std::size_t>(size->width) * size->height * decodingBytesPerPixel(bytes)
+                               : 0);
     bool ok = false;
     if (bytes.starts_with("\x89PNG\r\n\x1a\n"))
         ok = decodePng(bytes, out, error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/gfx/Picture.h"
@@ -18,11 +19,20 @@ public:
     SharedBitmap rasterise(const RasterRequest& request) const override;
 
 private:
-    // The file's pixels as decoded, from the cache, else decoded and, when `keep`, kept there.
-    SharedBitmap decodeLayer(const SpriteLayer& layer, BitmapCache& cache, bool keep) const;
-    // The file's pixels halved `halvings` times, kept in the cache; made from `decoded` when given.
-    SharedBitmap layerPixels(const SpriteLayer& layer, int halvings, BitmapCache& cache,
-                             SharedBitmap decoded = nullptr) const;
+    // Throws when the file cannot be read.
+    std::string readLayer(const SpriteLayer& layer) const;
+    // The file's pixels as decoded, from the cache, else decoded and, when `keep`, kept there. Decoding takes the
+    // file's bytes from `bytes` when they were read already, leaving it empty.
+    SharedBitmap decodeLayer(const SpriteLayer& layer, BitmapCache& cache, bool keep, std::string* bytes) const;
+    // How a file's pixels are halved: how often, and whether on the picture's grid, shifted by a pixel on the
+    // halvings whose bits are set (bit i for the i-th) so that the halves fall on whole pixels of the picture.
+    struct Halving {
+        int times = 0;
+        bool onGrid = false;
+        int shiftX = 0, shiftY = 0;
+    };
+    // The file's pixels halved as said, kept in the cache.
+    SharedBitmap layerPixels(const SpriteLayer& layer, Halving halving, BitmapCache& cache, std::string* bytes) const;
 
     Vec2 _size;
     std::vector<SpriteLayer> _layers;

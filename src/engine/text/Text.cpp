@@ -56,6 +56,7 @@ void Text::OnDestroy() {
 
 void Text::changed() {
     _shown.reset();
+    _reach.reset();
     _measured.reset();
     _layout.reset();
     _bands.clear();
@@ -73,6 +74,20 @@ const std::string& Text::shownText() const {
         _shown = _style.richText ? parseRichText(clean).plain : std::move(clean);
     }
     return *_shown;
+}
+
+float Text::reach() const {
+    if (!_reach) {
+        // Every character on a line of its own or all on one line, each no larger than twice its size (with the
+        // font's line height) and its spacing: no layout can take the ink further.
+        float size = _style.size;
+        if (_style.richText)
+            for (const TextSpan& span : parseRichText(sanitizeUtf8(_text)).spans)
+                if (span.size) size = std::max(size, *span.size);
+        float perCharacter = 2 * size * std::max(1.f, _style.lineSpacing) + std::abs(_style.letterSpacing);
+        _reach = static_cast<float>(characterCount() + 2) * perCharacter + 2 * std::max(0.f, _style.outline.width);
+    }
+    return *_reach;
 }
 
 std::size_t Text::characterCount() const {
@@ -108,6 +123,16 @@ void Text::Draw(Painter& painter) const {
     if (painter.wantsCaptions() && !area.empty()) {
         painter.caption(visibleText(), area);
         return;
+    }
+    // A text far out of sight, in a long list or on a page not shown, is not laid out until it comes near: a
+    // screen's first frame would otherwise shape every text it holds.
+    if (!area.empty()) {
+        float margin = std::max(area.width, area.height) + reach();
+        Rect around{area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+        if (painter.state.transform.bounds(around).intersect(painter.state.clip).empty()) {
+            painter.caption(visibleText(), area);
+            return;
+        }
     }
     const TextLayout& laidOut = layout();
     if (area.empty()) area = laidOut.bounds();

@@ -56,7 +56,11 @@ private:
     std::size_t _visible = kAll;
     bool _written = false;  // set from data since it was made: its words may never be shown again
 
+    // How far beyond its rectangle a text's ink may reach at most, whatever the layout; see Draw.
+    float reach() const;
+
     mutable std::optional<std::string> _shown;
+    mutable std::optional<float> _reach;
     mutable std::optional<std::pair<float, Vec2>> _measured;  // the last width asked for, and its answer
     mutable std::optional<TextLayout> _layout;
     mutable Vec2 _layoutBox;

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 
+#include "engine/audio/AudioDecoding.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/EncodedSound.h"
 #include "engine/audio/Wave.h"
 #include "engine/base/Log.h"
@@ -65,6 +68,39 @@ TEST(AudioClip, DecodesTheCompressedFormatsOfBundles) {
         EXPECT_NEAR(peak(*clip), 0.5f, 0.08f);
         EXPECT_NEAR(crossingsPerSecond(*clip), 880, 60);
     }
+}
+
+TEST(AudioClip, AShortSoundIsDecodedWhenFirstAskedForWithTheSamplesOfADecodingAtOnce) {
+    auto bytes = test::sineWave(1.5, 440, 44100, 2, 0.5);
+    auto clip = AudioClip::decode("voice_01", bytes);
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->streamed());
+    EXPECT_EQ(clip->channels(), 2);
+    // Until then it holds its file, not 1.5 s of float samples.
+    EXPECT_LE(clip->bytes(), bytes.size());
+
+    std::string error;
+    auto atOnce = decodeSoundTrack(
+        {.name = "voice_01", .bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end())},
+        error);
+    ASSERT_TRUE(atOnce) << error;
+    // Asked from two threads at the same moment, it is decoded once and both see all of it.
+    std::size_t seenByOther = 0;
+    std::thread other([&] { seenByOther = clip->samples().size(); });
+    std::size_t frames = clip->frames();
+    other.join();
+    EXPECT_EQ(frames, atOnce->frames());
+    EXPECT_EQ(seenByOther, atOnce->samples().size());
+    EXPECT_EQ(clip->samples(), atOnce->samples());
+    EXPECT_EQ(clip->bytes(), clip->samples().capacity() * sizeof(float));
+
+    // Started in a mixer, a clip is decoded by the thread that starts it, not later in the mix.
+    auto effect = AudioClip::decode("effect", test::sineWave(0.5, 440));
+    std::size_t encoded = effect->bytes();
+    AudioMixer mixer({.useDevice = false});
+    auto channel = mixer.openChannel();
+    EXPECT_NE(mixer.startVoice(channel, effect, {}), 0u);
+    EXPECT_GT(effect->bytes(), encoded);
 }
 
 TEST(AudioClip, BrokenBytesGiveAnEmptyClipAndAnError) {

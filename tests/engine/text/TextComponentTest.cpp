@@ -10,6 +10,7 @@
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextReveal.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 namespace {
@@ -250,6 +251,51 @@ TEST_F(TextComponents, PasswordsShowOnlyDots) {
     auto shown = texts();
     EXPECT_EQ(shown.back(), "●●●●●●");
     for (auto& t : shown) EXPECT_EQ(t.find("s3cr"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(TextCulling, ATextFarOutOfAMaskIsLeftOutUntilItComesNearAndOneWhoseInkReachesInIsDrawn) {
+    Log::resetErrorCount();
+    Engine engine;
+    Text* far = nullptr;
+    Text* thin = nullptr;
+    engine.scenes().define("Main", [&](Scene& s) {
+        auto& window = s.root().addChild("Window");
+        window.transform = {.size = {600, 600}};
+        window.add<RectMask>();
+        auto& inside = window.addChild("Inside");
+        inside.transform = {.size = {500, 100}};
+        inside.add<Text>("見えるところ");
+        auto& away = window.addChild("Far");
+        away.transform = {.position = {0, -20000}, .size = {500, 100}};
+        far = &away.add<Text>("ずっと下の行");
+        // A thin box above the window whose words, one a line, hang down into it.
+        auto& box = window.addChild("Thin");
+        box.transform = {.position = {0, 700}, .size = {10, 10}};
+        thin = &box.add<Text>("占いに裏無い。占いに裏無い。占いに裏無い。",
+                              TextStyle{.size = 40, .overflow = Overflow::Visible});
+    });
+    engine.scenes().load("Main");
+    engine.frame(0.1);
+    auto pictures = [&] {
+        Painter painter;
+        engine.draw(painter);
+        int count = 0;
+        for (const auto& c : painter.commands()) count += c.picture != nullptr;
+        return count;
+    };
+    int before = pictures();
+    far->object().transform.position = {0, 150};
+    EXPECT_EQ(pictures(), before + 1);
+    // Taken far away, the thin box's words are left out too: they were drawn for reaching in.
+    thin->object().transform.position = {0, 30000};
+    EXPECT_LT(pictures(), before + 1);
+    EXPECT_EQ(Log::errorCount(), 0);
 }
 
 }  // namespace
