@@ -24,8 +24,7 @@ namespace {
 
 using LogType = ProfileLogTextChange::profileLogType;
 
-const theme::Look kProfileKey{
-    .size = 32, .color = theme::color::bodyText, .weight = 700, .align = engine::HAlign::Left};
+const theme::Look kKey{.size = 32, .color = theme::color::bodyText, .weight = 700, .align = engine::HAlign::Left};
 const theme::Look kValue{.size = 40, .color = theme::color::headingText, .weight = 800, .align = engine::HAlign::Left};
 const theme::Look kNote{.size = 30, .color = theme::color::bodyText, .weight = 600, .align = engine::HAlign::Left};
 
@@ -41,7 +40,7 @@ Node pageStep(Node canvas, const char* name) {
 template <class T>
 Node fact(Node parent, const char* key, float y, float valueWidth = 560) {
     Node row = place(parent, std::string("Fact") + key, {860, 70}, Vec2{0, y});
-    label(row, key, kProfileKey, {.at = Vec2{-300, 0}, .size = {260, 60}});
+    label(row, key, kKey, {.at = Vec2{-300, 0}, .size = {260, 60}});
     Node value = label(row, "", kValue, {.at = Vec2{-170 + valueWidth / 2, 0}, .size = {valueWidth, 64}});
     value.add<T>();
     return value;
@@ -81,7 +80,7 @@ Node page(Node canvas, ProfileStep1*& stepOut, ProfileLogButton*& logOut) {
     fact<ProfilePointChange>(card, "ポイント", 30)->setName("Points");
     divider(card, -15);
     Node tickets = place(card, "Tickets", {860, 70}, Vec2{0, -60});
-    label(tickets, "チケット", kProfileKey, {.at = Vec2{-300, 0}, .size = {260, 60}});
+    label(tickets, "チケット", kKey, {.at = Vec2{-300, 0}, .size = {260, 60}});
     image(tickets, iconSprite(Icon::Ticket), {.at = Vec2{-140, 0}, .size = {52, 52}});
     label(tickets, "", kValue, {.at = Vec2{-20, 0}, .size = {180, 64}})
         .named("NormalTickets")
