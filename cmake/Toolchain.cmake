@@ -9,6 +9,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -pipe)
 add_link_options(-Wl,--as-needed)
 
+# A unity build (see miranowa_units) takes eight files to a unit. A type in an anonymous namespace used by a class of
+# the same file is fine, though g++ warns of it once the file is included into a unit.
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources of one folder in one unit of a unity build")
+if(CMAKE_UNITY_BUILD)
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})

@@ -17,20 +17,20 @@ namespace CardGame {
 namespace {
 
 // Card numbers by suit and rank: H(1) is the ace of hearts, S(13) the king of spades.
-constexpr int Card(int suit, int rank) {
+constexpr int CardOf(int suit, int rank) {
     return suit * 13 + (rank == 1 ? 12 : rank - 2);
 }
 constexpr int H(int rank) {
-    return Card(0, rank);
+    return CardOf(0, rank);
 }
 constexpr int D(int rank) {
-    return Card(1, rank);
+    return CardOf(1, rank);
 }
 constexpr int C(int rank) {
-    return Card(2, rank);
+    return CardOf(2, rank);
 }
 constexpr int S(int rank) {
-    return Card(3, rank);
+    return CardOf(3, rank);
 }
 
 TEST(LevelTables, RowsByLevelWithLevelZeroOnTheFirstRow) {

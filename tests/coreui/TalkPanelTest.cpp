@@ -18,7 +18,7 @@
 namespace coreui {
 namespace {
 
-engine::Sprite named(const std::string& name) {
+engine::Sprite namedSprite(const std::string& name) {
     return engine::Sprite::fromSvg(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
 }
 
@@ -32,13 +32,14 @@ protected:
     TalkPanelTest() {
         define("Talk", [](engine::Scene& scene) {
             auto canvas = kit::screen(scene, Backdrop::Night);
-            auto portrait = kit::image(canvas, named("Character_3"), {.at = engine::Vec2{0, -300}, .size = {600, 900}});
+            auto portrait =
+                kit::image(canvas, namedSprite("Character_3"), {.at = engine::Vec2{0, -300}, .size = {600, 900}});
             kit::talkPanel(canvas, {.box = {.at = engine::Vec2{0, 500}, .size = {700, 250}}, .name = "星の君"},
                            portrait.get<engine::Image>());
             auto& manager = scene.root().addChild("AssetBundleManager");
             manager.setTag("AssetBundleManager");
-            manager.add<FakeBundles>().sprites = {{"Character_smile_3", named("Character_smile_3")},
-                                                  {"Character_smile_3_mouth", named("Character_smile_3_mouth")}};
+            manager.add<FakeBundles>().sprites = {{"Character_smile_3", namedSprite("Character_smile_3")},
+                                                  {"Character_smile_3_mouth", namedSprite("Character_smile_3_mouth")}};
         });
         load("Talk");
         AppSetting::appData->voiceVol = 0.4f;
@@ -154,7 +155,7 @@ TEST_F(TalkPanelTest, ANewVoicedLineStopsTheVoiceWhenItIsTakenAndClearingStopsEv
 
 // The blink shows over the portrait for 0.7 s, and the voice comes a frame after it has gone.
 TEST_F(TalkPanelTest, ABlinkComesBeforeTheVoiceWhenThePortraitHasOne) {
-    find("AssetBundleManager")->get<FakeBundles>()->sprites["Character_3_blink"] = named("Character_3_blink");
+    find("AssetBundleManager")->get<FakeBundles>()->sprites["Character_3_blink"] = namedSprite("Character_3_blink");
     player().talkData.push_back({.startDelay = 0, .message = "…", .audioClip = voice(1), .blink = true});
     auto* cover = player().coverImage.get();
     ASSERT_NE(framesUntil([&] { return cover->object().activeSelf(); }, 5), -1);

@@ -99,10 +99,17 @@ TEST_F(PortraitCatalogue, EveryManHasHisSmallPicturesAtTheirSizes) {
     EXPECT_EQ(catalogue.layersFile().find("SD_Char_"), std::string::npos);
 }
 
-TEST_F(PortraitCatalogue, EveryPartDrawsWithoutFaultAndCanBeRead) {
+// Drawing every part is long, so the parts are shared out among several processes: each draws every kShares-th one.
+constexpr int kShares = 16;
+
+class PortraitParts : public PortraitCatalogue, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PortraitParts, EveryPartDrawsWithoutFaultAndCanBeRead) {
     Catalogue catalogue(*atelier);
-    ASSERT_FALSE(catalogue.parts().empty());
-    for (const Part& part : catalogue.parts()) {
+    const std::vector<Part>& parts = catalogue.parts();
+    ASSERT_GT(parts.size(), static_cast<std::size_t>(kShares));
+    for (std::size_t index = GetParam(); index < parts.size(); index += kShares) {
+        const Part& part = parts[index];
         Faults drawing;
         std::string svg = part.draw(drawing);
         for (const std::string& fault : drawing.list) ADD_FAILURE() << part.name << ": " << fault;
@@ -112,6 +119,8 @@ TEST_F(PortraitCatalogue, EveryPartDrawsWithoutFaultAndCanBeRead) {
         EXPECT_FALSE(part.sources.empty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, PortraitParts, ::testing::Range(0, kShares));
 
 TEST_F(PortraitCatalogue, TheLayersFileIsUpToDate) {
     Catalogue catalogue(*atelier);

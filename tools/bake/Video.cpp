@@ -170,7 +170,7 @@ Surface prepare(const fs::path& root, Shot& shot, const std::string& name) {
     return surface;
 }
 
-std::string avText(int code) {
+std::string avErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return text;
@@ -242,7 +242,7 @@ public:
 
 private:
     void check(int code, const char* what) {
-        if (code < 0) throw BakeError(fmt::format("{}: cannot be encoded: {} ({})", _name, what, avText(code)));
+        if (code < 0) throw BakeError(fmt::format("{}: cannot be encoded: {} ({})", _name, what, avErrorText(code)));
     }
     void drain() {
         int code;

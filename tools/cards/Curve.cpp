@@ -10,9 +10,9 @@ namespace {
 constexpr int kSteps = 200;
 constexpr int kSegmentSamples = 40;
 
-class Reader {
+class PathReader {
 public:
-    explicit Reader(std::string_view text) : _text(text) {}
+    explicit PathReader(std::string_view text) : _text(text) {}
 
     void skip() {
         while (_at < _text.size() && (std::isspace(static_cast<unsigned char>(_text[_at])) || _text[_at] == ',')) ++_at;
@@ -79,7 +79,7 @@ std::optional<Curve> Curve::parse(std::string_view data, std::string* fault) {
         if (fault) *fault = std::move(why);
         return std::nullopt;
     };
-    Reader in(data);
+    PathReader in(data);
     std::vector<Point> raw;
     Point current, lastControl;
     char command = 0, previous = 0;

@@ -90,7 +90,7 @@ std::string families(const std::string& list) {
     return out + (out.empty() ? "" : ",") + "Noto Sans CJK JP";
 }
 
-void unhinted(PangoContext* context) {
+void unhintedMetrics(PangoContext* context) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -202,7 +202,7 @@ struct WebPage::Impl final : litehtml::document_container {
 
     Impl() {
         pango = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        unhinted(pango);
+        unhintedMetrics(pango);
         pango_context_set_language(pango, pango_language_from_string("ja"));
     }
     ~Impl() {
@@ -247,7 +247,7 @@ struct WebPage::Impl final : litehtml::document_container {
     PangoLayout* layoutFor(const char* text, const Font& font, cairo_t* cr = nullptr) {
         PangoLayout* layout = cr ? pango_cairo_create_layout(cr) : pango_layout_new(pango);
         if (cr) {
-            unhinted(pango_layout_get_context(layout));
+            unhintedMetrics(pango_layout_get_context(layout));
             pango_layout_context_changed(layout);
         }
         pango_layout_set_font_description(layout, font.description);

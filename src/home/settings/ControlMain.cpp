@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kSettingsRoom = 5;
 
-void show(const engine::Ref<engine::Object>& object, bool shown) {
+void showPanel(const engine::Ref<engine::Object>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
@@ -21,8 +21,8 @@ void ControlMain::Start() {
         AppSetting::appData->roomFirstAccess[kSettingsRoom] = true;
         AppSetting::SaveAppData(true);
     }
-    show(openingPanel, !seen);
-    show(mainPanel, seen);
+    showPanel(openingPanel, !seen);
+    showPanel(mainPanel, seen);
     // The opening panel fades itself in; the screen's cover goes either way.
     TransitionFadeIn();
 }

@@ -25,7 +25,7 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int kCloakCostume = 4;
+constexpr int kCloak = 4;
 }
 
 void SupremeStep4::Start() {
@@ -33,16 +33,14 @@ void SupremeStep4::Start() {
     _time = 0;
     _play = _cardMoveEnd = false;
     _step = _cardIndex = 0;
-    if (charImage)
-        SupremePortrait::Place(*charImage, kCloakCostume, SupremePortrait::Offsets::Face, {.x = true, .y = true});
+    if (charImage) SupremePortrait::Place(*charImage, kCloak, SupremePortrait::Offsets::Face, {.x = true, .y = true});
     Charge();
 
     int partner = AppSetting::mainCharId;
     const auto& table = FortuneSupremeMain::taklListMovie;
     tpd.clear();
     for (int slot = 1; slot <= 3; ++slot)
-        tpd.push_back(
-            SupremeLine(table.GetTalkText(partner, slot), table.GetVoiceName(partner, slot), 1, 1, kCloakCostume));
+        tpd.push_back(SupremeLine(table.GetTalkText(partner, slot), table.GetVoiceName(partner, slot), 1, 1, kCloak));
     for (int clip = 1; clip <= 3; ++clip) _video[clip] = ReadingVideoClip(engine::format("supreme_{}", clip));
 
     if (videoPlayer) {

@@ -14,11 +14,11 @@ namespace {
 
 // World units of President's table: the partner's hand raised above the pile, the side seats' hands under their
 // panels, where their counts stand for them.
-constexpr engine::Vec3 kUserHand{0.1375f, -1.75f, 0};
-constexpr engine::Vec3 kPartnerHand{0.1375f, 0.1f, 0};
+constexpr engine::Vec3 kPresidentUserHand{0.1375f, -1.75f, 0};
+constexpr engine::Vec3 kPresidentPartnerHand{0.1375f, 0.1f, 0};
 constexpr engine::Vec3 kLeftHand{-1.62f, 1.0f, 0};
 constexpr engine::Vec3 kRightHand{1.62f, 1.0f, 0};
-constexpr engine::Vec3 kPile{-0.45f, -0.55f, -1};
+constexpr engine::Vec3 kPresidentPile{-0.45f, -0.55f, -1};
 
 }  // namespace
 
@@ -32,7 +32,7 @@ engine::Object& buildPresidentGame(TableParts& parts) {
 
     auto& game = parts.games->addChild("President");
     auto& field = parts.world->addChild(std::string(PresidentField::kObjectName)).add<PresidentField>();
-    field.fieldCardPosition = kPile;
+    field.fieldCardPosition = kPresidentPile;
     auto& manager = game.add<PresidentGameManager>();
     manager.table = parts.table;
     manager.field = &field;
@@ -53,9 +53,9 @@ engine::Object& buildPresidentGame(TableParts& parts) {
     auto& left = seat("PresidentEnemyLeft", parts.leftUi);
     for (auto* player : std::initializer_list<PresidentPlayer*>{&user, &right, &partner, &left}) player->field = &field;
     manager.gamePlayers = {&user, &right, &partner, &left};
-    user.handPosition = kUserHand;
+    user.handPosition = kPresidentUserHand;
     right.handPosition = kRightHand;
-    partner.handPosition = kPartnerHand;
+    partner.handPosition = kPresidentPartnerHand;
     partner.cardScale = 0.6f;
     left.handPosition = kLeftHand;
     return game;

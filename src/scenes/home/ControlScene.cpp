@@ -24,10 +24,11 @@ namespace {
 
 constexpr float kPanelFade = 0.3f;
 
-const theme::Look kKey{.size = 34, .color = theme::color::bodyText, .weight = 700, .align = engine::HAlign::Left};
+const theme::Look kControlKey{
+    .size = 34, .color = theme::color::bodyText, .weight = 700, .align = engine::HAlign::Left};
 const theme::Look kBig{.size = 52, .color = theme::color::headingText, .weight = 900};
 const theme::Look kNote{.size = 30, .color = theme::color::bodyText, .weight = 600, .align = engine::HAlign::Left};
-const theme::Look kError{.size = 32, .color = theme::color::wine, .weight = 800};
+const theme::Look kControlError{.size = 32, .color = theme::color::wine, .weight = 800};
 
 constexpr const char* kOpening =
     "ここは設定のお部屋ですにゃ。\nお知らせを読んだり、プッシュ通知を切り替えたり、機種変更にそなえてデータ引き継ぎの"
@@ -169,10 +170,10 @@ Node backup(Node canvas, Node mainStep) {
     Node first = popup("Popup1");
     auto& show = first.add<ControlBackupPopup1>();
     Node card = panel(first, {.box = {.at = Vec2{0, 80}, .size = {960, 900}}, .title = "あなたのアカウント"});
-    label(card, "アカウントID", kKey, {.size = {840, 50}});
+    label(card, "アカウントID", kControlKey, {.size = {840, 50}});
     Node account = label(card, "", kBig, {.size = {840, 80}}).named("AccountText");
     show.accountText = account.get<engine::Text>();
-    label(card, "パスワード", kKey, {.size = {840, 50}});
+    label(card, "パスワード", kControlKey, {.size = {840, 50}});
     Node secret = label(card, "", kBig, {.size = {840, 80}}).named("PasswordText");
     show.passwordText = secret.get<engine::Text>();
     label(card,
@@ -188,15 +189,15 @@ Node backup(Node canvas, Node mainStep) {
     auto& entry = second.add<ControlBackupPopup2>();
     Node form = panel(second, {.box = {.at = Vec2{0, 80}, .size = {960, 900}}, .title = "パスワード設定"});
     label(form, "8文字以上15文字以内で決めてください。", kNote, {.size = {840, 50}});
-    label(form, "パスワード", kKey, {.size = {840, 50}});
+    label(form, "パスワード", kControlKey, {.size = {840, 50}});
     entry.passwordForm =
         &inputField(form, "パスワード", {.box = {.size = {840, 116}}, .password = true, .characterLimit = 32});
     entry.passwordForm->object().setName("PasswordForm");
-    label(form, "確認のためもう一度", kKey, {.size = {840, 50}});
+    label(form, "確認のためもう一度", kControlKey, {.size = {840, 50}});
     entry.passwordConfirmForm =
         &inputField(form, "パスワード（確認）", {.box = {.size = {840, 116}}, .password = true, .characterLimit = 32});
     entry.passwordConfirmForm->object().setName("PasswordConfirmForm");
-    Node error = label(form, "", kError, {.size = {840, 60}}).named("ErrorText");
+    Node error = label(form, "", kControlError, {.size = {840, 60}}).named("ErrorText");
     entry.errorText = error.get<engine::Text>();
     buttonRow(form,
               {closing("戻る", second, "Popup2", &first.object()).named("PasswordBackButton"),

@@ -18,7 +18,7 @@ using kit::groupAlpha;
 using kit::Node;
 using kit::Vec2;
 
-constexpr float kLength = 2.4f;
+constexpr float kPassageLength = 2.4f;
 
 void imageAlpha(engine::Object& object, float alpha) {
     if (auto* image = object.get<engine::Image>()) image->color.a = alpha;
@@ -27,7 +27,7 @@ void imageAlpha(engine::Object& object, float alpha) {
 // The passage: the reading's room rises over the hall, its card comes up from the entry and turns towards the
 // user in a growing light, and a flash gives way to the night from which the reading fades in.
 std::shared_ptr<const engine::AnimatorController> motion(const char* name, Vec2 from, float scale, bool turn) {
-    auto clip = std::make_shared<engine::AnimationClip>(name, kLength);
+    auto clip = std::make_shared<engine::AnimationClip>(name, kPassageLength);
     clip->custom("", {{0, 0, Ease::Out}, {0.45f, 1}}, groupAlpha);
     clip->position("Card", {{0.15f, from, Ease::InOut}, {1.0f, {0, 140}, Ease::Out}, {1.9f, {0, 160}}});
     if (turn) {
@@ -42,8 +42,8 @@ std::shared_ptr<const engine::AnimatorController> motion(const char* name, Vec2 
     }
     clip->custom("Glow", {{0.5f, 0, Ease::Out}, {1.1f, 0.9f}, {1.9f, 1}}, imageAlpha);
     clip->scale("Glow", {{0.5f, {0.6f, 0.6f}, Ease::Out}, {1.9f, {4.2f, 4.2f}}});
-    clip->custom("Flash", {{1.7f, 0, Ease::In}, {2.0f, 0.95f, Ease::Out}, {kLength, 0}}, imageAlpha);
-    clip->custom("Night", {{1.95f, 0, Ease::Linear}, {kLength, 1}}, imageAlpha);
+    clip->custom("Flash", {{1.7f, 0, Ease::In}, {2.0f, 0.95f, Ease::Out}, {kPassageLength, 0}}, imageAlpha);
+    clip->custom("Night", {{1.95f, 0, Ease::Linear}, {kPassageLength, 1}}, imageAlpha);
     return engine::AnimatorController::single(clip);
 }
 

@@ -26,10 +26,10 @@ using engine::Vec2;
 using kit::Node;
 namespace color = theme::color;
 
-const theme::Look kOnNight{
+const theme::Look kMonthOnNight{
     .size = 38, .color = color::lightText, .weight = 600, .outline = {.color = color::night, .width = 3}};
 
-Node stepPanel(Node canvas, std::string name) {
+Node monthStep(Node canvas, std::string name) {
     return kit::place(canvas, std::move(name), theme::size::canvas, Vec2{});
 }
 
@@ -47,21 +47,21 @@ Node medallion(Node parent, Vec2 at, float side) {
 
 // The month's medallion while the ticket dialog asks.
 Node ticketStep(Node canvas) {
-    Node step = stepPanel(canvas, "Step1");
+    Node step = monthStep(canvas, "Step1");
     step.add<MonthStep1>(Steps{.now = step});
     medallion(step, {0, 260}, 520);
     kit::banner(step, "今月の占い", {.at = Vec2{0, -150}});
-    kit::label(step, "今月のあなたの運勢を占います", kOnNight, {.at = Vec2{0, -260}, .size = {960, 60}});
+    kit::label(step, "今月のあなたの運勢を占います", kMonthOnNight, {.at = Vec2{0, -260}, .size = {960, 60}});
     return step;
 }
 
 // The advertisement's step: a word while it loads; after a failure, why and the way home.
 Node adStep(Node canvas) {
-    Node step = stepPanel(canvas, "Step1_1").hidden();
+    Node step = monthStep(canvas, "Step1_1").hidden();
     auto& ad = step.add<MonthStep1_1>(Steps{.now = step});
     medallion(step, {0, 260}, 520);
     Node loading = kit::group(step, "LoadText", {.at = Vec2{0, -200}, .size = {900, 80}});
-    kit::label(loading, "動画を読み込んでいます…", kOnNight, {.at = Vec2{}, .size = {900, 80}});
+    kit::label(loading, "動画を読み込んでいます…", kMonthOnNight, {.at = Vec2{}, .size = {900, 80}});
     opening::breathe(loading, 0.45f);
     ad.loadText = &loading.object();
 
@@ -79,7 +79,7 @@ Node adStep(Node canvas) {
 
 // The partner with his word for the month.
 Node lineStep(Node canvas) {
-    Node step = stepPanel(canvas, "Step2").hidden();
+    Node step = monthStep(canvas, "Step2").hidden();
     auto& line = step.add<MonthStep2>(Steps{.now = step});
     line.charImage = &reading::partnerPortrait(step, {0, 380}, 0.92f);
     Node floor = kit::place(step, "Floor", {1080, 760}, Vec2{0, -580});
@@ -101,7 +101,7 @@ Node lineStep(Node canvas) {
 
 // The month's film, which a touch cuts short.
 Node videoStep(Node canvas, engine::Scene& scene) {
-    Node step = stepPanel(canvas, "Step3").hidden();
+    Node step = monthStep(canvas, "Step3").hidden();
     auto& film = step.add<MonthStep3>(Steps{.now = step});
     Node video = kit::place(step, "VideoImage", theme::size::canvas, Vec2{});
     auto& picture = video.add<engine::RawImage>(InitVideoPlayer::RenderTexture());
@@ -123,7 +123,7 @@ Node videoStep(Node canvas, engine::Scene& scene) {
 
 // The month's medallion and the partner who read it; then the month's reading itself.
 Node resultStep(Node canvas, Node reading) {
-    Node step = stepPanel(canvas, "Step4").hidden();
+    Node step = monthStep(canvas, "Step4").hidden();
     auto& result = step.add<MonthStep4>(Steps{.now = step, .next = reading});
     step.add<engine::CanvasGroup>();
     step.add<StartFader>()._duration = 0.6f;
@@ -149,7 +149,7 @@ Node resultStep(Node canvas, Node reading) {
 }
 
 Node readingStep(Node canvas) {
-    Node step = stepPanel(canvas, "Step4Reading").hidden();
+    Node step = monthStep(canvas, "Step4Reading").hidden();
     auto& result = step.add<MonthStep4>(Steps{.now = step});
     step.add<engine::CanvasGroup>();
     step.add<StartFader>()._duration = 0.6f;

@@ -24,7 +24,7 @@ const std::vector<std::string> kBundles{
     "Audio",   "CharacterData", "CharacterDataSd", "FortuneCard", "FortuneMonth", "FortuneSupreme", "Video",
     "TopMenu", "Fortune",       "FortuneTomorrow", "FortuneMini", "Start",        "Lounge",         "CardGame"};
 
-const theme::Look kNote{.size = 34, .color = theme::color::bodyText, .weight = 600};
+const theme::Look kDownloadNote{.size = 34, .color = theme::color::bodyText, .weight = 600};
 const theme::Look kCount{.size = 40, .color = theme::color::headingText, .weight = 800};
 
 }  // namespace
@@ -42,7 +42,8 @@ void buildLoadAssetBundleScene(engine::Scene& scene) {
     Node content = group(handOff, "MainPanel");
     opening::logo(content, {.at = Vec2{0, 160}, .size = {760, 350}});
     Node card = panel(content, {.box = {.at = Vec2{0, -360}, .size = {900, 560}}, .title = "データダウンロード"});
-    label(card, "はじめての起動では、アプリに必要なデータを\nダウンロードします。", kNote, {.size = {780, 120}});
+    label(card, "はじめての起動では、アプリに必要なデータを\nダウンロードします。", kDownloadNote,
+          {.size = {780, 120}});
 
     Node progress = group(card, "Progress", {.size = {780, 190}});
     progress.add<BundleUtil::LoadAssetBundleProgress>();

@@ -27,7 +27,7 @@ using testing::rgbOf;
 constexpr Vec2 kCanvas{1080, 1920};
 constexpr PixelSize kOutput{540, 960};  // half a unit to the pixel
 
-constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
+constexpr Rgb kBlackRgb{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhiteRgb{255, 255, 255};
 constexpr Color kRedColor{1, 0, 0, 1}, kBlueColor{0, 0, 1, 1}, kWhiteColor{1, 1, 1, 1};
 
 Rgb at(const Bitmap& bitmap, Vec2 canvasPoint) {
@@ -79,12 +79,12 @@ const DrawCase kDrawCases[] = {
      [](Painter& p) {
          p.fill({-100, -100, 200, 200}, kRedColor);
      },
-     {{{0, 0}, kRed}, {{90, 90}, kRed}, {{110, 0}, kBlack}, {{0, -110}, kBlack}}},
+     {{{0, 0}, kRed}, {{90, 90}, kRed}, {{110, 0}, kBlackRgb}, {{0, -110}, kBlackRgb}}},
     {"tint",
      [](Painter& p) {
          p.sprite(white(), {-100, -100, 200, 200}, {.tint = {0, 1, 0, 1}});
      },
-     {{{0, 0}, kGreen}, {{150, 0}, kBlack}}},
+     {{{0, 0}, kGreen}, {{150, 0}, kBlackRgb}}},
     {"opacityOfTheState",
      [](Painter& p) {
          p.fill({-500, -500, 1000, 1000}, kWhiteColor);
@@ -92,7 +92,7 @@ const DrawCase kDrawCases[] = {
          p.fill({-100, -100, 200, 200}, kRedColor);
          p.sprite(white(), {200, -100, 200, 200}, {.tint = {0, 0, 0, 1}});
      },
-     {{{0, 0}, {255, 128, 128}}, {{300, 0}, {128, 128, 128}}, {{-300, 0}, kWhite}}},
+     {{{0, 0}, {255, 128, 128}}, {{300, 0}, {128, 128, 128}}, {{-300, 0}, kWhiteRgb}}},
     {"translucentPixelsArePremultiplied",
      [](Painter& p) {
          p.fill({-500, -500, 1000, 1000}, kRedColor);
@@ -105,27 +105,27 @@ const DrawCase kDrawCases[] = {
          p.state.clip = {-100, -50, 200, 100};
          p.fill({-400, -400, 800, 800}, kRedColor);
      },
-     {{{0, 0}, kRed}, {{90, 40}, kRed}, {{0, 70}, kBlack}, {{120, 0}, kBlack}}},
+     {{{0, 0}, kRed}, {{90, 40}, kRed}, {{0, 70}, kBlackRgb}, {{120, 0}, kBlackRgb}}},
     {"clipStaysUprightWhenTheTransformTurns",
      [](Painter& p) {
          p.state.transform = Affine::rotate(45);
          p.state.clip = {-100, -100, 200, 200};
          p.fill({-400, -400, 800, 800}, kRedColor);
      },
-     {{{90, 90}, kRed}, {{-90, -90}, kRed}, {{110, 0}, kBlack}}},
+     {{{90, 90}, kRed}, {{-90, -90}, kRed}, {{110, 0}, kBlackRgb}}},
     {"rotation",
      [](Painter& p) {
          p.state.transform = Affine::translate({0, 0}) * Affine::rotate(90);
          p.fill({-20, -200, 40, 400}, kRedColor);  // a tall bar, turned to lie flat
      },
-     {{{150, 0}, kRed}, {{-150, 0}, kRed}, {{0, 150}, kBlack}}},
+     {{{150, 0}, kRed}, {{-150, 0}, kRed}, {{0, 150}, kBlackRgb}}},
     {"rotatedSpriteKeepsItsTintAndOpacity",
      [](Painter& p) {
          p.state.transform = Affine::rotate(30);
          p.state.opacity = 0.5f;
          p.sprite(white(), {-100, -100, 200, 200}, {.tint = {0, 0, 1, 1}});
      },
-     {{{0, 0}, {0, 0, 128}}, {{0, 200}, kBlack}}},
+     {{{0, 0}, {0, 0, 128}}, {{0, 200}, kBlackRgb}}},
     {"rotatedSpriteTurnsItsPixels",
      [](Painter& p) {
          p.state.transform = Affine::rotate(90);
@@ -149,23 +149,23 @@ const DrawCase kDrawCases[] = {
          p.state.transform = Affine::scale({-1, 1});
          p.sprite(redBlue(), {-200, -100, 400, 200}, {.part = Rect{-200, -100, 150, 200}});
      },
-     {{{100, 0}, kRed}, {{0, 0}, kBlack}, {{-100, 0}, kBlack}}},
+     {{{100, 0}, kRed}, {{0, 0}, kBlackRgb}, {{-100, 0}, kBlackRgb}}},
     {"part",
      [](Painter& p) {
          p.sprite(redBlue(), {-200, -100, 400, 200}, {.part = Rect{-200, -100, 150, 200}});
      },
-     {{{-150, 0}, kRed}, {{-60, 0}, kRed}, {{-40, 0}, kBlack}, {{100, 0}, kBlack}}},
+     {{{-150, 0}, kRed}, {{-60, 0}, kRed}, {{-40, 0}, kBlackRgb}, {{100, 0}, kBlackRgb}}},
     {"partOfTheBlueHalf",
      [](Painter& p) {
          p.sprite(redBlue(), {-200, -100, 400, 200}, {.part = Rect{50, -100, 150, 200}});
      },
-     {{{100, 0}, kBlue}, {{0, 0}, kBlack}, {{-100, 0}, kBlack}}},
+     {{{100, 0}, kBlue}, {{0, 0}, kBlackRgb}, {{-100, 0}, kBlackRgb}}},
     {"partTurnsWithThePicture",
      [](Painter& p) {
          p.state.transform = Affine::rotate(90);
          p.sprite(redBlue(), {-200, -100, 400, 200}, {.part = Rect{-200, -100, 150, 200}});
      },
-     {{{0, -150}, kRed}, {{0, 150}, kBlack}, {{0, 0}, kBlack}}},
+     {{{0, -150}, kRed}, {{0, 150}, kBlackRgb}, {{0, 0}, kBlackRgb}}},
     {"additiveSprite",
      [](Painter& p) {
          p.fill({-100, -100, 200, 200}, kRedColor);
@@ -183,7 +183,7 @@ const DrawCase kDrawCases[] = {
          p.sprite(white(), {-100, -100, 200, 200});
          p.fill({0, -100, 100, 200}, kBlueColor);
      },
-     {{{-50, 0}, kWhite}, {{50, 0}, kBlue}}},
+     {{{-50, 0}, kWhiteRgb}, {{50, 0}, kBlue}}},
     {"anOpaqueBackdropHidesWhatIsBehindItButNotWhatFollows",
      [](Painter& p) {
          p.fill({-540, -960, 1080, 1920}, kBlueColor);
@@ -209,7 +209,7 @@ const DrawCase kDrawCases[] = {
          p.fill({-540, -960, 1080, 1920}, kBlueColor);
          p.sprite(white(), {-540, -960, 1080, 1920}, {.part = Rect{-540, -960, 540, 1920}});
      },
-     {{{-300, 0}, kWhite}, {{300, 0}, kBlue}}},
+     {{{-300, 0}, kWhiteRgb}, {{300, 0}, kBlue}}},
     {"opaquePictureShrunkAndUpsideDown",
      [](Painter& p) {
          p.fill({-500, -500, 1000, 1000}, kWhiteColor);
@@ -218,7 +218,7 @@ const DrawCase kDrawCases[] = {
          p.sprite(Sprite::fromBitmap("four", bands({40, 4}, {0xffff0000, 0xff00ff00, 0xff0000ff, 0xff000000})),
                   {-30, -10, 60, 20});
      },
-     {{{-24, 0}, kRed}, {{-8, 0}, kGreen}, {{8, 0}, kBlue}, {{24, 0}, kBlack}, {{40, 0}, kWhite}}},
+     {{{-24, 0}, kRed}, {{-8, 0}, kGreen}, {{8, 0}, kBlue}, {{24, 0}, kBlackRgb}, {{40, 0}, kWhiteRgb}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, RendererDraws, ::testing::ValuesIn(kDrawCases),
@@ -243,7 +243,7 @@ TEST(Renderer, StretchedSlicedSpriteKeepsItsBorders) {
         EXPECT_TRUE(near(at(shot, edge), kRed)) << edge.x << ", " << edge.y;
     for (Vec2 inside : {Vec2{-286, 0}, Vec2{286, 0}, Vec2{0, 186}, Vec2{0, -186}, Vec2{0, 0}})
         EXPECT_TRUE(near(at(shot, inside), kBlue)) << inside.x << ", " << inside.y;
-    EXPECT_TRUE(near(at(shot, {-304, 0}), kBlack));
+    EXPECT_TRUE(near(at(shot, {-304, 0}), kBlackRgb));
 
     // Drawn smaller than its borders, they shrink alike and meet in the middle.
     Painter small;
@@ -265,7 +265,7 @@ TEST(Renderer, SvgIsRasterisedAtTheSizeShown) {
     Bitmap shot = renderOnce(painter);
     // Drawn forty times larger, the edge between green and nothing is still sharp.
     EXPECT_TRUE(near(at(shot, {-4, 0}), kGreen));
-    EXPECT_TRUE(near(at(shot, {4, 0}), kBlack));
+    EXPECT_TRUE(near(at(shot, {4, 0}), kBlackRgb));
     EXPECT_TRUE(near(at(shot, {-396, 396}), kGreen));
 }
 
@@ -290,7 +290,7 @@ TEST(Renderer, AWindowDrawnInSoftwareShowsWhatWasRecorded) {
         Bitmap shown = renderer->capture();
         EXPECT_TRUE(near(at(shown, {-100, 0}), {255, 128, 128}));
         EXPECT_TRUE(near(at(shown, {100, 0}), {128, 128, 255}));
-        EXPECT_TRUE(near(at(shown, {0, 300}), kWhite));
+        EXPECT_TRUE(near(at(shown, {0, 300}), kWhiteRgb));
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -311,14 +311,14 @@ TEST(Renderer, LetterboxesTheCanvasAndMapsPointersBack) {
     EXPECT_EQ(renderer->outputSize(), output);
     renderer->render(painter, kCanvas);
     Bitmap shot = renderer->capture();
-    EXPECT_EQ(rgbOf(shot.row(480)[85]), kBlack);
-    EXPECT_EQ(rgbOf(shot.row(480)[95]), kWhite);
-    EXPECT_EQ(rgbOf(shot.row(480)[625]), kWhite);
-    EXPECT_EQ(rgbOf(shot.row(480)[635]), kBlack);
+    EXPECT_EQ(rgbOf(shot.row(480)[85]), kBlackRgb);
+    EXPECT_EQ(rgbOf(shot.row(480)[95]), kWhiteRgb);
+    EXPECT_EQ(rgbOf(shot.row(480)[625]), kWhiteRgb);
+    EXPECT_EQ(rgbOf(shot.row(480)[635]), kBlackRgb);
 
     // The next frame starts from black again.
     renderer->render(Painter(), kCanvas);
-    EXPECT_EQ(rgbOf(renderer->capture().row(480)[360]), kBlack);
+    EXPECT_EQ(rgbOf(renderer->capture().row(480)[360]), kBlackRgb);
 }
 
 TEST(Renderer, WritesWhatItDrewAsPng) {
@@ -405,7 +405,7 @@ TEST(Renderer, LivePicturesShowTheirLatestFrame) {
     painter.picture(video, {-200, -200, 400, 400});
     auto renderer = Renderer::offscreen(kOutput);
     renderer->render(painter, kCanvas);  // no frame yet: nothing drawn
-    EXPECT_TRUE(near(at(renderer->capture(), {0, 0}), kBlack));
+    EXPECT_TRUE(near(at(renderer->capture(), {0, 0}), kBlackRgb));
 
     for (auto [size, colour, expected] :
          {std::tuple{PixelSize{16, 16}, 0xffff0000u, kRed}, std::tuple{PixelSize{16, 16}, 0xff0000ffu, kBlue},
