@@ -2,6 +2,10 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
 
 #include "core/content/AssetBundleUtil.h"
 #include "core/media/Resources.h"
@@ -58,6 +62,23 @@ private:
     std::atomic<std::int64_t>& _target;
 };
 
+// The embedded service's cards, drawn from the run's seed when one was given, so that a run in virtual time that asks
+// the same is dealt the same; the system's random numbers otherwise.
+std::function<std::uint32_t(std::uint32_t)> seededDraw(const AppOptions& options) {
+    if (!options.seed) return {};
+    struct Deal {
+        std::mutex mutex;
+        std::mt19937 generator;
+    };
+    auto deal = std::make_shared<Deal>();
+    deal->generator.seed(options.seed);
+    return [deal](std::uint32_t bound) -> std::uint32_t {
+        if (bound < 2) return 0;
+        std::lock_guard lock(deal->mutex);
+        return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(deal->generator);
+    };
+}
+
 std::uint32_t seedFrom(const AppOptions& options) {
     if (options.seed) return options.seed;
     auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -106,6 +127,7 @@ AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
                     return std::chrono::system_clock::time_point(std::chrono::microseconds(now.load()));
                 },
             .log = [](std::string_view line) { engine::logInfo("service: {}", line); },
+            .draw = seededDraw(options),
         });
         if (!p.service->start()) engine::engineError("The app's own service did not start: {}", p.service->error());
         http.caFile = p.service->certificateFile();

@@ -53,6 +53,10 @@ std::uint64_t stableHash(const std::string& text) {
     return value;
 }
 
+std::uint32_t drawBelow(const ReadingRequest& request, std::uint32_t bound) {
+    return request.draw ? request.draw(bound) : randombytes_uniform(bound);
+}
+
 long floorDivide(long a, long b) {
     return a / b - (a % b < 0 ? 1 : 0);
 }
@@ -163,11 +167,11 @@ ApiReply premiumReading(const ReadingRequest& request, std::string_view topicTex
     std::array<int, kCardCount> deck{};
     std::iota(deck.begin(), deck.end(), 1);
     for (int i = kCardCount - 1; i > 0; --i)
-        std::swap(deck[static_cast<std::size_t>(i)], deck[randombytes_uniform(static_cast<std::uint32_t>(i + 1))]);
+        std::swap(deck[static_cast<std::size_t>(i)], deck[drawBelow(request, static_cast<std::uint32_t>(i + 1))]);
     Json cards = Json::array();
     int level = 0;
     for (std::size_t i = 0; i < topic->spread.size(); ++i) {
-        bool upright = randombytes_uniform(2) == 0;
+        bool upright = drawBelow(request, 2) == 0;
         const TarotCard& card = request.texts.card(deck[i]);
         // The first card laid sets the tone of the whole reading.
         if (i == 0) level = card.side(!upright).level;
@@ -198,7 +202,7 @@ ApiReply miniReading(const ReadingRequest& request, std::string_view tellerText)
     auto teller = number(tellerText, 1, kTellerCount);
     if (!teller) return refuse(request, 400, "占い師が正しくありません");
     if (!request.texts.usable({Part::Cards})) return unusable(request);
-    int position = static_cast<int>(randombytes_uniform(kPositions));
+    int position = static_cast<int>(drawBelow(request, kPositions));
     int cardId = position / 2 + 1;
     bool isReversed = position % 2 == 1;
     const TarotCard& card = request.texts.card(cardId);

@@ -21,6 +21,8 @@ struct ReadingRequest {
     const ReadingTexts& texts;
     std::chrono::system_clock::time_point now;
     std::function<std::string(const LuckyItem&)> itemUrl;  // the absolute address of the item's picture
+    // A uniform number below its bound, for the cards drawn afresh; the system's random numbers when empty.
+    std::function<std::uint32_t(std::uint32_t bound)> draw = {};
 };
 
 // The fortune type of a birthday "MMDD".

@@ -121,9 +121,11 @@ struct Server::Impl {
     ReadingRequest reading(const httplib::Request& req) const {
         std::string host = req.get_header_value("Host");
         if (!ownHost(host)) host = fmt::format("localhost:{}", port);
-        return {*texts, now(), [this, host](const LuckyItem& item) {
+        return {*texts, now(),
+                [this, host](const LuckyItem& item) {
                     return "https://" + host + "/fortune_items/" + itemPictureName(settings.bundlesDir, item.picture);
-                }};
+                },
+                settings.draw};
     }
 
     bool begin();

@@ -34,6 +34,10 @@ struct ServerSettings {
     std::function<std::chrono::system_clock::time_point()> clock;
     // Where log lines go; standard error when empty. Passwords and tokens never reach it.
     std::function<void(std::string_view)> log;
+    // Where the cards of the readings drawn afresh come from: a uniform number below its bound. The system's random
+    // numbers when empty; a seeded generator makes a run that asks the same give the same cards. Called from the
+    // service's threads.
+    std::function<std::uint32_t(std::uint32_t bound)> draw;
 };
 
 // One HTTPS server on the loopback address. Its key and self-signed certificate are made at the first start and kept

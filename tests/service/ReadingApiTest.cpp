@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include <memory>
+#include <random>
 #include <set>
+#include <utility>
 
 #include "ServiceTest.h"
 
@@ -206,6 +209,33 @@ TEST_F(ReadingApiTest, MiniReadingDrawsOneCardDatedTodayOfTheService) {
     EXPECT_EQ(result["text"], fmt::format("{}{}のひとこと", card, position));
     for (const char* path : {"/api/mini/0", "/api/mini/23", "/api/mini/", "/api/mini/ab"})
         EXPECT_EQ(get(path).status, 400) << path;
+}
+
+// The cards dealt afresh come from the service's draw: the same draws deal the same premium spread and mini card.
+TEST_F(ReadingApiTest, TheReadingsDealtAfreshFollowTheServicesDraw) {
+    auto dealt = [&](std::uint32_t seed) {
+        auto generator = std::make_shared<std::mt19937>(seed);
+        draw = [generator](std::uint32_t bound) {
+            return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(*generator);
+        };
+        startServer();
+        Json premium = get("/api/supreme/8/3").json()["result"]["image"]["cards"];
+        Json mini = get("/api/mini/3").json()["result"];
+        return std::pair(premium, std::pair(mini["tarotId"], mini["isReverse"]));
+    };
+    auto first = dealt(7);
+    EXPECT_EQ(first.first.size(), 8u);
+    EXPECT_EQ(dealt(7), first);
+    std::set<std::string> others;
+    for (std::uint32_t seed = 100; seed < 105; ++seed) others.insert(dealt(seed).first.dump());
+    EXPECT_GT(others.size(), 1u) << "the draw decides the spread";
+
+    // Position 5 of the 44: the third card, reversed.
+    draw = [](std::uint32_t) { return 5u; };
+    startServer();
+    Json mini = get("/api/mini/3").json()["result"];
+    EXPECT_EQ(mini["tarotId"], 3);
+    EXPECT_EQ(mini["isReverse"], true);
 }
 
 TEST_F(ReadingApiTest, VersionCheckLetsKnownSystemsFromTheMinimumOn) {

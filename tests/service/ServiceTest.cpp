@@ -96,6 +96,7 @@ void ServiceTest::startServer(bool withTexts) {
         .dataDir = dataDir, .contentDir = withTexts ? contentDir : root / "none", .bundlesDir = bundlesDir};
     settings.clock = [this] { return now(); };
     settings.log = [](std::string_view) {};
+    settings.draw = draw;
     server = std::make_unique<Server>(settings);
     ASSERT_TRUE(server->start()) << server->error();
 }

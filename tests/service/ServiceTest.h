@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -55,6 +56,8 @@ protected:
     std::chrono::system_clock::time_point now() const;
 
     std::filesystem::path root, dataDir, contentDir, bundlesDir;
+    // The service's draw for the readings dealt afresh, from the next start on; the system's when empty.
+    std::function<std::uint32_t(std::uint32_t)> draw;
     std::unique_ptr<Server> server;
 
 private:

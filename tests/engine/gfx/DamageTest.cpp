@@ -13,9 +13,9 @@
 namespace engine {
 namespace {
 
-constexpr Vec2 kCanvas{1080, 1920};
-constexpr PixelSize kOutput{540, 960};
-const PixelRect kWhole{0, 0, kOutput.width, kOutput.height};
+constexpr Vec2 kDamageCanvas{1080, 1920};
+constexpr PixelSize kDamageOutput{540, 960};
+const PixelRect kWhole{0, 0, kDamageOutput.width, kDamageOutput.height};
 
 // Pixels of every sort the blitter tells apart: opaque, translucent in steps, clear, noise.
 SharedBitmap noise(PixelSize size, std::uint32_t seed, bool opaque) {
@@ -90,8 +90,8 @@ public:
 
     void paint(Painter& p) const {
         p.clear();
-        if (_backdrop == 1) p.sprite(_sprites[1], Rect::centred({0, 0}, kCanvas));
-        if (_backdrop == 2) p.fill(Rect::centred({0, 0}, kCanvas), {0.2f, 0.3f, 0.4f, 1});
+        if (_backdrop == 1) p.sprite(_sprites[1], Rect::centred({0, 0}, kDamageCanvas));
+        if (_backdrop == 2) p.fill(Rect::centred({0, 0}, kDamageCanvas), {0.2f, 0.3f, 0.4f, 1});
         for (const Thing& thing : _things) thing.paint(p, _sprites);
     }
 
@@ -151,16 +151,16 @@ bool whole(const std::vector<PixelRect>& redrawn) {
 
 TEST(DamageRendering, DrawsEveryFrameAsAWholeRedrawWould) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
-        auto damaged = Renderer::offscreen(kOutput), full = Renderer::offscreen(kOutput);
+        auto damaged = Renderer::offscreen(kDamageOutput), full = Renderer::offscreen(kDamageOutput);
         Changes changes(seed);
         Painter painter;
         int partial = 0;
         for (int frame = 0; frame < 150; ++frame) {
             changes.next();
             changes.paint(painter);
-            damaged->render(painter, kCanvas);
+            damaged->render(painter, kDamageCanvas);
             full->invalidate();
-            full->render(painter, kCanvas);
+            full->render(painter, kDamageCanvas);
             ASSERT_TRUE(whole(full->redrawn()));
             partial += !damaged->redrawn().empty() && !whole(damaged->redrawn());
             Bitmap a = damaged->capture(), b = full->capture();
@@ -172,11 +172,11 @@ TEST(DamageRendering, DrawsEveryFrameAsAWholeRedrawWould) {
 }
 
 TEST(DamageRendering, DrawsOnlyWhatChangedAndWholeWhenItMustOrWhenMuchChanged) {
-    auto renderer = Renderer::offscreen(kOutput);
+    auto renderer = Renderer::offscreen(kDamageOutput);
     auto sprites = pictures();
     auto paint = [&](Painter& p, Vec2 mark, Vec2 markSize) {
         p.clear();
-        p.sprite(sprites[1], Rect::centred({0, 0}, kCanvas));
+        p.sprite(sprites[1], Rect::centred({0, 0}, kDamageCanvas));
         p.sprite(sprites[2], {-300, -300, 600, 600});
         p.state.transform = Affine::rotate(30);
         p.sprite(sprites[0], {100, 100, 200, 100}, {.additive = true});
@@ -185,34 +185,34 @@ TEST(DamageRendering, DrawsOnlyWhatChangedAndWholeWhenItMustOrWhenMuchChanged) {
     };
     Painter painter;
     paint(painter, {480, 900}, {40, 40});
-    renderer->render(painter, kCanvas);
+    renderer->render(painter, kDamageCanvas);
     EXPECT_TRUE(whole(renderer->redrawn())) << "the first frame";
     Bitmap before = renderer->capture();
 
-    renderer->render(painter, kCanvas);
+    renderer->render(painter, kDamageCanvas);
     EXPECT_TRUE(renderer->redrawn().empty()) << "a still frame";
 
     // A mark in the top right corner moves: nothing else is drawn, and no pixel elsewhere changes.
     paint(painter, {500, 920}, {40, 40});
-    renderer->render(painter, kCanvas);
+    renderer->render(painter, kDamageCanvas);
     const PixelRect corner{490, 0, 50, 50};
     ASSERT_FALSE(renderer->redrawn().empty());
     for (const PixelRect& r : renderer->redrawn())
         EXPECT_EQ(r.intersect(corner), r) << r.x << ", " << r.y << " " << r.width << "x" << r.height;
     Bitmap after = renderer->capture();
     int inCorner = 0, elsewhere = 0;
-    for (int y = 0; y < kOutput.height; ++y)
-        for (int x = 0; x < kOutput.width; ++x)
+    for (int y = 0; y < kDamageOutput.height; ++y)
+        for (int x = 0; x < kDamageOutput.width; ++x)
             if (before.row(y)[x] != after.row(y)[x]) ++(x >= corner.x && y < corner.bottom() ? inCorner : elsewhere);
     EXPECT_GT(inCorner, 0);
     EXPECT_EQ(elsewhere, 0);
 
     renderer->invalidate();
-    renderer->render(painter, kCanvas);
+    renderer->render(painter, kDamageCanvas);
     EXPECT_TRUE(whole(renderer->redrawn())) << "after being invalidated";
 
     paint(painter, {0, 0}, {1000, 1800});
-    renderer->render(painter, kCanvas);
+    renderer->render(painter, kDamageCanvas);
     EXPECT_TRUE(whole(renderer->redrawn())) << "most of the screen changed";
 
     renderer->render(painter, {1080, 1600});
