@@ -46,19 +46,6 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
-// As a stored download does, drops what the cache kept of the bundle in other versions: "NAME.vN.zip" beside `file`.
-void removeOtherVersions(const std::filesystem::path& file, int version) {
-    std::string name = file.filename().string(), tail = fmt::format(".v{}.zip", version);
-    if (!name.ends_with(tail)) return;
-    std::string prefix = name.substr(0, name.size() - tail.size()) + ".v";
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
-        std::string other = entry.path().filename().string();
-        if (other != name && other.starts_with(prefix) && other.ends_with(".zip"))
-            std::filesystem::remove(entry.path(), error);
-    }
-}
-
 // A player who goes straight to a screen has played before, and the content is on the device already: the build's
 // bundles, which the app's own service would send, are put in the download cache as a finished download leaves them,
 // under the address and version the app asks for. The cache then opens them with the checks it makes of any bundle it
@@ -71,25 +58,11 @@ int installBundles(engine::BundleCache& cache, const BundleUtil::AssetBundleUtil
     for (const auto& name : kBundles) {
         std::string address = util.addressOf(name);
         if (cache.contains(address, version)) continue;
-        fs::path source = baked / lowerCase(name), target = cache.fileFor(address, version);
-        std::error_code error;
-        // A link costs nothing and shares the bytes; the cache never writes into a stored bundle, it only replaces
-        // or removes it.
-        fs::create_hard_link(source, target, error);
-        if (error) {
-            fs::path part = target;
-            part += ".copy";
-            error.clear();
-            if (fs::copy_file(source, part, fs::copy_options::overwrite_existing, error))
-                fs::rename(part, target, error);
-            if (error) {
-                engine::logInfo("drive: the bundle {} is downloaded, since it cannot be put in place: {}", name,
-                                error.message());
-                fs::remove(part, error);
-                continue;
-            }
+        if (auto error = cache.place(address, version, baked / lowerCase(name))) {
+            engine::logInfo("drive: the bundle {} is downloaded, since it cannot be put in place: {}", name,
+                            error.message());
+            continue;
         }
-        removeOtherVersions(target, version);
         ++installed;
     }
     return installed;

@@ -222,6 +222,28 @@ std::filesystem::path BundleCache::fileFor(const std::string& url, int version) 
     return _core->folder / fmt::format("{}.v{}.zip", addressStem(url), version);
 }
 
+std::error_code BundleCache::place(const std::string& url, int version, const std::filesystem::path& source) {
+    namespace fs = std::filesystem;
+    fs::path file = fileFor(url, version);
+    std::error_code error;
+    // A link costs nothing and shares the bytes; the cache never writes into a stored bundle, it only replaces or
+    // removes it.
+    fs::create_hard_link(source, file, error);
+    if (error) {
+        fs::path part = file;
+        part += ".copy";
+        error.clear();
+        if (fs::copy_file(source, part, fs::copy_options::overwrite_existing, error)) fs::rename(part, file, error);
+        if (error) {
+            std::error_code ignored;
+            fs::remove(part, ignored);
+            return error;
+        }
+    }
+    removeOtherVersions(file, addressStem(url));
+    return {};
+}
+
 bool BundleCache::contains(const std::string& url, int version) const {
     std::error_code ec;
     return std::filesystem::is_regular_file(fileFor(url, version), ec);

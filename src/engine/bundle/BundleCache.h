@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/bundle/Bundle.h"
 #include "engine/net/HttpClient.h"
@@ -61,6 +62,10 @@ public:
     bool contains(const std::string& url, int version) const;
     // Where that address and version is stored, or would be.
     std::filesystem::path fileFor(const std::string& url, int version) const;
+    // Stores the bundle file `source`, already at hand, as a finished download of that address and version is
+    // stored (linked where it can be, else copied), and lets go of the other versions' copies as a download does.
+    // The error when it could not be put there; nothing is stored then.
+    std::error_code place(const std::string& url, int version, const std::filesystem::path& source);
 
 private:
     std::shared_ptr<detail::BundleCacheCore> _core;
