@@ -1,17 +1,15 @@
 #include "engine/gfx/Rasteriser.h"
 
-#include <atomic>
 #include <cmath>
 #include <exception>
-#include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 
 namespace engine {
 namespace {
 
 constexpr float kStepsPerOctave = 8;
-constexpr unsigned kMaxWorkers = 4;
 
 float roundedDensity(float density) {
     float steps = std::ceil(std::log2(density) * kStepsPerOctave - 1e-3f);
@@ -58,21 +56,9 @@ void rasterise(std::vector<RasterJob>& jobs, BitmapCache& cache) {
     std::vector<RasterJob*> parallel;
     for (RasterJob& job : jobs)
         if (job.picture->traits().parallel && !job.picture->traits().transient) parallel.push_back(&job);
-
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < parallel.size();) run(*parallel[i], cache);
-    };
-    std::vector<std::jthread> workers;
-    if (parallel.size() > 1) {
-        unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-        auto count = std::min<std::size_t>({parallel.size() - 1, cores - 1, kMaxWorkers});
-        for (std::size_t i = 0; i < count; ++i) workers.emplace_back(work);
-    }
     for (RasterJob& job : jobs)
         if (!job.picture->traits().parallel || job.picture->traits().transient) run(job, cache);
-    work();
-    workers.clear();
+    Workers::shared().parallelFor(parallel.size(), [&](std::size_t i) { run(*parallel[i], cache); });
 }
 
 }  // namespace engine

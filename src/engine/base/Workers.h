@@ -1,0 +1,51 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// A few threads kept for the work of a frame that can be split (pictures decoded, texts laid out) and for work that
+// may finish in a later frame. Made once: starting threads every frame would cost more than some of the work.
+class Workers {
+public:
+    // The app's own, with a thread for each core but this one's, at most `kMostThreads`.
+    static Workers& shared();
+    static constexpr unsigned kMostThreads = 6;
+
+    explicit Workers(unsigned threads);
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers();
+
+    // Calls `body` with every index below `count`, on this thread and on the workers, and returns once all calls
+    // have ended. May be called from inside a body: the caller does its share itself, so no call waits on a thread
+    // that waits on it. What a body throws first reaches the caller, after the others have ended.
+    void parallelFor(std::size_t count, const std::function<void(std::size_t)>& body);
+
+    // Runs `task` on a worker, later. It must not throw.
+    void post(std::function<void()> task);
+
+    unsigned threads() const { return static_cast<unsigned>(_threads.size()); }
+
+private:
+    struct Batch;
+
+    void run(std::stop_token stop);
+    // Claims and runs one call of the oldest batch with calls left; false when there is none.
+    bool runOne(std::unique_lock<std::mutex>& lock);
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<std::shared_ptr<Batch>> _batches;
+    std::deque<std::function<void()>> _tasks;
+    std::vector<std::jthread> _threads;
+};
+
+}  // namespace engine
