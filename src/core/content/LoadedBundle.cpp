@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 #include "engine/bundle/Bundle.h"
 #include "engine/json/Json.h"
 
@@ -23,25 +24,56 @@ bool isPicture(const std::string& entry) {
 
 }  // namespace
 
-LoadedBundle::LoadedBundle(std::shared_ptr<const engine::Bundle> bundle) : _bundle(std::move(bundle)) {
-    if (!_bundle) return;
-    const auto& names = _bundle->names();
-    if (std::find(names.begin(), names.end(), kSpriteTable) == names.end()) return;
-    auto text = _bundle->read(kSpriteTable);
+namespace {
+
+SpriteIndex readSpriteTable(const engine::Bundle& bundle) {
+    SpriteIndex index;
+    const auto& names = bundle.names();
+    if (std::find(names.begin(), names.end(), kSpriteTable) == names.end()) return index;
+    auto text = bundle.read(kSpriteTable);
     SpriteTable table;
     std::string error;
     if (!text || !engine::fromJson(*text, table, &error)) {
-        engine::logWarning("{}: the table of sprites cannot be read: {}", _bundle->file().string(), error);
-        return;
+        engine::logWarning("{}: the table of sprites cannot be read: {}", bundle.file().string(), error);
+        return index;
     }
-    for (SpriteRecord& record : table.sprites) _table.emplace(record.name, std::move(record));
+    for (SpriteRecord& record : table.sprites) index.emplace(record.name, std::move(record));
+    return index;
+}
+
+}  // namespace
+
+LoadedBundle::LoadedBundle(std::shared_ptr<const engine::Bundle> bundle) : _bundle(std::move(bundle)) {
+    if (!_bundle) return;
+    // The table of the largest bundles takes tens of milliseconds to read: it is read on a worker while the other
+    // bundles download, and waited for only if a sprite is wanted before it is done.
+    auto reading = std::make_shared<std::promise<SpriteIndex>>();
+    _reading = reading->get_future();
+    engine::Workers::shared().post([reading, bundle = _bundle] {
+        try {
+            reading->set_value(readSpriteTable(*bundle));
+        } catch (...) {
+            reading->set_exception(std::current_exception());
+        }
+    });
+}
+
+const SpriteIndex& LoadedBundle::table() {
+    if (_reading.valid()) {
+        try {
+            _table = _reading.get();
+        } catch (const std::exception& e) {
+            engine::logWarning("{}: the table of sprites cannot be read: {}", _bundle->file().string(), e.what());
+        }
+    }
+    return _table;
 }
 
 engine::Sprite LoadedBundle::sprite(const std::string& name) {
     if (!_bundle || name.empty()) return {};
     if (auto found = _sprites.find(name); found != _sprites.end()) return found->second;
     engine::Sprite sprite;
-    if (auto record = _table.find(name); record != _table.end()) {
+    if (auto record = table().find(name); record != table().end()) {
         engine::SpriteDescription description{name, {record->second.width, record->second.height}, {}, {}};
         const auto& s = record->second.slice;
         description.slice = {s[0], s[1], s[2], s[3]};

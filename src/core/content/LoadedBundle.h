@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ struct SpriteRecord {
 struct SpriteTable {
     std::vector<SpriteRecord> sprites;
 };
+// The table by sprite name.
+using SpriteIndex = std::map<std::string, SpriteRecord, std::less<>>;
 
 template <class V>
 void fields(V& v, SpriteLayerRecord& r) {
@@ -68,7 +71,11 @@ public:
 
 private:
     std::shared_ptr<const engine::Bundle> _bundle;
-    std::map<std::string, SpriteRecord, std::less<>> _table;
+    // The table, once read; reading it waits for the worker if it is not done yet.
+    const SpriteIndex& table();
+
+    std::future<SpriteIndex> _reading;
+    SpriteIndex _table;
     std::map<std::string, engine::Sprite, std::less<>> _sprites;
     std::map<std::string, std::weak_ptr<const engine::AudioClip>, std::less<>> _clips;
 };
