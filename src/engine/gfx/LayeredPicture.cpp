@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/base/Workers.h"
 #include "engine/gfx/BitmapCache.h"
 #include "engine/gfx/Compose.h"
 #include "engine/gfx/ImageDecoder.h"
@@ -164,15 +164,11 @@ SharedBitmap LayeredPicture::rasterise(const RasterRequest& request) const {
         halving.shiftY = (y % m + m) % m;
         aligned[i] = Vec2{static_cast<float>((x - halving.shiftX) / m), static_cast<float>((y - halving.shiftY) / m)};
     }
-    // Decoded side by side: a large picture's files take longer than all else.
+    // Decoded side by side on the app's workers, this thread taking part: a large picture's files take longer than
+    // all else. The decoding room still bounds how many of them hold their pixels at once.
     std::vector<SharedBitmap> decoded(count);
-    {
-        std::vector<std::future<SharedBitmap>> making(count);
-        for (std::size_t i = 0; i < count; ++i)
-            making[i] = std::async(std::launch::async,
-                                   [&, i] { return layerPixels(_layers[i], halvings[i], request.cache, &bytes[i]); });
-        for (std::size_t i = 0; i < count; ++i) decoded[i] = making[i].get();
-    }
+    Workers::shared().parallelFor(
+        count, [&](std::size_t i) { decoded[i] = layerPixels(_layers[i], halvings[i], request.cache, &bytes[i]); });
     // Layers that together hold far more pixels than the picture, shrunk by less than half, are laid over each
     // other at their own size and shrunk once, which is several times quicker than filtering each of them.
     double layerArea = 0;
