@@ -399,6 +399,120 @@ TEST(Renderer, RasterisesParallelPicturesTogetherAndTheRestOnItsOwnThread) {
     for (Vec2 p : {Vec2{-200, 0}, Vec2{0, 0}, Vec2{200, 0}}) EXPECT_TRUE(near(at(shot, p), kGreen));
 }
 
+// A picture of one colour that each call to rasterise makes only once it is let through.
+class GatedPicture final : public Picture {
+public:
+    explicit GatedPicture(std::uint32_t colour) : Picture({.parallel = true}), _colour(colour) {}
+
+    SharedBitmap rasterise(const RasterRequest& request) const override {
+        std::unique_lock lock(_mutex);
+        // Bounded, so that a renderer that waits for it fails instead of hanging.
+        _opened.wait_for(lock, std::chrono::seconds(20), [&] { return _allowed > _made; });
+        ++_made;
+        return std::make_shared<Bitmap>(request.pixels, _colour);
+    }
+
+    void letThrough() {
+        std::lock_guard lock(_mutex);
+        ++_allowed;
+        _opened.notify_all();
+    }
+    int made() const {
+        std::lock_guard lock(_mutex);
+        return _made;
+    }
+
+private:
+    std::uint32_t _colour;
+    mutable std::mutex _mutex;
+    mutable std::condition_variable _opened;
+    mutable int _made = 0;
+    int _allowed = 0;
+};
+
+// Waits for the pictures under way to be made, without a clock: bounded, so that one never reported fails the test.
+bool awaitArrival(const Renderer& renderer) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!renderer.picturesArrived())
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        else
+            std::this_thread::yield();
+    return true;
+}
+
+TEST(Renderer, AFrameThatWaitsOnlySoLongDrawsTheRestAndThenThePictureOnceItIsMade) {
+    MeetingPicture::Meeting meeting;
+    auto late = std::make_shared<GatedPicture>(0xffff0000u);
+    auto own = std::make_shared<MeetingPicture>(meeting, false);
+    Painter painter;
+    painter.picture(late, {-300, -100, 200, 200});
+    painter.picture(own, {100, -100, 200, 200});
+    auto renderer = Renderer::offscreen(kOutput);
+    renderer->setPictureWait(0);
+
+    renderer->render(painter, kCanvas);
+    Bitmap first = renderer->capture();
+    EXPECT_TRUE(near(at(first, {-200, 0}), kBlackRgb));
+    EXPECT_TRUE(near(at(first, {200, 0}), kGreen));  // made on this thread, never deferred
+    EXPECT_FALSE(renderer->picturesArrived());
+
+    late->letThrough();
+    ASSERT_TRUE(awaitArrival(*renderer));
+    renderer->render(painter, kCanvas);
+    Bitmap second = renderer->capture();
+    EXPECT_TRUE(near(at(second, {-200, 0}), kRed));
+    EXPECT_TRUE(near(at(second, {200, 0}), kGreen));
+    EXPECT_FALSE(renderer->picturesArrived());
+    // Only the arrived picture's place is drawn again, and the picture is made once.
+    auto redrawn = renderer->redrawn();
+    ASSERT_FALSE(redrawn.empty());
+    for (const PixelRect& r : redrawn) EXPECT_LT(r.x + r.width, 540 / 2);
+    EXPECT_EQ(late->made(), 1);
+}
+
+TEST(Renderer, WhileAPictureIsMadeWhatWasInItsPlaceOrItselfAtAnotherSizeIsShown) {
+    auto renderer = Renderer::offscreen(kOutput);
+    Painter before;
+    before.sprite(redBlue(), {-200, -100, 400, 200});
+    renderer->render(before, kCanvas);
+
+    renderer->setPictureWait(0);
+    // A new face in the same place: the old one stays until the new one is made.
+    auto face = std::make_shared<GatedPicture>(0xff00ff00u);
+    Painter after;
+    after.picture(face, {-200, -100, 400, 200});
+    renderer->render(after, kCanvas);
+    EXPECT_TRUE(near(at(renderer->capture(), {-100, 0}), kRed));
+    EXPECT_TRUE(near(at(renderer->capture(), {100, 0}), kBlue));
+
+    face->letThrough();
+    ASSERT_TRUE(awaitArrival(*renderer));
+    renderer->render(after, kCanvas);
+    EXPECT_TRUE(near(at(renderer->capture(), {-100, 0}), kGreen));
+    EXPECT_TRUE(near(at(renderer->capture(), {100, 0}), kGreen));
+
+    // Grown to twice its size, it is shown stretched from the pixels it has until those of its new size are made.
+    Painter grown;
+    grown.picture(face, {-400, -200, 800, 400});
+    renderer->render(grown, kCanvas);
+    EXPECT_TRUE(near(at(renderer->capture(), {-350, 150}), kGreen));
+    EXPECT_EQ(face->made(), 1);
+    face->letThrough();
+    ASSERT_TRUE(awaitArrival(*renderer));
+    renderer->render(grown, kCanvas);
+    EXPECT_EQ(face->made(), 2);
+
+    // Where nothing was before, nothing is shown until it is made.
+    auto fresh = std::make_shared<GatedPicture>(0xffffffffu);
+    Painter elsewhere;
+    elsewhere.picture(face, {-400, -200, 800, 400});
+    elsewhere.picture(fresh, {-300, 500, 200, 200});
+    renderer->render(elsewhere, kCanvas);
+    EXPECT_TRUE(near(at(renderer->capture(), {-200, 600}), kBlackRgb));
+    fresh->letThrough();
+}
+
 TEST(Renderer, LivePicturesShowTheirLatestFrame) {
     auto video = std::make_shared<LivePicture>();
     Painter painter;
