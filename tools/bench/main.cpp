@@ -107,7 +107,7 @@ public:
         e.frame(dt);
         _painter.clear();
         e.draw(_painter);
-        if (!_change.update(_painter) && !_renderer->picturesArrived()) return false;
+        if (!_change.update(_painter) && !_renderer->wantsRender()) return false;
         _renderer->render(_painter, e.canvasSize());
         return true;
     }

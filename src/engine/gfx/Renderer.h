@@ -47,13 +47,15 @@ public:
     // The next frame is drawn whole, as after the output was uncovered: nothing of what it showed is drawn over.
     virtual void invalidate() {}
     // How long a frame waits for the pictures it lacks, in seconds; none, the default, waits for all of them, as
-    // screenshots and runs in virtual time need. Those not made in time are made on the workers meanwhile: until
-    // they are, a frame shows in their place a bitmap kept of the same picture at another size, or what the frame
-    // before showed in the same place, or nothing.
+    // screenshots and runs in virtual time need. Those not made in time are made on the workers meanwhile. Until
+    // they are, a frame shows in their place a bitmap kept of the same picture at another size, or, where the rest
+    // of the screen stays, what the frame before showed in the same place (an old face for a new one); a frame with
+    // none of these is held back, what the output shows staying there, for a fifth of a second at most, and then
+    // drawn without them.
     virtual void setPictureWait(std::optional<double> seconds) { (void)seconds; }
-    // True when pictures that the last frame went without have been made since: the frame is worth drawing again
-    // although nothing in it changed.
-    virtual bool picturesArrived() const { return false; }
+    // True when the frame is worth rendering again although nothing in it changed: pictures that it went without
+    // have been made since, or it was held back for them.
+    virtual bool wantsRender() const { return false; }
     // The pixels of the frame last rendered.
     virtual Bitmap capture() = 0;
     virtual PixelSize outputSize() const = 0;

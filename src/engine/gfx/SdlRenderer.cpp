@@ -32,6 +32,9 @@ constexpr std::size_t kBitmapBudget = 16u << 20;
 // Once this much was destroyed, the allocator is asked to give the pages it freed back.
 constexpr std::size_t kReleaseAfter = 8u << 20;
 constexpr int kLargestSide = 8192;
+// How long a frame that waits only so long for its pictures may be held back, the last one staying on the screen,
+// while pictures are made that nothing can stand in for: a new screen is shown whole, not without its background.
+constexpr double kLongestHold = 0.2;
 
 struct Texture {
     SDL_Texture* texture = nullptr;  // made only when needed where the renderer draws upright pictures itself
@@ -199,13 +202,16 @@ public:
         _drawn = true;
     }
 
-    void invalidate() override { _kept.reset(); }
+    void invalidate() override {
+        _kept.reset();
+        _uncovered = true;
+    }
 
     void setPictureWait(std::optional<double> seconds) override { _pictureWait = seconds; }
-    bool picturesArrived() const override { return _making.anyEnded(); }
+    bool wantsRender() const override { return _held || _making.anyEnded(); }
 
     void present() override {
-        if (_surface) return;
+        if (_surface || _held) return;
         // Drawn in part in software, the window is sent only what was drawn again.
         SDL_Window* window = _drewInPart ? SDL_RenderGetWindow(_renderer) : nullptr;
         if (!window) {
@@ -289,7 +295,9 @@ private:
                          static_cast<int>(std::lround(canvasSize.x * _viewport.scale)),
                          static_cast<int>(std::lround(canvasSize.y * _viewport.scale))};
 
-        std::vector<Texture*> textures = prepare(commands);
+        bool lacking = false;
+        std::vector<Texture*> textures = prepare(commands, lacking);
+        if (holdBack(lacking)) return;
         std::vector<Placed> placed(commands.size());
         std::vector<DrawnCommand> drawn(commands.size());
         for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -456,7 +464,7 @@ private:
     }
 
     // Finds or makes the texture of every picture in the frame, rasterising what is missing in one batch.
-    std::vector<Texture*> prepare(const std::vector<Painter::Command>& commands) {
+    std::vector<Texture*> prepare(const std::vector<Painter::Command>& commands, bool& lacking) {
         // What the workers made since the last frame is taken first.
         for (RasterJob& job : _making.takeEnded()) arrive(job);
         std::vector<Texture*> textures(commands.size(), nullptr);
@@ -523,14 +531,48 @@ private:
             if (jobOf[i] == SIZE_MAX) continue;
             textures[i] = made[jobOf[i]];
             if (!textures[i]) textures[i] = standIn(commands, i);
+            lacking = lacking || !textures[i];
         }
         return textures;
+    }
+
+    // Whether the frame, which lacks pictures, is not drawn now, what the output shows staying there: for a while,
+    // unless nothing is there to show.
+    bool holdBack(bool lacking) {
+        auto now = std::chrono::steady_clock::now();
+        if (lacking && _pictureWait && !_uncovered) {
+            if (!_holdingSince) _holdingSince = now;
+            if (now - *_holdingSince < std::chrono::duration<double>(kLongestHold)) {
+                _held = true;
+                _target = nullptr;
+                _redrawn.clear();
+                return true;
+            }
+        }
+        _holdingSince.reset();
+        _held = false;
+        _uncovered = false;
+        return false;
     }
 
     // The texture of a job that the workers ended, unless the picture was made meanwhile another way.
     Texture* arrive(const RasterJob& job) {
         if (Texture* kept = _textures.find(job.key, _frame)) return kept;
         return upload(job);
+    }
+
+    // Whether most of the frame draws what the last one drew, in the same places, whatever their tints: the frame of
+    // a screen that stays, not of the next screen.
+    bool mostlyAsBefore(const std::vector<Painter::Command>& commands) const {
+        auto alike = [&](std::size_t now, std::size_t before) {
+            const Painter::Command& c = commands[now];
+            const ShownCommand& o = _drawnCommands[before].shown;
+            return (c.picture ? c.picture->id() : 0) == o.picture && c.rect == o.rect && c.transform == o.transform;
+        };
+        std::size_t n = commands.size(), m = _drawnCommands.size(), start = 0, end = 0;
+        while (start < n && start < m && alike(start, start)) ++start;
+        while (end < n - start && end < m - start && alike(n - 1 - end, m - 1 - end)) ++end;
+        return 2 * (start + end) >= std::max(n, m);
     }
 
     // What is drawn in place of a picture that is still being made: the same picture at another size, else what
@@ -540,6 +582,7 @@ private:
         const Picture& picture = *command.picture;
         if (Texture* same = _textures.latestOf(picture.id(), picture.version(), _frame); same && same->drawable())
             return same;
+        if (!mostlyAsBefore(commands)) return nullptr;
         ShownCommand shown = shownOf(command);
         auto samePlace = [&](std::size_t j) {
             if (j >= _drawnCommands.size() || j >= _drawnKeys.size() || !_drawnKeys[j]) return false;
@@ -824,6 +867,9 @@ private:
     BitmapCache _bitmaps;
     RasterQueue _making;  // after the bitmaps, which its jobs use
     std::optional<double> _pictureWait;
+    bool _held = false;       // the last frame was not drawn, waiting for its pictures
+    bool _uncovered = false;  // what the output shows is not to be kept
+    std::optional<std::chrono::steady_clock::time_point> _holdingSince;
     std::size_t _destroyedSinceRelease = 0;
     std::vector<std::uint32_t> _straight;
 

@@ -219,8 +219,8 @@ void Platform::run(Engine& engine) {
             painter.picture(fingerMark(), Rect::centred(*finger, size));
             painter.picture(fingerMark(), Rect::centred(-*finger, size));
         }
-        // Pictures that the last frame had to go without are drawn once they are made, though nothing else changed.
-        bool changed = change.update(painter) || _renderer->picturesArrived();
+        // Pictures that the last frame went without are drawn once they are made, though nothing else changed.
+        bool changed = change.update(painter) || _renderer->wantsRender();
         if (changed || _redraw) {
             if (_redraw) _renderer->invalidate();
             _renderer->render(painter, engine.canvasSize());

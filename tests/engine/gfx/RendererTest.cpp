@@ -430,10 +430,11 @@ private:
     int _allowed = 0;
 };
 
-// Waits for the pictures under way to be made, without a clock: bounded, so that one never reported fails the test.
+// Waits for the pictures under way to be reported made, without a clock: bounded, so that a report that never comes
+// fails the test.
 bool awaitArrival(const Renderer& renderer) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!renderer.picturesArrived())
+    while (!renderer.wantsRender())
         if (std::chrono::steady_clock::now() > until)
             return false;
         else
@@ -441,30 +442,34 @@ bool awaitArrival(const Renderer& renderer) {
     return true;
 }
 
-TEST(Renderer, AFrameThatWaitsOnlySoLongDrawsTheRestAndThenThePictureOnceItIsMade) {
+TEST(Renderer, AFrameWhosePictureIsStillMadeAndHasNothingToStandInIsHeldBackUntilItIsMade) {
     MeetingPicture::Meeting meeting;
     auto late = std::make_shared<GatedPicture>(0xffff0000u);
     auto own = std::make_shared<MeetingPicture>(meeting, false);
+    auto renderer = Renderer::offscreen(kOutput);
+    Painter before;
+    before.picture(own, {100, -100, 200, 200});
+    renderer->render(before, kCanvas);
+
+    renderer->setPictureWait(0);
     Painter painter;
     painter.picture(late, {-300, -100, 200, 200});
     painter.picture(own, {100, -100, 200, 200});
-    auto renderer = Renderer::offscreen(kOutput);
-    renderer->setPictureWait(0);
-
     renderer->render(painter, kCanvas);
-    Bitmap first = renderer->capture();
-    EXPECT_TRUE(near(at(first, {-200, 0}), kBlackRgb));
-    EXPECT_TRUE(near(at(first, {200, 0}), kGreen));  // made on this thread, never deferred
-    EXPECT_FALSE(renderer->picturesArrived());
+    EXPECT_TRUE(renderer->wantsRender());
+    EXPECT_TRUE(renderer->redrawn().empty());
+    Bitmap held = renderer->capture();
+    EXPECT_TRUE(near(at(held, {-200, 0}), kBlackRgb));
+    EXPECT_TRUE(near(at(held, {200, 0}), kGreen));
 
     late->letThrough();
-    ASSERT_TRUE(awaitArrival(*renderer));
+    renderer->setPictureWait(20);  // bounded: a picture that never arrives fails instead of hanging
     renderer->render(painter, kCanvas);
-    Bitmap second = renderer->capture();
-    EXPECT_TRUE(near(at(second, {-200, 0}), kRed));
-    EXPECT_TRUE(near(at(second, {200, 0}), kGreen));
-    EXPECT_FALSE(renderer->picturesArrived());
-    // Only the arrived picture's place is drawn again, and the picture is made once.
+    Bitmap shown = renderer->capture();
+    EXPECT_TRUE(near(at(shown, {-200, 0}), kRed));
+    EXPECT_TRUE(near(at(shown, {200, 0}), kGreen));
+    EXPECT_FALSE(renderer->wantsRender());
+    // Only the place of the picture that came is drawn again, and the picture was made once.
     auto redrawn = renderer->redrawn();
     ASSERT_FALSE(redrawn.empty());
     for (const PixelRect& r : redrawn) EXPECT_LT(r.x + r.width, 540 / 2);
@@ -473,16 +478,21 @@ TEST(Renderer, AFrameThatWaitsOnlySoLongDrawsTheRestAndThenThePictureOnceItIsMad
 
 TEST(Renderer, WhileAPictureIsMadeWhatWasInItsPlaceOrItselfAtAnotherSizeIsShown) {
     auto renderer = Renderer::offscreen(kOutput);
-    Painter before;
-    before.sprite(redBlue(), {-200, -100, 400, 200});
-    renderer->render(before, kCanvas);
+    auto screen = [](std::function<void(Painter&)> middle) {
+        Painter painter;
+        painter.fill({-540, -960, 1080, 1920}, kBlueColor);
+        middle(painter);
+        painter.fill({300, 700, 100, 100}, kWhiteColor);
+        return painter;
+    };
+    renderer->render(screen([](Painter& p) { p.sprite(redBlue(), {-200, -100, 400, 200}); }), kCanvas);
 
     renderer->setPictureWait(0);
-    // A new face in the same place: the old one stays until the new one is made.
+    // A new face in a screen that stays: the old one is shown until the new one is made.
     auto face = std::make_shared<GatedPicture>(0xff00ff00u);
-    Painter after;
-    after.picture(face, {-200, -100, 400, 200});
+    Painter after = screen([&](Painter& p) { p.picture(face, {-200, -100, 400, 200}); });
     renderer->render(after, kCanvas);
+    EXPECT_FALSE(renderer->wantsRender());
     EXPECT_TRUE(near(at(renderer->capture(), {-100, 0}), kRed));
     EXPECT_TRUE(near(at(renderer->capture(), {100, 0}), kBlue));
 
@@ -493,8 +503,7 @@ TEST(Renderer, WhileAPictureIsMadeWhatWasInItsPlaceOrItselfAtAnotherSizeIsShown)
     EXPECT_TRUE(near(at(renderer->capture(), {100, 0}), kGreen));
 
     // Grown to twice its size, it is shown stretched from the pixels it has until those of its new size are made.
-    Painter grown;
-    grown.picture(face, {-400, -200, 800, 400});
+    Painter grown = screen([&](Painter& p) { p.picture(face, {-400, -200, 800, 400}); });
     renderer->render(grown, kCanvas);
     EXPECT_TRUE(near(at(renderer->capture(), {-350, 150}), kGreen));
     EXPECT_EQ(face->made(), 1);
@@ -503,13 +512,15 @@ TEST(Renderer, WhileAPictureIsMadeWhatWasInItsPlaceOrItselfAtAnotherSizeIsShown)
     renderer->render(grown, kCanvas);
     EXPECT_EQ(face->made(), 2);
 
-    // Where nothing was before, nothing is shown until it is made.
+    // A new screen does not show the last one's pictures in its own places: it waits, the last one still shown.
     auto fresh = std::make_shared<GatedPicture>(0xffffffffu);
-    Painter elsewhere;
-    elsewhere.picture(face, {-400, -200, 800, 400});
-    elsewhere.picture(fresh, {-300, 500, 200, 200});
-    renderer->render(elsewhere, kCanvas);
-    EXPECT_TRUE(near(at(renderer->capture(), {-200, 600}), kBlackRgb));
+    Painter next;
+    next.picture(fresh, {-400, -200, 800, 400});
+    next.fill({-100, 500, 200, 200}, kRedColor);
+    renderer->render(next, kCanvas);
+    EXPECT_TRUE(renderer->wantsRender());
+    EXPECT_TRUE(near(at(renderer->capture(), {-350, 150}), kGreen));
+    EXPECT_TRUE(near(at(renderer->capture(), {0, 600}), kBlue));
     fresh->letThrough();
 }
 
