@@ -70,6 +70,7 @@ struct RasterQueue::State {
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
     std::unordered_set<BitmapKey, BitmapKeyHash> running;
+    std::unordered_set<std::uint64_t> pictures;  // of the jobs running
     std::vector<RasterJob> ended;
 };
 
@@ -90,12 +91,14 @@ void RasterQueue::start(std::vector<RasterJob> jobs) {
     for (RasterJob& job : jobs) {
         {
             std::lock_guard lock(_state->mutex);
-            if (!_state->running.insert(job.key).second) continue;
+            if (_state->running.contains(job.key) || !_state->pictures.insert(job.picture->id()).second) continue;
+            _state->running.insert(job.key);
         }
         Workers::shared().post([state = _state, &cache = _cache, job = std::move(job)]() mutable {
             run(job, cache);
             std::lock_guard lock(state->mutex);
             state->running.erase(job.key);
+            state->pictures.erase(job.picture->id());
             state->ended.push_back(std::move(job));
             state->changed.notify_all();
         });

@@ -41,7 +41,9 @@ public:
     static bool suits(const RasterJob& job);
 
     // Starts the jobs whose keys are not under way already, the smallest first, so that the many small pictures of a
-    // screen are not held up behind its large ones.
+    // screen are not held up behind its large ones. One of a picture that is being made at another size waits to be
+    // started again: a picture whose size is animated is made at the size it has once the last one is made, not at
+    // every size it passes through.
     void start(std::vector<RasterJob> jobs);
     bool running(const BitmapKey& key) const;
     // Returns once no job is under way, or at `deadline`.

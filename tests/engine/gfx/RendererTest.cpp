@@ -406,6 +406,7 @@ public:
 
     SharedBitmap rasterise(const RasterRequest& request) const override {
         std::unique_lock lock(_mutex);
+        ++_entered;
         // Bounded, so that a renderer that waits for it fails instead of hanging.
         _opened.wait_for(lock, std::chrono::seconds(20), [&] { return _allowed > _made; });
         ++_made;
@@ -421,12 +422,17 @@ public:
         std::lock_guard lock(_mutex);
         return _made;
     }
+    int entered() const {
+        std::lock_guard lock(_mutex);
+        return _entered;
+    }
 
 private:
     std::uint32_t _colour;
     mutable std::mutex _mutex;
     mutable std::condition_variable _opened;
     mutable int _made = 0;
+    mutable int _entered = 0;
     int _allowed = 0;
 };
 
@@ -507,10 +513,19 @@ TEST(Renderer, WhileAPictureIsMadeWhatWasInItsPlaceOrItselfAtAnotherSizeIsShown)
     renderer->render(grown, kCanvas);
     EXPECT_TRUE(near(at(renderer->capture(), {-350, 150}), kGreen));
     EXPECT_EQ(face->made(), 1);
+    // Growing on meanwhile, it is not made at each size it passes through, only at the one it has once made.
+    Painter larger = screen([&](Painter& p) { p.picture(face, {-500, -250, 1000, 500}); });
+    renderer->render(larger, kCanvas);
+    EXPECT_EQ(face->entered(), 2);
     face->letThrough();
     ASSERT_TRUE(awaitArrival(*renderer));
-    renderer->render(grown, kCanvas);
-    EXPECT_EQ(face->made(), 2);
+    renderer->render(larger, kCanvas);
+    face->letThrough();
+    ASSERT_TRUE(awaitArrival(*renderer));
+    renderer->render(larger, kCanvas);
+    EXPECT_EQ(face->entered(), 3);
+    EXPECT_EQ(face->made(), 3);
+    EXPECT_TRUE(near(at(renderer->capture(), {-450, 200}), kGreen));
 
     // A new screen does not show the last one's pictures in its own places: it waits, the last one still shown.
     auto fresh = std::make_shared<GatedPicture>(0xffffffffu);
