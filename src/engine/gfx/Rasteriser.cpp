@@ -82,7 +82,10 @@ RasterQueue::~RasterQueue() {
 }
 
 bool RasterQueue::suits(const RasterJob& job) {
-    return job.picture->traits().parallel && !job.picture->traits().transient;
+    // Words are quick to make and are made in the frame: a line revealed letter by letter changes its picture from
+    // the app thread, which may only happen while no other thread makes it.
+    const Picture::Traits& traits = job.picture->traits();
+    return traits.parallel && !traits.transient && !traits.exact;
 }
 
 void RasterQueue::start(std::vector<RasterJob> jobs) {

@@ -29,7 +29,7 @@ RasterJob rasterJob(std::shared_ptr<const Picture> picture, Vec2 units, float pi
 void rasterise(std::vector<RasterJob>& jobs, BitmapCache& cache);
 
 // Jobs rasterised on the workers while frames go on, for a renderer that waits for pictures only so long. Jobs of
-// pictures that must be made on the app thread, or that change all the time, are not for it.
+// pictures that must be made on the app thread, that change all the time, or that are words, are not for it.
 class RasterQueue {
 public:
     explicit RasterQueue(BitmapCache& cache);
