@@ -108,14 +108,12 @@ void RasterQueue::start(std::vector<RasterJob> jobs) {
     }
 }
 
-bool RasterQueue::running(const BitmapKey& key) const {
-    std::lock_guard lock(_state->mutex);
-    return _state->running.contains(key);
-}
-
-void RasterQueue::waitUntil(std::chrono::steady_clock::time_point deadline) const {
+void RasterQueue::waitUntil(std::chrono::steady_clock::time_point deadline, const std::vector<BitmapKey>& keys) const {
     std::unique_lock lock(_state->mutex);
-    _state->changed.wait_until(lock, deadline, [&] { return _state->running.empty(); });
+    _state->changed.wait_until(lock, deadline, [&] {
+        return std::none_of(keys.begin(), keys.end(),
+                            [&](const BitmapKey& key) { return _state->running.contains(key); });
+    });
 }
 
 std::vector<RasterJob> RasterQueue::takeEnded() {

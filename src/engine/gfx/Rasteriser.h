@@ -45,9 +45,8 @@ public:
     // started again: a picture whose size is animated is made at the size it has once the last one is made, not at
     // every size it passes through.
     void start(std::vector<RasterJob> jobs);
-    bool running(const BitmapKey& key) const;
-    // Returns once no job is under way, or at `deadline`.
-    void waitUntil(std::chrono::steady_clock::time_point deadline) const;
+    // Returns once none of the jobs of `keys` is under way, or at `deadline`.
+    void waitUntil(std::chrono::steady_clock::time_point deadline, const std::vector<BitmapKey>& keys) const;
     // The jobs that ended since the last call, bitmaps filled in or marked failed.
     std::vector<RasterJob> takeEnded();
     bool anyEnded() const;

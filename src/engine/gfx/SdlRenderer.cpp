@@ -509,9 +509,11 @@ private:
                                                        std::chrono::duration<double>(std::max(0.0, *_pictureWait)));
             std::vector<RasterJob> here, elsewhere;
             std::vector<std::size_t> hereAt;
+            std::vector<BitmapKey> awaited;
             for (std::size_t j = 0; j < jobs.size(); ++j) {
                 if (RasterQueue::suits(jobs[j])) {
                     elsewhere.push_back(jobs[j]);
+                    awaited.push_back(jobs[j].key);
                 } else {
                     here.push_back(jobs[j]);
                     hereAt.push_back(j);
@@ -520,7 +522,7 @@ private:
             _making.start(std::move(elsewhere));
             rasterise(here, _bitmaps);
             for (std::size_t k = 0; k < here.size(); ++k) made[hereAt[k]] = upload(here[k]);
-            _making.waitUntil(deadline);
+            _making.waitUntil(deadline, awaited);
             std::unordered_map<BitmapKey, Texture*, BitmapKeyHash> arrived;
             for (RasterJob& job : _making.takeEnded()) arrived[job.key] = arrive(job);
             for (std::size_t j = 0; j < jobs.size(); ++j)

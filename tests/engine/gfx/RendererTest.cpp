@@ -516,9 +516,9 @@ TEST(Renderer, WhileAPictureIsMadeWhatWasInItsPlaceOrItselfAtAnotherSizeIsShown)
     // Growing on meanwhile, it is not made at each size it passes through, only at the one it has once made.
     Painter larger = screen([&](Painter& p) { p.picture(face, {-500, -250, 1000, 500}); });
     renderer->render(larger, kCanvas);
-    EXPECT_EQ(face->entered(), 2);
     face->letThrough();
     ASSERT_TRUE(awaitArrival(*renderer));
+    EXPECT_EQ(face->entered(), 2);
     renderer->render(larger, kCanvas);
     face->letThrough();
     ASSERT_TRUE(awaitArrival(*renderer));
