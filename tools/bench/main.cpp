@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -95,14 +96,18 @@ app::AppOptions benchOptions(const fs::path& data, std::uint32_t seed = 1) {
 // drawing differs from what is shown.
 class Frames {
 public:
-    Frames() : _renderer(engine::Renderer::offscreen(kOutput)) {}
+    // `pictureWait`, when given, is how long a frame waits for its pictures, as the window's does.
+    explicit Frames(std::optional<double> pictureWait = std::nullopt)
+        : _renderer(engine::Renderer::offscreen(kOutput)) {
+        _renderer->setPictureWait(pictureWait);
+    }
 
     // Returns whether the frame was rendered.
     bool play(engine::Engine& e, double dt) {
         e.frame(dt);
         _painter.clear();
         e.draw(_painter);
-        if (!_change.update(_painter)) return false;
+        if (!_change.update(_painter) && !_renderer->wantsRender()) return false;
         _renderer->render(_painter, e.canvasSize());
         return true;
     }
@@ -318,7 +323,7 @@ Child spawn(const fs::path& self, const std::vector<std::string>& arguments) {
 // The child's side of the tour: plays one journey and writes a line for each frame, "SCENES SECONDS" with "*"
 // after the frames that load a scene and the one after each, where what it built starts.
 int playTimed(const Journey& journey) {
-    Frames frames;
+    Frames frames(engine::kRealTimePictureWait);
     std::string last;
     int sinceChange = 0;
     auto frame = [&](engine::Engine& e, double dt) {

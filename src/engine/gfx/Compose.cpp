@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <list>
 
+#include "engine/base/Workers.h"
 #include "engine/gfx/ImageDecoder.h"
 
 namespace engine {
@@ -36,19 +37,29 @@ Bitmap halve(const Bitmap& source, int dx, int dy, bool grid) {
         if (x >= width) return grid ? 0u : row[width - 1];
         return x < 0 ? 0u : row[x];
     };
-    for (int y = 0; y < size.height; ++y) {
-        const std::uint32_t* a = rowAt(2 * y - dy);
-        const std::uint32_t* b = rowAt(2 * y + 1 - dy);
-        std::uint32_t* out = result.row(y);
-        for (int x = 0; x < size.width; ++x) {
-            int x0 = 2 * x - dx;
-            std::uint32_t p[4] = {at(a, x0), at(a, x0 + 1), at(b, x0), at(b, x0 + 1)};
-            // Two channels at a time: each sum of four takes at most ten bits.
-            std::uint32_t rb = 0x00020002u, ag = 0x00020002u;
-            for (std::uint32_t q : p) rb += q & 0x00ff00ffu, ag += q >> 8 & 0x00ff00ffu;
-            out[x] = (rb >> 2 & 0x00ff00ffu) | (ag << 6 & 0xff00ff00u);
+    auto halveRows = [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            const std::uint32_t* a = rowAt(2 * y - dy);
+            const std::uint32_t* b = rowAt(2 * y + 1 - dy);
+            std::uint32_t* out = result.row(y);
+            for (int x = 0; x < size.width; ++x) {
+                int x0 = 2 * x - dx;
+                std::uint32_t p[4] = {at(a, x0), at(a, x0 + 1), at(b, x0), at(b, x0 + 1)};
+                // Two channels at a time: each sum of four takes at most ten bits.
+                std::uint32_t rb = 0x00020002u, ag = 0x00020002u;
+                for (std::uint32_t q : p) rb += q & 0x00ff00ffu, ag += q >> 8 & 0x00ff00ffu;
+                out[x] = (rb >> 2 & 0x00ff00ffu) | (ag << 6 & 0xff00ff00u);
+            }
         }
-    }
+    };
+    // A portrait's layer takes milliseconds: its bands of rows are halved side by side.
+    constexpr long long kBandPixels = 1 << 17;
+    long long pixels = static_cast<long long>(size.width) * size.height;
+    int bands = static_cast<int>(std::clamp<long long>(pixels / kBandPixels, 1, 16));
+    Workers::shared().parallelFor(static_cast<std::size_t>(bands), [&](std::size_t band) {
+        int b = static_cast<int>(band);
+        halveRows(size.height * b / bands, size.height * (b + 1) / bands);
+    });
     result.opaque = source.opaque && (!grid || (dx == 0 && dy == 0 && width % 2 == 0 && height % 2 == 0));
     return result;
 }

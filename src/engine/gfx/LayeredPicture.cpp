@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/base/Workers.h"
 #include "engine/gfx/BitmapCache.h"
 #include "engine/gfx/Compose.h"
 #include "engine/gfx/ImageDecoder.h"
@@ -164,24 +164,32 @@ SharedBitmap LayeredPicture::rasterise(const RasterRequest& request) const {
         halving.shiftY = (y % m + m) % m;
         aligned[i] = Vec2{static_cast<float>((x - halving.shiftX) / m), static_cast<float>((y - halving.shiftY) / m)};
     }
-    // Decoded side by side: a large picture's files take longer than all else.
-    std::vector<SharedBitmap> decoded(count);
-    {
-        std::vector<std::future<SharedBitmap>> making(count);
-        for (std::size_t i = 0; i < count; ++i)
-            making[i] = std::async(std::launch::async,
-                                   [&, i] { return layerPixels(_layers[i], halvings[i], request.cache, &bytes[i]); });
-        for (std::size_t i = 0; i < count; ++i) decoded[i] = making[i].get();
-    }
     // Layers that together hold far more pixels than the picture, shrunk by less than half, are laid over each
-    // other at their own size and shrunk once, which is several times quicker than filtering each of them.
+    // other at their own size and shrunk once, which is several times quicker than filtering each of them. What they
+    // make is the picture at its own size, kept as that: a picture whose size is animated, or shown again at its
+    // own size, is shrunk from it instead of decoding its files once more.
     double layerArea = 0;
     bool unhalved = true;
     for (std::size_t i = 0; i < count; ++i) {
-        layerArea += static_cast<double>(decoded[i]->size.width) * decoded[i]->size.height;
+        layerArea += static_cast<double>(sizes[i].width) * sizes[i].height;
         unhalved = unhalved && halvings[i].times == 0;
     }
     bool composeWhole = unhalved && size != natural && layerArea > 1.5 * natural.width * natural.height;
+    BitmapKey wholeKey{.picture = id(), .version = version(), .pixels = natural};
+    if (composeWhole || size == natural) {
+        if (SharedBitmap whole = request.cache.find(wholeKey)) {
+            if (composeWhole) return scaleBitmap(whole, size);
+            // Asked for at its own size, the picture is kept by whoever asked, not a second time here.
+            request.cache.erase(wholeKey);
+            return whole;
+        }
+    }
+
+    // Decoded side by side on the app's workers, this thread taking part: a large picture's files take longer than
+    // all else. The decoding room still bounds how many of them hold their pixels at once.
+    std::vector<SharedBitmap> decoded(count);
+    Workers::shared().parallelFor(
+        count, [&](std::size_t i) { decoded[i] = layerPixels(_layers[i], halvings[i], request.cache, &bytes[i]); });
     PixelSize composed = composeWhole ? natural : size;
     float cx = composed.width / _size.x, cy = composed.height / _size.y;
     std::vector<Placement> placements;
@@ -196,7 +204,9 @@ SharedBitmap LayeredPicture::rasterise(const RasterRequest& request) const {
     }
     auto bitmap = std::make_shared<Bitmap>(composeBitmap(composed, placements));
     markOpaque(*bitmap);
-    return composeWhole ? scaleBitmap(bitmap, size) : bitmap;
+    if (!composeWhole) return bitmap;
+    request.cache.put(wholeKey, bitmap);
+    return scaleBitmap(bitmap, size);
 }
 
 }  // namespace engine

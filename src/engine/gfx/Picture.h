@@ -20,7 +20,8 @@ struct RasterRequest {
 class Picture {
 public:
     struct Traits {
-        bool parallel = false;   // `rasterise` may run on another thread while the app thread waits
+        bool parallel = false;   // `rasterise` may run on another thread while the app thread waits; unless the
+                                 // picture is `transient` or `exact`, also while it goes on, so nothing changes it
         bool reshapes = false;   // the pixels depend on `RasterRequest::units`, as those of a sliced frame do
         bool transient = false;  // changes so often that there is no point in keeping more than one bitmap
         bool exact = false;      // made at the very density of the screen, as words are: a bitmap shrunk to fit

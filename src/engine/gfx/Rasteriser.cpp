@@ -1,7 +1,12 @@
 #include "engine/gfx/Rasteriser.h"
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Workers.h"
@@ -59,6 +64,66 @@ void rasterise(std::vector<RasterJob>& jobs, BitmapCache& cache) {
     for (RasterJob& job : jobs)
         if (!job.picture->traits().parallel || job.picture->traits().transient) run(job, cache);
     Workers::shared().parallelFor(parallel.size(), [&](std::size_t i) { run(*parallel[i], cache); });
+}
+
+struct RasterQueue::State {
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    std::unordered_set<BitmapKey, BitmapKeyHash> running;
+    std::unordered_set<std::uint64_t> pictures;  // of the jobs running
+    std::vector<RasterJob> ended;
+};
+
+RasterQueue::RasterQueue(BitmapCache& cache) : _state(std::make_shared<State>()), _cache(cache) {}
+
+RasterQueue::~RasterQueue() {
+    std::unique_lock lock(_state->mutex);
+    _state->changed.wait(lock, [&] { return _state->running.empty(); });
+}
+
+bool RasterQueue::suits(const RasterJob& job) {
+    // Words are quick to make and are made in the frame: a line revealed letter by letter changes its picture from
+    // the app thread, which may only happen while no other thread makes it.
+    const Picture::Traits& traits = job.picture->traits();
+    return traits.parallel && !traits.transient && !traits.exact;
+}
+
+void RasterQueue::start(std::vector<RasterJob> jobs) {
+    auto area = [](const RasterJob& job) { return static_cast<long long>(job.pixels.width) * job.pixels.height; };
+    std::stable_sort(jobs.begin(), jobs.end(), [&](auto& a, auto& b) { return area(a) < area(b); });
+    for (RasterJob& job : jobs) {
+        {
+            std::lock_guard lock(_state->mutex);
+            if (_state->running.contains(job.key) || !_state->pictures.insert(job.picture->id()).second) continue;
+            _state->running.insert(job.key);
+        }
+        Workers::shared().post([state = _state, &cache = _cache, job = std::move(job)]() mutable {
+            run(job, cache);
+            std::lock_guard lock(state->mutex);
+            state->running.erase(job.key);
+            state->pictures.erase(job.picture->id());
+            state->ended.push_back(std::move(job));
+            state->changed.notify_all();
+        });
+    }
+}
+
+void RasterQueue::waitUntil(std::chrono::steady_clock::time_point deadline, const std::vector<BitmapKey>& keys) const {
+    std::unique_lock lock(_state->mutex);
+    _state->changed.wait_until(lock, deadline, [&] {
+        return std::none_of(keys.begin(), keys.end(),
+                            [&](const BitmapKey& key) { return _state->running.contains(key); });
+    });
+}
+
+std::vector<RasterJob> RasterQueue::takeEnded() {
+    std::lock_guard lock(_state->mutex);
+    return std::exchange(_state->ended, {});
+}
+
+bool RasterQueue::anyEnded() const {
+    std::lock_guard lock(_state->mutex);
+    return !_state->ended.empty();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ Vec2 pixelToCanvas(const Viewport& viewport, Vec2 pixel);
 // Canvas units to window pixels.
 Vec2 canvasToPixel(const Viewport& viewport, Vec2 point);
 
+// How long a frame played in real time waits for pictures it lacks: what decoding a portrait's files takes beyond
+// it would be seen as a stall, while the small pictures of a screen are made well within it.
+constexpr double kRealTimePictureWait = 0.012;
+
 // Turns a recorded frame into pixels.
 class Renderer {
 public:
@@ -41,6 +46,16 @@ public:
     virtual void present() = 0;
     // The next frame is drawn whole, as after the output was uncovered: nothing of what it showed is drawn over.
     virtual void invalidate() {}
+    // How long a frame waits for the pictures it lacks, in seconds; none, the default, waits for all of them, as
+    // screenshots and runs in virtual time need. Those not made in time are made on the workers meanwhile. Until
+    // they are, a frame shows in their place a bitmap kept of the same picture at another size, or, where the rest
+    // of the screen stays, what the frame before showed in the same place (an old face for a new one); a frame with
+    // none of these is held back, what the output shows staying there, for a fifth of a second at most, and then
+    // drawn without them.
+    virtual void setPictureWait(std::optional<double> seconds) { (void)seconds; }
+    // True when the frame is worth rendering again although nothing in it changed: pictures that it went without
+    // have been made since, or it was held back for them.
+    virtual bool wantsRender() const { return false; }
     // The pixels of the frame last rendered.
     virtual Bitmap capture() = 0;
     virtual PixelSize outputSize() const = 0;

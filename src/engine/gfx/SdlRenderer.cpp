@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -31,6 +32,9 @@ constexpr std::size_t kBitmapBudget = 16u << 20;
 // Once this much was destroyed, the allocator is asked to give the pages it freed back.
 constexpr std::size_t kReleaseAfter = 8u << 20;
 constexpr int kLargestSide = 8192;
+// How long a frame that waits only so long for its pictures may be held back, the last one staying on the screen,
+// while pictures are made that nothing can stand in for: a new screen is shown whole, not without its background.
+constexpr double kLongestHold = 0.2;
 
 struct Texture {
     SDL_Texture* texture = nullptr;  // made only when needed where the renderer draws upright pictures itself
@@ -66,7 +70,14 @@ public:
         _ages.push_front(key);
         texture.age = _ages.begin();
         _bytes += texture.bytes();
+        if (key.name.empty()) _latest[key.picture] = key;
         return _entries.emplace(key, texture).first->second;
+    }
+
+    // The texture last made of a picture in the version given, at whatever size; null when none is kept.
+    Texture* latestOf(std::uint64_t picture, std::uint64_t version, std::uint64_t frame) {
+        auto it = _latest.find(picture);
+        return it != _latest.end() && it->second.version == version ? find(it->second, frame) : nullptr;
     }
 
     // Changes the size that an entry counts for after its texture was replaced.
@@ -91,6 +102,7 @@ public:
             if (texture.texture) SDL_DestroyTexture(texture.texture);
         _entries.clear();
         _ages.clear();
+        _latest.clear();
         _bytes = 0;
     }
 
@@ -105,6 +117,8 @@ private:
         _bytes -= it->second.bytes();
         _destroyed += it->second.bytes();
         _ages.erase(it->second.age);
+        if (auto latest = _latest.find(it->first.picture); latest != _latest.end() && latest->second == it->first)
+            _latest.erase(latest);
         _entries.erase(it);
     }
 
@@ -113,6 +127,7 @@ private:
     std::size_t _destroyed = 0;
     std::list<BitmapKey> _ages;
     std::unordered_map<BitmapKey, Texture, BitmapKeyHash> _entries;
+    std::unordered_map<std::uint64_t, BitmapKey> _latest;  // by picture
 };
 
 std::uint8_t channel(float value) {
@@ -154,7 +169,11 @@ class SdlRenderer final : public Renderer {
 public:
     // Takes the renderer; `surface`, when given, is what it draws into and is freed with it.
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-        : _renderer(renderer), _surface(surface), _textures(kTextureBudget), _bitmaps(kBitmapBudget) {
+        : _renderer(renderer),
+          _surface(surface),
+          _textures(kTextureBudget),
+          _bitmaps(kBitmapBudget),
+          _making(_bitmaps) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(_renderer, &info);
         _software = std::string_view(info.name) == "software";
@@ -183,10 +202,16 @@ public:
         _drawn = true;
     }
 
-    void invalidate() override { _kept.reset(); }
+    void invalidate() override {
+        _kept.reset();
+        _uncovered = true;
+    }
+
+    void setPictureWait(std::optional<double> seconds) override { _pictureWait = seconds; }
+    bool wantsRender() const override { return _held || _making.anyEnded(); }
 
     void present() override {
-        if (_surface) return;
+        if (_surface || _held) return;
         // Drawn in part in software, the window is sent only what was drawn again.
         SDL_Window* window = _drewInPart ? SDL_RenderGetWindow(_renderer) : nullptr;
         if (!window) {
@@ -270,7 +295,9 @@ private:
                          static_cast<int>(std::lround(canvasSize.x * _viewport.scale)),
                          static_cast<int>(std::lround(canvasSize.y * _viewport.scale))};
 
-        std::vector<Texture*> textures = prepare(commands);
+        bool lacking = false;
+        std::vector<Texture*> textures = prepare(commands, lacking);
+        if (holdBack(lacking)) return;
         std::vector<Placed> placed(commands.size());
         std::vector<DrawnCommand> drawn(commands.size());
         for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -306,6 +333,9 @@ private:
         _queued = false;
         _target = nullptr;
         _drawnCommands = std::move(drawn);
+        _drawnKeys.assign(commands.size(), std::nullopt);
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            if (textures[i] && textures[i]->drawable()) _drawnKeys[i] = *textures[i]->age;
         if (kept.surface)
             _kept = kept;
         else
@@ -434,7 +464,9 @@ private:
     }
 
     // Finds or makes the texture of every picture in the frame, rasterising what is missing in one batch.
-    std::vector<Texture*> prepare(const std::vector<Painter::Command>& commands) {
+    std::vector<Texture*> prepare(const std::vector<Painter::Command>& commands, bool& lacking) {
+        // What the workers made since the last frame is taken first.
+        for (RasterJob& job : _making.takeEnded()) arrive(job);
         std::vector<Texture*> textures(commands.size(), nullptr);
         std::vector<RasterJob> jobs;
         std::vector<std::size_t> jobOf(commands.size(), SIZE_MAX);
@@ -465,12 +497,114 @@ private:
         }
         if (jobs.empty()) return textures;
 
-        rasterise(jobs, _bitmaps);
-        std::vector<Texture*> made(jobs.size());
-        for (std::size_t j = 0; j < jobs.size(); ++j) made[j] = upload(jobs[j]);
-        for (std::size_t i = 0; i < commands.size(); ++i)
-            if (jobOf[i] != SIZE_MAX) textures[i] = made[jobOf[i]];
+        std::vector<Texture*> made(jobs.size(), nullptr);
+        if (!_pictureWait) {
+            rasterise(jobs, _bitmaps);
+            for (std::size_t j = 0; j < jobs.size(); ++j) made[j] = upload(jobs[j]);
+        } else {
+            // Pictures that allow it go to the workers, the frame waits for them only so long, and what is not made
+            // by then is drawn in a later frame.
+            auto deadline =
+                std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double>(std::max(0.0, *_pictureWait)));
+            std::vector<RasterJob> here, elsewhere;
+            std::vector<std::size_t> hereAt;
+            std::vector<BitmapKey> awaited;
+            for (std::size_t j = 0; j < jobs.size(); ++j) {
+                if (RasterQueue::suits(jobs[j])) {
+                    elsewhere.push_back(jobs[j]);
+                    awaited.push_back(jobs[j].key);
+                } else {
+                    here.push_back(jobs[j]);
+                    hereAt.push_back(j);
+                }
+            }
+            _making.start(std::move(elsewhere));
+            rasterise(here, _bitmaps);
+            for (std::size_t k = 0; k < here.size(); ++k) made[hereAt[k]] = upload(here[k]);
+            _making.waitUntil(deadline, awaited);
+            std::unordered_map<BitmapKey, Texture*, BitmapKeyHash> arrived;
+            for (RasterJob& job : _making.takeEnded()) arrived[job.key] = arrive(job);
+            for (std::size_t j = 0; j < jobs.size(); ++j)
+                if (!made[j])
+                    if (auto it = arrived.find(jobs[j].key); it != arrived.end()) made[j] = it->second;
+        }
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (jobOf[i] == SIZE_MAX) continue;
+            textures[i] = made[jobOf[i]];
+            if (!textures[i]) textures[i] = standIn(commands, i);
+            lacking = lacking || !textures[i];
+        }
         return textures;
+    }
+
+    // Whether the frame, which lacks pictures, is not drawn now, what the output shows staying there: for a while,
+    // unless nothing is there to show.
+    bool holdBack(bool lacking) {
+        auto now = std::chrono::steady_clock::now();
+        if (lacking && _pictureWait && !_uncovered) {
+            if (!_holdingSince) _holdingSince = now;
+            if (now - *_holdingSince < std::chrono::duration<double>(kLongestHold)) {
+                _held = true;
+                _target = nullptr;
+                _redrawn.clear();
+                return true;
+            }
+        }
+        _holdingSince.reset();
+        _held = false;
+        _uncovered = false;
+        return false;
+    }
+
+    // The texture of a job that the workers ended, unless the picture was made meanwhile another way.
+    Texture* arrive(const RasterJob& job) {
+        if (Texture* kept = _textures.find(job.key, _frame)) return kept;
+        return upload(job);
+    }
+
+    // Whether most of the frame draws what the last one drew, in the same places, whatever their tints: the frame of
+    // a screen that stays, not of the next screen.
+    bool mostlyAsBefore(const std::vector<Painter::Command>& commands) const {
+        auto alike = [&](std::size_t now, std::size_t before) {
+            const Painter::Command& c = commands[now];
+            const ShownCommand& o = _drawnCommands[before].shown;
+            return (c.picture ? c.picture->id() : 0) == o.picture && c.rect == o.rect && c.transform == o.transform;
+        };
+        std::size_t n = commands.size(), m = _drawnCommands.size(), start = 0, end = 0;
+        while (start < n && start < m && alike(start, start)) ++start;
+        while (end < n - start && end < m - start && alike(n - 1 - end, m - 1 - end)) ++end;
+        return 2 * (start + end) >= std::max(n, m);
+    }
+
+    // What is drawn in place of a picture that is still being made: the same picture at another size, else what
+    // the last frame drew in the same place, for a picture that replaces another (a new face, say); else nothing.
+    Texture* standIn(const std::vector<Painter::Command>& commands, std::size_t index) {
+        const Painter::Command& command = commands[index];
+        const Picture& picture = *command.picture;
+        if (Texture* same = _textures.latestOf(picture.id(), picture.version(), _frame); same && same->drawable())
+            return same;
+        if (!mostlyAsBefore(commands)) return nullptr;
+        ShownCommand shown = shownOf(command);
+        auto samePlace = [&](std::size_t j) {
+            if (j >= _drawnCommands.size() || j >= _drawnKeys.size() || !_drawnKeys[j]) return false;
+            const ShownCommand& o = _drawnCommands[j].shown;
+            return o.rect == shown.rect && o.transform == shown.transform && o.hasPart == shown.hasPart &&
+                   (!o.hasPart || o.part == shown.part) && o.clip == shown.clip;
+        };
+        // The command in the same position, counted from the start or from the end, else any in the same place.
+        std::optional<std::size_t> at;
+        std::size_t fromEnd = index + _drawnCommands.size() - commands.size();
+        if (samePlace(index))
+            at = index;
+        else if (_drawnCommands.size() >= commands.size() - index && samePlace(fromEnd))
+            at = fromEnd;
+        else
+            for (std::size_t j = 0; j < _drawnCommands.size() && !at; ++j)
+                if (samePlace(j)) at = j;
+        if (!at) return nullptr;
+        Texture* before = _textures.find(*_drawnKeys[*at], _frame);
+        return before && before->drawable() ? before : nullptr;
     }
 
     Texture* upload(const RasterJob& job) {
@@ -733,6 +867,11 @@ private:
     SDL_BlendMode _over{}, _add{};
     TextureCache _textures;
     BitmapCache _bitmaps;
+    RasterQueue _making;  // after the bitmaps, which its jobs use
+    std::optional<double> _pictureWait;
+    bool _held = false;       // the last frame was not drawn, waiting for its pictures
+    bool _uncovered = false;  // what the output shows is not to be kept
+    std::optional<std::chrono::steady_clock::time_point> _holdingSince;
     std::size_t _destroyedSinceRelease = 0;
     std::vector<std::uint32_t> _straight;
 
@@ -760,6 +899,7 @@ private:
     };
     std::optional<KeptPixels> _kept;
     std::vector<DrawnCommand> _drawnCommands;
+    std::vector<std::optional<BitmapKey>> _drawnKeys;  // of the textures that they drew
     std::vector<PixelRect> _redrawn;
     bool _drewInPart = false;
 };

@@ -25,8 +25,8 @@ struct Slice {
 struct SpriteLayer {
     // Identifies the file among all bundles: layers with one key share their decoded pixels.
     std::string key;
-    // Gives the bytes of a WebP or PNG file, or throws. It is called from any thread, but only while the app thread
-    // waits and never twice at once.
+    // Gives the bytes of a WebP or PNG file, or throws. It is called from any thread, also while the app thread goes
+    // on with its frames, but never twice at once.
     std::function<std::string()> read;
     // Where the layer lies, in canvas units from the sprite's top left corner.
     float x = 0;

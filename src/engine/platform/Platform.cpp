@@ -92,6 +92,8 @@ std::unique_ptr<Platform> Platform::open(const WindowOptions& options) {
         logWarning("No window: nothing can draw into it; running without a display");
         return nullptr;
     }
+    // Frames are played in real time: one does not wait for a portrait's decoding, which ends in a later one.
+    platform->_renderer->setPictureWait(kRealTimePictureWait);
     platform->_translator = std::make_unique<InputTranslator>();
     platform->updateViewport();
     // Typed text goes to a focused field only; until one is focused the input method stays out of the way.
@@ -217,7 +219,8 @@ void Platform::run(Engine& engine) {
             painter.picture(fingerMark(), Rect::centred(*finger, size));
             painter.picture(fingerMark(), Rect::centred(-*finger, size));
         }
-        bool changed = change.update(painter);
+        // Pictures that the last frame went without are drawn once they are made, though nothing else changed.
+        bool changed = change.update(painter) || _renderer->wantsRender();
         if (changed || _redraw) {
             if (_redraw) _renderer->invalidate();
             _renderer->render(painter, engine.canvasSize());

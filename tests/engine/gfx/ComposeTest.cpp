@@ -129,6 +129,29 @@ TEST(LayeredPicture, LargeLayersShrunkByLessThanHalfAreLaidOverEachOtherFirstAnd
         EXPECT_TRUE(near(rgbOf(made->row(y)[x]), colour, 4)) << x << ", " << y;
 }
 
+TEST(LayeredPicture, GrowingToItsOwnSizeItIsShrunkFromItselfWithoutReadingItsFilesAgain) {
+    CountedLayers files;
+    // Two files as large as the picture, the second a veil of half-transparent red.
+    LayeredPicture picture({300, 300}, {files.layer("ground", {300, 300}, 0xff0000ffu, {0, 0, 300, 300}),
+                                        files.layer("veil", {300, 300}, 0x80800000u, {0, 0, 300, 300})});
+    // Room for one picture of that size: not for both files as decoded.
+    BitmapCache cache(400 * 1024);
+    BitmapCache fresh(64u << 20);
+    int reads = 0;  // of the files, for the picture made with the cache that it keeps
+    for (int side : {180, 220, 300}) {
+        int before = files.reads;
+        SharedBitmap made = picture.rasterise({{300, 300}, {side, side}, cache});
+        reads += files.reads - before;
+        ASSERT_TRUE(made);
+        ASSERT_EQ(made->size, (PixelSize{side, side}));
+        EXPECT_EQ(reads, 2) << side;
+        // The same pixels as made from the files at that size.
+        SharedBitmap anew = picture.rasterise({{300, 300}, {side, side}, fresh});
+        EXPECT_EQ(made->pixels, anew->pixels) << side;
+        fresh.clear();
+    }
+}
+
 TEST(LayeredPicture, AtAnotherSmallSizeItComposesFromTheHalvesItKeptWithoutReadingItsFilesAgain) {
     using testing::bands;
     using testing::pngBytes;

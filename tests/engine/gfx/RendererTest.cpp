@@ -399,6 +399,146 @@ TEST(Renderer, RasterisesParallelPicturesTogetherAndTheRestOnItsOwnThread) {
     for (Vec2 p : {Vec2{-200, 0}, Vec2{0, 0}, Vec2{200, 0}}) EXPECT_TRUE(near(at(shot, p), kGreen));
 }
 
+// A picture of one colour that each call to rasterise makes only once it is let through.
+class GatedPicture final : public Picture {
+public:
+    explicit GatedPicture(std::uint32_t colour) : Picture({.parallel = true}), _colour(colour) {}
+
+    SharedBitmap rasterise(const RasterRequest& request) const override {
+        std::unique_lock lock(_mutex);
+        ++_entered;
+        // Bounded, so that a renderer that waits for it fails instead of hanging.
+        _opened.wait_for(lock, std::chrono::seconds(20), [&] { return _allowed > _made; });
+        ++_made;
+        return std::make_shared<Bitmap>(request.pixels, _colour);
+    }
+
+    void letThrough() {
+        std::lock_guard lock(_mutex);
+        ++_allowed;
+        _opened.notify_all();
+    }
+    int made() const {
+        std::lock_guard lock(_mutex);
+        return _made;
+    }
+    int entered() const {
+        std::lock_guard lock(_mutex);
+        return _entered;
+    }
+
+private:
+    std::uint32_t _colour;
+    mutable std::mutex _mutex;
+    mutable std::condition_variable _opened;
+    mutable int _made = 0;
+    mutable int _entered = 0;
+    int _allowed = 0;
+};
+
+// Waits for the pictures under way to be reported made, without a clock: bounded, so that a report that never comes
+// fails the test.
+bool awaitArrival(const Renderer& renderer) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!renderer.wantsRender())
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        else
+            std::this_thread::yield();
+    return true;
+}
+
+TEST(Renderer, AFrameWhosePictureIsStillMadeAndHasNothingToStandInIsHeldBackUntilItIsMade) {
+    MeetingPicture::Meeting meeting;
+    auto late = std::make_shared<GatedPicture>(0xffff0000u);
+    auto own = std::make_shared<MeetingPicture>(meeting, false);
+    auto renderer = Renderer::offscreen(kOutput);
+    Painter before;
+    before.picture(own, {100, -100, 200, 200});
+    renderer->render(before, kCanvas);
+
+    renderer->setPictureWait(0);
+    Painter painter;
+    painter.picture(late, {-300, -100, 200, 200});
+    painter.picture(own, {100, -100, 200, 200});
+    renderer->render(painter, kCanvas);
+    EXPECT_TRUE(renderer->wantsRender());
+    EXPECT_TRUE(renderer->redrawn().empty());
+    Bitmap held = renderer->capture();
+    EXPECT_TRUE(near(at(held, {-200, 0}), kBlackRgb));
+    EXPECT_TRUE(near(at(held, {200, 0}), kGreen));
+
+    late->letThrough();
+    renderer->setPictureWait(20);  // bounded: a picture that never arrives fails instead of hanging
+    renderer->render(painter, kCanvas);
+    Bitmap shown = renderer->capture();
+    EXPECT_TRUE(near(at(shown, {-200, 0}), kRed));
+    EXPECT_TRUE(near(at(shown, {200, 0}), kGreen));
+    EXPECT_FALSE(renderer->wantsRender());
+    // Only the place of the picture that came is drawn again, and the picture was made once.
+    auto redrawn = renderer->redrawn();
+    ASSERT_FALSE(redrawn.empty());
+    for (const PixelRect& r : redrawn) EXPECT_LT(r.x + r.width, 540 / 2);
+    EXPECT_EQ(late->made(), 1);
+}
+
+TEST(Renderer, WhileAPictureIsMadeWhatWasInItsPlaceOrItselfAtAnotherSizeIsShown) {
+    auto renderer = Renderer::offscreen(kOutput);
+    auto screen = [](std::function<void(Painter&)> middle) {
+        Painter painter;
+        painter.fill({-540, -960, 1080, 1920}, kBlueColor);
+        middle(painter);
+        painter.fill({300, 700, 100, 100}, kWhiteColor);
+        return painter;
+    };
+    renderer->render(screen([](Painter& p) { p.sprite(redBlue(), {-200, -100, 400, 200}); }), kCanvas);
+
+    renderer->setPictureWait(0);
+    // A new face in a screen that stays: the old one is shown until the new one is made.
+    auto face = std::make_shared<GatedPicture>(0xff00ff00u);
+    Painter after = screen([&](Painter& p) { p.picture(face, {-200, -100, 400, 200}); });
+    renderer->render(after, kCanvas);
+    EXPECT_FALSE(renderer->wantsRender());
+    EXPECT_TRUE(near(at(renderer->capture(), {-100, 0}), kRed));
+    EXPECT_TRUE(near(at(renderer->capture(), {100, 0}), kBlue));
+
+    face->letThrough();
+    ASSERT_TRUE(awaitArrival(*renderer));
+    renderer->render(after, kCanvas);
+    EXPECT_TRUE(near(at(renderer->capture(), {-100, 0}), kGreen));
+    EXPECT_TRUE(near(at(renderer->capture(), {100, 0}), kGreen));
+
+    // Grown to twice its size, it is shown stretched from the pixels it has until those of its new size are made.
+    Painter grown = screen([&](Painter& p) { p.picture(face, {-400, -200, 800, 400}); });
+    renderer->render(grown, kCanvas);
+    EXPECT_TRUE(near(at(renderer->capture(), {-350, 150}), kGreen));
+    EXPECT_EQ(face->made(), 1);
+    // Growing on meanwhile, it is not made at each size it passes through, only at the one it has once made.
+    Painter larger = screen([&](Painter& p) { p.picture(face, {-500, -250, 1000, 500}); });
+    renderer->render(larger, kCanvas);
+    face->letThrough();
+    ASSERT_TRUE(awaitArrival(*renderer));
+    EXPECT_EQ(face->entered(), 2);
+    renderer->render(larger, kCanvas);
+    face->letThrough();
+    ASSERT_TRUE(awaitArrival(*renderer));
+    renderer->render(larger, kCanvas);
+    EXPECT_EQ(face->entered(), 3);
+    EXPECT_EQ(face->made(), 3);
+    EXPECT_TRUE(near(at(renderer->capture(), {-450, 200}), kGreen));
+
+    // A new screen does not show the last one's pictures in its own places: it waits, the last one still shown.
+    auto fresh = std::make_shared<GatedPicture>(0xffffffffu);
+    Painter next;
+    next.picture(fresh, {-400, -200, 800, 400});
+    next.fill({-100, 500, 200, 200}, kRedColor);
+    renderer->render(next, kCanvas);
+    EXPECT_TRUE(renderer->wantsRender());
+    EXPECT_TRUE(near(at(renderer->capture(), {-350, 150}), kGreen));
+    EXPECT_TRUE(near(at(renderer->capture(), {0, 600}), kBlue));
+    fresh->letThrough();
+}
+
 TEST(Renderer, LivePicturesShowTheirLatestFrame) {
     auto video = std::make_shared<LivePicture>();
     Painter painter;
