@@ -49,6 +49,8 @@ public:
 private:
     void forgetShapes();
     void changed();
+    // Pictures of the layout for the present size, with the captions that go with them.
+    void drawLaidOut(Painter& painter) const;
     const std::string& shownText() const;
 
     std::string _text;
@@ -64,6 +66,10 @@ private:
     mutable std::optional<std::pair<float, Vec2>> _measured;  // the last width asked for, and its answer
     mutable std::optional<TextLayout> _layout;
     mutable Vec2 _layoutBox;
+    // Made ahead of the draw that needs it, perhaps on another thread, for the box in `_preparedBox`.
+    mutable std::optional<TextLayout> _prepared;
+    mutable Vec2 _preparedBox;
+    mutable bool _preparing = false;
     mutable std::vector<TextBand> _bands;
     mutable std::vector<std::shared_ptr<TextPicture>> _pictures;  // one a band
 };

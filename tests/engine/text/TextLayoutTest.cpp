@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <latch>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/gfx/BitmapCache.h"
 #include "engine/gfx/Painter.h"
@@ -405,6 +409,60 @@ TEST(TextLayout, ThinStrokesStayVisibleAtSmallSizes) {
             }
             EXPECT_GE(best, bitmap->size.width / 3) << "on the screen at offset " << x;
         }
+    }
+}
+
+TEST(TextLayout, ComesOutTheSameOnWhicheverThreadLaysItOut) {
+    // Mixed scripts and sizes, with a letter no font here covers, so that fallback fonts are looked for too; and
+    // narrow lines of Japanese, whose breaks once came out otherwise after other texts were laid out at once.
+    struct Case {
+        std::string text;
+        Vec2 box;
+        float size;
+    };
+    const std::vector<Case> cases = {{"星は<size=60>静かに</size>巡る。Lv.12 ★ ꙮ and 10% — 運命の輪", {420, 0}, 36},
+                                     {kKinsokuText, {178, 0}, 30},
+                                     {"行1：星の巡りは静かに、しかし確かに変わってゆく。", {560, 90}, 30}};
+    auto style = [&](std::size_t c, int k) {
+        // The smallest size means nothing when the text may overflow, so each key is new and laid out anew.
+        return TextStyle{.size = cases[c].size, .minSize = 1.f + static_cast<float>(k)};
+    };
+    std::vector<TextLayout> references;
+    std::vector<SharedBitmap> pixels;
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        references.emplace_back(cases[c].text, style(c, 0), cases[c].box);
+        pixels.push_back(render(references.back(), 1.5f));
+        ASSERT_TRUE(pixels.back());
+    }
+
+    constexpr int kThreads = 4, kEach = 12;
+    std::vector<std::optional<TextLayout>> made(kThreads * kEach);
+    std::latch start(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            start.arrive_and_wait();  // all at once
+            for (int k = 0; k < kEach; ++k) {
+                int i = t * kEach + k;
+                std::size_t c = static_cast<std::size_t>(i) % cases.size();
+                made[i].emplace(cases[c].text, style(c, 1 + i), cases[c].box);
+            }
+        });
+    for (auto& thread : threads) thread.join();
+
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const TextLayout &layout = *made[i], &reference = references[i % cases.size()];
+        SCOPED_TRACE(i);
+        ASSERT_EQ(layout.lines().size(), reference.lines().size());
+        for (std::size_t l = 0; l < reference.lines().size(); ++l) {
+            EXPECT_EQ(layout.lines()[l].rect, reference.lines()[l].rect);
+            EXPECT_EQ(layout.lines()[l].end, reference.lines()[l].end);
+        }
+        EXPECT_EQ(layout.inkBounds(), reference.inkBounds());
+        for (std::size_t c = 0; c <= reference.length(); c += 3) EXPECT_EQ(layout.caret(c), reference.caret(c));
+        SharedBitmap other = render(layout, 1.5f);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->pixels, pixels[i % cases.size()]->pixels);
     }
 }
 
