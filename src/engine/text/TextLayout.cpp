@@ -274,25 +274,77 @@ public:
         Attempt attempt{build(1), 1};
         if (_style.overflow != Overflow::Shrink || fits(attempt.layout.get())) return attempt;
         float lowest = std::clamp(_style.minSize / std::max(_style.size, 0.01f), 0.01f, 1.f);
+        std::vector<bool> keptAtLowest = _keep;
         Attempt best{build(lowest), lowest};
         if (!fits(best.layout.get())) return best;
-        float low = lowest, high = 1;
-        for (int step = 0; step < 8; ++step) {
-            float mid = (low + high) / 2;
-            LayoutPtr candidate = build(mid);
-            if (fits(candidate.get())) {
-                low = mid;
-                best = {std::move(candidate), mid};
-            } else {
-                high = mid;
-            }
-        }
-        return best;
+        std::vector<bool> searchFrom = _keep;
+        if (auto found = searchAtOwnSize(lowest, keptAtLowest)) return std::move(*found);
+        _keep = std::move(searchFrom);
+        return searchAtEachSize(lowest, std::move(keptAtLowest));
     }
 
     const PangoText& text() const { return *_text; }
 
 private:
+    // The largest scale between `lowest` (which fits) and 1 (which does not) at which the text fits, to 1/256 of the
+    // way. Every try is a new font size, and fonts are looked for anew at each size, which costs more than laying
+    // the text out; but metrics are unhinted and positions unrounded, so the text at size s*k in box B is the text
+    // at size s in box B/k scaled by k, up to Pango's rounding. So the search tries its scales at the style's own
+    // size, in boxes scaled to match, and then lays out for real at the scale found and the one above it: if those
+    // do not bear it out, the search is made again at each size.
+    std::optional<Attempt> searchAtOwnSize(float lowest, std::vector<bool> keptAtLow) {
+        std::vector<bool> keptAtHigh;
+        float low = lowest, high = 1;
+        for (int step = 0; step < 8; ++step) {
+            float mid = (low + high) / 2;
+            std::vector<bool> kept = _keep;  // words dropped while laying out carry over to the next try
+            if (fitsAtOwnSize(mid)) {
+                low = mid;
+                keptAtLow = std::move(kept);
+            } else {
+                high = mid;
+                keptAtHigh = std::move(kept);
+            }
+        }
+        if (high < 1) {
+            _keep = std::move(keptAtHigh);
+            if (fits(build(high).get())) return std::nullopt;
+        }
+        // Laid out last, so that the text the glyphs are mapped back to is the one this layout was made from.
+        _keep = std::move(keptAtLow);
+        LayoutPtr found = build(low);
+        if (!fits(found.get())) return std::nullopt;
+        return Attempt{std::move(found), low};
+    }
+
+    bool fitsAtOwnSize(float scale) {
+        Vec2 box = _box;
+        _box = {box.x > 0 ? box.x / scale : box.x, box.y > 0 ? box.y / scale : box.y};
+        LayoutPtr layout = build(1);
+        _box = box;
+        PangoRectangle logical;
+        pango_layout_get_extents(layout.get(), nullptr, &logical);
+        return (box.x <= 0 || fromPango(logical.width) * scale <= box.x + 0.5f) &&
+               (box.y <= 0 || fromPango(logical.height) * scale <= box.y + 0.5f);
+    }
+
+    // The same search, laying out at each size it tries.
+    Attempt searchAtEachSize(float lowest, std::vector<bool> keptAtLow) {
+        float low = lowest, high = 1;
+        for (int step = 0; step < 8; ++step) {
+            float mid = (low + high) / 2;
+            std::vector<bool> kept = _keep;
+            if (fits(build(mid).get())) {
+                low = mid;
+                keptAtLow = std::move(kept);
+            } else {
+                high = mid;
+            }
+        }
+        _keep = std::move(keptAtLow);
+        return {build(low), low};
+    }
+
     bool wrapping() const { return _style.wrap && _box.x > 0; }
 
     bool fits(PangoLayout* layout) const {
