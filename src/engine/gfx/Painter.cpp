@@ -58,6 +58,7 @@ void Painter::finishLater() {
     if (_later.empty()) return;
     std::vector<Later> pending = std::move(_later);
     _later.clear();
+    ++_laterRound;
     Workers::shared().parallelFor(pending.size(), [&](std::size_t i) {
         if (pending[i].prepare) pending[i].prepare();
     });
@@ -85,6 +86,7 @@ void Painter::finishLater() {
 
 void Painter::clear() {
     state = {};
+    if (!_later.empty()) ++_laterRound;
     _later.clear();
     _puttingOff = false;
     _commands.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,6 +63,9 @@ public:
     void later(std::function<void()> prepare, std::function<void(Painter&)> record);
     void putOffWork() { _puttingOff = true; }
     void finishLater();
+    // Changes whenever the work put off is done or dropped, so that what waits for it can tell that it no longer
+    // does.
+    std::uint64_t laterRound() const { return _laterRound; }
 
     const std::vector<Command>& commands() const { return _commands; }
     const std::vector<Caption>& captions() const { return _captions; }
@@ -80,6 +84,7 @@ private:
     Records _records;
     bool _puttingOff = false;
     std::vector<Later> _later;
+    std::uint64_t _laterRound = 0;
     std::vector<Command> _commands;
     std::vector<Caption> _captions;
 };

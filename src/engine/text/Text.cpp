@@ -141,19 +141,20 @@ void Text::Draw(Painter& painter) const {
             return;
         }
     }
-    // Texts that a frame shows without a layout are laid out together, each on a thread of its own, and drawn into
-    // their places afterwards.
+    // Texts that a frame shows without a layout are laid out together on the workers once the frame is walked, and
+    // drawn into their places then.
     Vec2 box = object().transform.size;
     if (!_layout || !(box == _layoutBox)) {
         std::function<void()> prepare;
-        if (!_preparing)
+        if (_preparingFor != &painter || _preparingRound != painter.laterRound())
             prepare = [this, box] {
                 _prepared.emplace(_text, _style, box);
                 _preparedBox = box;
             };
-        _preparing = true;
+        _preparingFor = &painter;
+        _preparingRound = painter.laterRound();
         painter.later(std::move(prepare), [this](Painter& later) {
-            _preparing = false;
+            _preparingFor = nullptr;
             drawLaidOut(later);
         });
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,7 +70,9 @@ private:
     // Made ahead of the draw that needs it, perhaps on another thread, for the box in `_preparedBox`.
     mutable std::optional<TextLayout> _prepared;
     mutable Vec2 _preparedBox;
-    mutable bool _preparing = false;
+    // The painter and round in which a layout is being made for a draw put off, so that it is made once.
+    mutable const Painter* _preparingFor = nullptr;
+    mutable std::uint64_t _preparingRound = 0;
     mutable std::vector<TextBand> _bands;
     mutable std::vector<std::shared_ptr<TextPicture>> _pictures;  // one a band
 };

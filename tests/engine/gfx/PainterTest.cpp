@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -80,7 +81,9 @@ TEST(Painter, WorkPutOffFillsItsPlaceInTheRecordWithTheStateOfThen) {
         painter.caption("between", {0, 0, 3, 3});
         later("b", {30, 0});
         painter.state.transform = {};
+        std::uint64_t round = painter.laterRound();
         painter.finishLater();
+        EXPECT_EQ(painter.laterRound() != round, puttingOff);  // what waited knows that it waits no more
 
         // Put off, all prepares run (in any order) before the first record; the records go where they were asked
         // for, at the transform of then.
@@ -100,6 +103,17 @@ TEST(Painter, WorkPutOffFillsItsPlaceInTheRecordWithTheStateOfThen) {
         EXPECT_EQ(captions, (std::vector<std::string>{"a", "between", "b"}));
         EXPECT_EQ(painter.state.transform, Affine{});  // the state outside the places stays
     }
+
+    // Work put off and then dropped with the frame is not waited for either.
+    Painter painter;
+    painter.putOffWork();
+    bool recorded = false;
+    painter.later({}, [&](Painter&) { recorded = true; });
+    std::uint64_t round = painter.laterRound();
+    painter.clear();
+    painter.finishLater();
+    EXPECT_NE(painter.laterRound(), round);
+    EXPECT_FALSE(recorded);
 }
 
 TEST(Painter, CaptionsGiveTheVisibleAreaOnTheCanvas) {
