@@ -1,5 +1,8 @@
 #include "engine/gfx/Painter.h"
 
+#include <iterator>
+
+#include "engine/base/Workers.h"
 #include "engine/gfx/Picture.h"
 
 namespace engine {
@@ -41,8 +44,51 @@ void Painter::caption(std::string text, Rect rect) {
     _captions.push_back({std::move(text), area});
 }
 
+void Painter::later(std::function<void()> prepare, std::function<void(Painter&)> record) {
+    if (!_puttingOff) {
+        if (prepare) prepare();
+        record(*this);
+        return;
+    }
+    _later.push_back({_commands.size(), _captions.size(), state, std::move(prepare), std::move(record)});
+}
+
+void Painter::finishLater() {
+    _puttingOff = false;
+    if (_later.empty()) return;
+    std::vector<Later> pending = std::move(_later);
+    _later.clear();
+    ++_laterRound;
+    Workers::shared().parallelFor(pending.size(), [&](std::size_t i) {
+        if (pending[i].prepare) pending[i].prepare();
+    });
+    // What was recorded around the places goes back around what fills them.
+    std::vector<Command> commands = std::move(_commands);
+    std::vector<Caption> captions = std::move(_captions);
+    _commands.clear(), _captions.clear();
+    _commands.reserve(commands.size() + pending.size());
+    std::size_t command = 0, caption = 0;
+    auto upTo = [](auto& from, std::size_t& next, std::size_t end, auto& to) {
+        to.insert(to.end(), std::make_move_iterator(from.begin() + next), std::make_move_iterator(from.begin() + end));
+        next = end;
+    };
+    State outside = state;
+    for (Later& place : pending) {
+        upTo(commands, command, place.command, _commands);
+        upTo(captions, caption, place.caption, _captions);
+        state = place.state;
+        place.record(*this);
+    }
+    upTo(commands, command, commands.size(), _commands);
+    upTo(captions, caption, captions.size(), _captions);
+    state = outside;
+}
+
 void Painter::clear() {
     state = {};
+    if (!_later.empty()) ++_laterRound;
+    _later.clear();
+    _puttingOff = false;
     _commands.clear();
     _captions.clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +56,17 @@ public:
     // True when only captions are recorded, so that text need not be laid out.
     bool wantsCaptions() const { return _records == Records::Captions; }
 
+    // Keeps a place in the record, with the present state, for what `record` adds once `prepare` has run. While work
+    // is put off, the prepares wait for `finishLater`, which runs them all at once on the workers and then each
+    // record, in order, into its place: the record comes out as if each had run at once, as it does otherwise.
+    // `prepare` may be empty; it must not touch the painter.
+    void later(std::function<void()> prepare, std::function<void(Painter&)> record);
+    void putOffWork() { _puttingOff = true; }
+    void finishLater();
+    // Changes whenever the work put off is done or dropped, so that what waits for it can tell that it no longer
+    // does.
+    std::uint64_t laterRound() const { return _laterRound; }
+
     const std::vector<Command>& commands() const { return _commands; }
     const std::vector<Caption>& captions() const { return _captions; }
 
@@ -61,7 +74,17 @@ public:
     void clear();
 
 private:
+    struct Later {
+        std::size_t command, caption;  // where its place is
+        State state;
+        std::function<void()> prepare;
+        std::function<void(Painter&)> record;
+    };
+
     Records _records;
+    bool _puttingOff = false;
+    std::vector<Later> _later;
+    std::uint64_t _laterRound = 0;
     std::vector<Command> _commands;
     std::vector<Caption> _captions;
 };

@@ -1,5 +1,7 @@
 #include "engine/text/Text.h"
 
+#include <functional>
+
 #include "engine/gfx/Painter.h"
 #include "engine/scene/Object.h"
 #include "engine/text/RichText.h"
@@ -59,6 +61,7 @@ void Text::changed() {
     _reach.reset();
     _measured.reset();
     _layout.reset();
+    _prepared.reset();
     _bands.clear();
     _pictures.clear();
 }
@@ -102,7 +105,11 @@ const TextLayout& Text::layout() const {
     Vec2 box = object().transform.size;
     if (!_layout || !(box == _layoutBox)) {
         if (_layout) TextLayout::forget(_text, _style, _layoutBox);
-        _layout.emplace(_text, _style, box);
+        if (_prepared && _preparedBox == box)
+            _layout = std::move(_prepared);
+        else
+            _layout.emplace(_text, _style, box);
+        _prepared.reset();
         _layoutBox = box;
         _bands = _layout->bands(kBandHeight);
         _pictures.clear();
@@ -134,6 +141,29 @@ void Text::Draw(Painter& painter) const {
             return;
         }
     }
+    // Texts that a frame shows without a layout are laid out together on the workers once the frame is walked, and
+    // drawn into their places then.
+    Vec2 box = object().transform.size;
+    if (!_layout || !(box == _layoutBox)) {
+        std::function<void()> prepare;
+        if (_preparingFor != &painter || _preparingRound != painter.laterRound())
+            prepare = [this, box] {
+                _prepared.emplace(_text, _style, box);
+                _preparedBox = box;
+            };
+        _preparingFor = &painter;
+        _preparingRound = painter.laterRound();
+        painter.later(std::move(prepare), [this](Painter& later) {
+            _preparingFor = nullptr;
+            drawLaidOut(later);
+        });
+        return;
+    }
+    drawLaidOut(painter);
+}
+
+void Text::drawLaidOut(Painter& painter) const {
+    Rect area = object().localRect();
     const TextLayout& laidOut = layout();
     if (area.empty()) area = laidOut.bounds();
     for (std::size_t b = 0; b < _bands.size(); ++b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ public:
 private:
     void forgetShapes();
     void changed();
+    // Pictures of the layout for the present size, with the captions that go with them.
+    void drawLaidOut(Painter& painter) const;
     const std::string& shownText() const;
 
     std::string _text;
@@ -64,6 +67,12 @@ private:
     mutable std::optional<std::pair<float, Vec2>> _measured;  // the last width asked for, and its answer
     mutable std::optional<TextLayout> _layout;
     mutable Vec2 _layoutBox;
+    // Made ahead of the draw that needs it, perhaps on another thread, for the box in `_preparedBox`.
+    mutable std::optional<TextLayout> _prepared;
+    mutable Vec2 _preparedBox;
+    // The painter and round in which a layout is being made for a draw put off, so that it is made once.
+    mutable const Painter* _preparingFor = nullptr;
+    mutable std::uint64_t _preparingRound = 0;
     mutable std::vector<TextBand> _bands;
     mutable std::vector<std::shared_ptr<TextPicture>> _pictures;  // one a band
 };

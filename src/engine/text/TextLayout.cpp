@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <list>
@@ -70,12 +71,6 @@ int toPango(float v) {
     return static_cast<int>(std::lround(v * kPango));
 }
 
-// Pango and fontconfig are not safe to use from two threads at once; layouts are made under this lock.
-std::mutex& pangoMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
 // Thin strokes of small words (the bar of 一 at a name plate's size is under half a pixel) would fade into grey
 // rows: FreeType darkens the stems of such outlines when told before it starts, which is before any text is drawn.
 // A setting of the user's own stays.
@@ -83,10 +78,48 @@ const bool kStemsDarkened = [] {
     return setenv("FREETYPE_PROPERTIES", "cff:no-stem-darkening=0 autofitter:no-stem-darkening=0", 0) == 0;
 }();
 
+// A Pango font map and its context serve one thread at a time. Texts could be laid out at once in font maps of
+// their own, but Pango as built here does not then lay out alike: after texts were laid out in three maps at once, a
+// line in a box 178 wide came out 178.8 wide, in whichever map it was laid out later. So there is one map, and what
+// is laid out in parallel is the work around it; a thread that finds it in use waits. The pool keeps the way open
+// to more maps, each found warm by the thread that takes the one used last.
+//
 // Laid out once at one unit to the pixel and drawn at any scale later, so glyph positions must not be rounded to
 // whole units. The outlines are hinted lightly when drawn (the fonts carry the style to the drawing).
-PangoContext* pangoContext() {
-    static PangoContext* context = [] {
+class Contexts {
+public:
+    static constexpr std::size_t kMost = 1;
+
+    Contexts() = default;
+    Contexts(const Contexts&) = delete;
+    Contexts& operator=(const Contexts&) = delete;
+    ~Contexts() {
+        for (PangoContext* c : _free) g_object_unref(c);
+    }
+
+    PangoContext* take() {
+        std::unique_lock lock(_mutex);
+        _returned.wait(lock, [&] { return !_free.empty() || _made < kMost; });
+        if (!_free.empty()) {
+            PangoContext* c = _free.back();
+            _free.pop_back();
+            return c;
+        }
+        ++_made;
+        lock.unlock();
+        return make();
+    }
+
+    void give(PangoContext* context) {
+        {
+            std::lock_guard lock(_mutex);
+            _free.push_back(context);
+        }
+        _returned.notify_one();
+    }
+
+private:
+    static PangoContext* make() {
         PangoFontMap* map = pango_cairo_font_map_new();
         PangoContext* c = pango_font_map_create_context(map);
         g_object_unref(map);
@@ -98,11 +131,33 @@ PangoContext* pangoContext() {
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(c, FALSE);
         pango_context_set_language(c, pango_language_from_string("ja"));
-        std::atexit([] { g_object_unref(pangoContext()); });
         return c;
-    }();
-    return context;
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _returned;
+    std::vector<PangoContext*> _free;  // the one given back last at the end
+    std::size_t _made = 0;
+};
+
+Contexts& contexts() {
+    static Contexts contexts;
+    return contexts;
 }
+
+// A context held for as long as it lives.
+class ContextLease {
+public:
+    ContextLease() : _context(contexts().take()) {}
+    ContextLease(const ContextLease&) = delete;
+    ContextLease& operator=(const ContextLease&) = delete;
+    ~ContextLease() { contexts().give(_context); }
+
+    PangoContext* get() const { return _context; }
+
+private:
+    PangoContext* _context;
+};
 
 struct GObjectDeleter {
     void operator()(void* object) const { g_object_unref(object); }
@@ -213,29 +268,83 @@ public:
         _text.emplace(shown, _codePoints, _offsets, _forbidden, _words, _keep);
     }
 
-    Attempt run() {
+    // Lays the text out in `context`, which is this thread's until it returns.
+    Attempt run(PangoContext* context) {
+        _context = context;
         Attempt attempt{build(1), 1};
         if (_style.overflow != Overflow::Shrink || fits(attempt.layout.get())) return attempt;
         float lowest = std::clamp(_style.minSize / std::max(_style.size, 0.01f), 0.01f, 1.f);
+        std::vector<bool> keptAtLowest = _keep;
         Attempt best{build(lowest), lowest};
         if (!fits(best.layout.get())) return best;
-        float low = lowest, high = 1;
-        for (int step = 0; step < 8; ++step) {
-            float mid = (low + high) / 2;
-            LayoutPtr candidate = build(mid);
-            if (fits(candidate.get())) {
-                low = mid;
-                best = {std::move(candidate), mid};
-            } else {
-                high = mid;
-            }
-        }
-        return best;
+        std::vector<bool> searchFrom = _keep;
+        if (auto found = searchAtOwnSize(lowest, keptAtLowest)) return std::move(*found);
+        _keep = std::move(searchFrom);
+        return searchAtEachSize(lowest, std::move(keptAtLowest));
     }
 
     const PangoText& text() const { return *_text; }
 
 private:
+    // The largest scale between `lowest` (which fits) and 1 (which does not) at which the text fits, to 1/256 of the
+    // way. Every try is a new font size, and fonts are looked for anew at each size, which costs more than laying
+    // the text out; but metrics are unhinted and positions unrounded, so the text at size s*k in box B is the text
+    // at size s in box B/k scaled by k, up to Pango's rounding. So the search tries its scales at the style's own
+    // size, in boxes scaled to match, and then lays out for real at the scale found and the one above it: if those
+    // do not bear it out, the search is made again at each size.
+    std::optional<Attempt> searchAtOwnSize(float lowest, std::vector<bool> keptAtLow) {
+        std::vector<bool> keptAtHigh;
+        float low = lowest, high = 1;
+        for (int step = 0; step < 8; ++step) {
+            float mid = (low + high) / 2;
+            std::vector<bool> kept = _keep;  // words dropped while laying out carry over to the next try
+            if (fitsAtOwnSize(mid)) {
+                low = mid;
+                keptAtLow = std::move(kept);
+            } else {
+                high = mid;
+                keptAtHigh = std::move(kept);
+            }
+        }
+        if (high < 1) {
+            _keep = std::move(keptAtHigh);
+            if (fits(build(high).get())) return std::nullopt;
+        }
+        // Laid out last, so that the text the glyphs are mapped back to is the one this layout was made from.
+        _keep = std::move(keptAtLow);
+        LayoutPtr found = build(low);
+        if (!fits(found.get())) return std::nullopt;
+        return Attempt{std::move(found), low};
+    }
+
+    bool fitsAtOwnSize(float scale) {
+        Vec2 box = _box;
+        _box = {box.x > 0 ? box.x / scale : box.x, box.y > 0 ? box.y / scale : box.y};
+        LayoutPtr layout = build(1);
+        _box = box;
+        PangoRectangle logical;
+        pango_layout_get_extents(layout.get(), nullptr, &logical);
+        return (box.x <= 0 || fromPango(logical.width) * scale <= box.x + 0.5f) &&
+               (box.y <= 0 || fromPango(logical.height) * scale <= box.y + 0.5f);
+    }
+
+    // The same search, laying out at each size it tries.
+    Attempt searchAtEachSize(float lowest, std::vector<bool> keptAtLow) {
+        float low = lowest, high = 1;
+        for (int step = 0; step < 8; ++step) {
+            float mid = (low + high) / 2;
+            std::vector<bool> kept = _keep;
+            if (fits(build(mid).get())) {
+                low = mid;
+                keptAtLow = std::move(kept);
+            } else {
+                high = mid;
+            }
+        }
+        _keep = std::move(keptAtLow);
+        return {build(low), low};
+    }
+
     bool wrapping() const { return _style.wrap && _box.x > 0; }
 
     bool fits(PangoLayout* layout) const {
@@ -318,7 +427,7 @@ private:
     }
 
     LayoutPtr buildOnce(float scale) const {
-        LayoutPtr layout(pango_layout_new(pangoContext()));
+        LayoutPtr layout(pango_layout_new(_context));
         const std::string& text = _text->text;
         pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
 
@@ -363,6 +472,7 @@ private:
         return layout;
     }
 
+    PangoContext* _context = nullptr;
     const RichText& _rich;
     const TextStyle& _style;
     Vec2 _box;
@@ -584,9 +694,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
     auto shaped = std::make_shared<ShapedText>();
     shaped->outline = style.outline;
     {
-        std::lock_guard lock(pangoMutex());
-        Shaper shaper(rich, style, box);
-        Attempt attempt = shaper.run();
+        Shaper shaper(rich, style, box);  // the words and rules first, which need no Pango
+        ContextLease context;
+        Attempt attempt = shaper.run(context.get());
         shaped->fittedSize = style.size * attempt.scale;
         extract(*shaped, attempt.layout.get(), shaper.text(), style, box);
         shaped->length = shaper.text().length;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include "engine/gfx/Picture.h"
 
 namespace engine {
@@ -46,6 +52,68 @@ TEST(Painter, SkipsWhatCannotBeSeen) {
     painter.caption("clipped", {0, 0, 4, 4});
     EXPECT_TRUE(painter.commands().empty());
     EXPECT_TRUE(painter.captions().empty());
+}
+
+TEST(Painter, WorkPutOffFillsItsPlaceInTheRecordWithTheStateOfThen) {
+    for (bool puttingOff : {false, true}) {
+        SCOPED_TRACE(puttingOff);
+        Painter painter;
+        painter.fill({0, 0, 1, 1}, {1, 0, 0, 1});
+        if (puttingOff) painter.putOffWork();
+        std::mutex mutex;  // prepares may run on two threads at once
+        std::vector<std::string> done;
+        auto later = [&](std::string name, Vec2 at) {
+            painter.state.transform = Affine::translate(at);
+            painter.later(
+                [&done, &mutex, name] {
+                    std::lock_guard lock(mutex);
+                    done.push_back("prepare " + name);
+                },
+                [&done, name](Painter& p) {
+                    done.push_back("record " + name);
+                    p.fill({0, 0, 2, 2}, {0, 1, 0, 1});
+                    p.caption(name, {0, 0, 2, 2});
+                });
+        };
+        later("a", {10, 0});
+        painter.state.transform = Affine::translate({20, 0});
+        painter.fill({0, 0, 3, 3}, {0, 0, 1, 1});
+        painter.caption("between", {0, 0, 3, 3});
+        later("b", {30, 0});
+        painter.state.transform = {};
+        std::uint64_t round = painter.laterRound();
+        painter.finishLater();
+        EXPECT_EQ(painter.laterRound() != round, puttingOff);  // what waited knows that it waits no more
+
+        // Put off, all prepares run (in any order) before the first record; the records go where they were asked
+        // for, at the transform of then.
+        if (puttingOff) std::sort(done.begin(), done.begin() + 2);
+        using Steps = std::vector<std::string>;
+        Steps expected = puttingOff ? Steps{"prepare a", "prepare b", "record a", "record b"}
+                                    : Steps{"prepare a", "record a", "prepare b", "record b"};
+        EXPECT_EQ(done, expected);
+        const auto& c = painter.commands();
+        ASSERT_EQ(c.size(), 4u);
+        EXPECT_EQ(c[0].rect.width, 1);
+        EXPECT_EQ(c[1].transform, Affine::translate({10, 0}));
+        EXPECT_EQ(c[2].transform, Affine::translate({20, 0}));
+        EXPECT_EQ(c[3].transform, Affine::translate({30, 0}));
+        std::vector<std::string> captions;
+        for (const auto& caption : painter.captions()) captions.push_back(caption.text);
+        EXPECT_EQ(captions, (std::vector<std::string>{"a", "between", "b"}));
+        EXPECT_EQ(painter.state.transform, Affine{});  // the state outside the places stays
+    }
+
+    // Work put off and then dropped with the frame is not waited for either.
+    Painter painter;
+    painter.putOffWork();
+    bool recorded = false;
+    painter.later({}, [&](Painter&) { recorded = true; });
+    std::uint64_t round = painter.laterRound();
+    painter.clear();
+    painter.finishLater();
+    EXPECT_NE(painter.laterRound(), round);
+    EXPECT_FALSE(recorded);
 }
 
 TEST(Painter, CaptionsGiveTheVisibleAreaOnTheCanvas) {

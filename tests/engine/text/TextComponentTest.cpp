@@ -10,6 +10,7 @@
 #include "engine/text/InputField.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextReveal.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 
 namespace engine {
@@ -295,6 +296,55 @@ TEST(TextCulling, ATextFarOutOfAMaskIsLeftOutUntilItComesNearAndOneWhoseInkReach
     // Taken far away, the thin box's words are left out too: they were drawn for reaching in.
     thin->object().transform.position = {0, 30000};
     EXPECT_LT(pictures(), before + 1);
+    EXPECT_EQ(Log::errorCount(), 0);
+}
+
+// Texts that a frame shows for the first time are laid out together after the walk; what is recorded must be what
+// the next frame records, where every layout is at hand and each text is drawn in its place.
+TEST(TextFrame, TextsLaidOutTogetherAreRecordedAsIfEachWereLaidOutInItsPlace) {
+    Log::resetErrorCount();
+    Engine engine;
+    engine.scenes().define("Main", [&](Scene& s) {
+        auto& window = s.root().addChild("Window");
+        window.transform = {.size = {700, 900}};
+        window.add<RectMask>();
+        for (int i = 0; i < 8; ++i) {
+            auto& row = window.addChild("Row");
+            row.transform = {.position = {0, 380 - 110.f * i}, .size = {600, 100}, .scale = {1 + 0.1f * i, 1}};
+            row.add<Image>(Sprite(), Color{0.1f * i, 0.2f, 0.3f, 1});
+            auto& words = row.addChild("Words");
+            words.transform = {.size = {i % 3 == 0 ? 0.f : 560.f, 90}};
+            words.add<Text>(std::string("行") + std::to_string(i) + "：星の巡りは静かに、しかし確かに変わってゆく。",
+                            TextStyle{.size = 28.f + 2 * i, .overflow = i % 2 ? Overflow::Shrink : Overflow::Visible});
+            auto& mark = words.addChild("Mark");
+            mark.transform = {.position = {250, 0}, .size = {40, 40}};
+            mark.add<Image>(Sprite(), Color{1, 1, 1, 0.5f});
+        }
+    });
+    engine.scenes().load("Main");
+    engine.frame(0.1);
+    Painter first, next;
+    engine.draw(first);
+    engine.draw(next);
+
+    ASSERT_EQ(first.commands().size(), next.commands().size());
+    int pictures = 0;
+    for (std::size_t i = 0; i < next.commands().size(); ++i) {
+        const auto &a = first.commands()[i], &b = next.commands()[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a.picture, b.picture);
+        EXPECT_EQ(a.rect, b.rect);
+        EXPECT_EQ(a.transform, b.transform);
+        EXPECT_EQ(a.clip, b.clip);
+        EXPECT_EQ(a.options.tint, b.options.tint);
+        pictures += dynamic_cast<const TextPicture*>(b.picture.get()) != nullptr;
+    }
+    EXPECT_EQ(pictures, 8);
+    ASSERT_EQ(first.captions().size(), next.captions().size());
+    for (std::size_t i = 0; i < next.captions().size(); ++i) {
+        EXPECT_EQ(first.captions()[i].text, next.captions()[i].text);
+        EXPECT_EQ(first.captions()[i].area, next.captions()[i].area);
+    }
     EXPECT_EQ(Log::errorCount(), 0);
 }
 

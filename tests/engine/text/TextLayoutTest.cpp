@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <latch>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/gfx/BitmapCache.h"
 #include "engine/gfx/Painter.h"
@@ -245,6 +249,61 @@ TEST(TextLayout, FitsItsBox) {
     EXPECT_LT(cut.lines().back().end, cut.length());
 }
 
+TEST(TextLayout, AShrunkTextTakesTheLargestSizeThatFitsAndIsLaidOutAndRevealedAsAtThatSize) {
+    struct Case {
+        std::string text;
+        Vec2 box;
+        TextStyle style;
+    };
+    const TextStyle wrapped{.size = 60, .overflow = Overflow::Shrink};
+    const TextStyle oneLine{.size = 60, .wrap = false, .overflow = Overflow::Shrink};
+    // A talk balloon's: paragraphs, spaced lines, breaks between words.
+    const TextStyle talk{.size = 42,
+                         .verticalAlign = VAlign::Middle,
+                         .lineSpacing = 1.2f,
+                         .overflow = Overflow::Shrink,
+                         .breakAtWords = true};
+    const std::vector<Case> cases = {
+        {"ネットワークアクセスでエラーが発生しました。\nネットワーク状態をご確認ください。", {300, 200}, wrapped},
+        {"潮騒の月のあなたは、豊かな感受性と、人の心を映す鏡のような優しさを持っています。", {420, 130}, wrapped},
+        {"パートナーにする", {339, 96}, wrapped},
+        {"Lv.12", {96, 36}, oneLine},
+        {"ネットワーク状態", {200, 100}, oneLine},
+        {"泣かないで、僕の星。\n雲の向こうでも、星はちゃんと輝いているんだ。\n僕が、君の夜を照らしてあげる",
+         {850, 210},
+         talk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextLayout shrunk(c.text, c.style, c.box);
+        float fitted = shrunk.fittedSize();
+        ASSERT_LT(fitted, c.style.size);
+        EXPECT_LE(shrunk.bounds().width, c.box.x + 0.5f);
+        EXPECT_LE(shrunk.bounds().height, c.box.y + 0.5f);
+
+        // Laid out as if the style asked for that size, line for line, and each character shown in its turn.
+        TextStyle at = c.style;
+        at.size = fitted;
+        at.overflow = Overflow::Visible;
+        TextLayout same(c.text, at, c.box);
+        ASSERT_EQ(shrunk.lines().size(), same.lines().size());
+        for (std::size_t l = 0; l < same.lines().size(); ++l) {
+            EXPECT_EQ(shrunk.lines()[l].start, same.lines()[l].start);
+            EXPECT_EQ(shrunk.lines()[l].end, same.lines()[l].end);
+            EXPECT_NEAR(shrunk.lines()[l].rect.width, same.lines()[l].rect.width, 0.01f);
+        }
+        for (std::size_t reveal = 1; reveal < same.length(); ++reveal) {
+            SharedBitmap a = render(shrunk, 1, reveal), b = render(same, 1, reveal);
+            ASSERT_TRUE(a && b);
+            EXPECT_EQ(a->pixels, b->pixels) << "the first " << reveal << " characters";
+        }
+        // A step of the search larger (it halves the way from the smallest size eight times) no longer fits.
+        at.size = fitted + (c.style.size - c.style.minSize) / 256;
+        Vec2 larger = TextLayout(c.text, at, c.box).size();
+        EXPECT_TRUE(larger.x > c.box.x + 0.5f || larger.y > c.box.y + 0.5f) << larger.x << " x " << larger.y;
+    }
+}
+
 TEST(TextLayout, ATextLaidOutAgainTakesOnlyWhatChanged) {
     // Laid out once and then again, as on a screen entered twice: each variant keeps its own size, box and colour.
     const std::string text = "カードを引いてください。";
@@ -405,6 +464,60 @@ TEST(TextLayout, ThinStrokesStayVisibleAtSmallSizes) {
             }
             EXPECT_GE(best, bitmap->size.width / 3) << "on the screen at offset " << x;
         }
+    }
+}
+
+TEST(TextLayout, ComesOutTheSameOnWhicheverThreadLaysItOut) {
+    // Mixed scripts and sizes, with a letter no font here covers, so that fallback fonts are looked for too; and
+    // narrow lines of Japanese, whose breaks once came out otherwise after other texts were laid out at once.
+    struct Case {
+        std::string text;
+        Vec2 box;
+        float size;
+    };
+    const std::vector<Case> cases = {{"星は<size=60>静かに</size>巡る。Lv.12 ★ ꙮ and 10% — 運命の輪", {420, 0}, 36},
+                                     {kKinsokuText, {178, 0}, 30},
+                                     {"行1：星の巡りは静かに、しかし確かに変わってゆく。", {560, 90}, 30}};
+    auto style = [&](std::size_t c, int k) {
+        // The smallest size means nothing when the text may overflow, so each key is new and laid out anew.
+        return TextStyle{.size = cases[c].size, .minSize = 1.f + static_cast<float>(k)};
+    };
+    std::vector<TextLayout> references;
+    std::vector<SharedBitmap> pixels;
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        references.emplace_back(cases[c].text, style(c, 0), cases[c].box);
+        pixels.push_back(render(references.back(), 1.5f));
+        ASSERT_TRUE(pixels.back());
+    }
+
+    constexpr int kThreads = 4, kEach = 12;
+    std::vector<std::optional<TextLayout>> made(kThreads * kEach);
+    std::latch start(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            start.arrive_and_wait();  // all at once
+            for (int k = 0; k < kEach; ++k) {
+                int i = t * kEach + k;
+                std::size_t c = static_cast<std::size_t>(i) % cases.size();
+                made[i].emplace(cases[c].text, style(c, 1 + i), cases[c].box);
+            }
+        });
+    for (auto& thread : threads) thread.join();
+
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const TextLayout &layout = *made[i], &reference = references[i % cases.size()];
+        SCOPED_TRACE(i);
+        ASSERT_EQ(layout.lines().size(), reference.lines().size());
+        for (std::size_t l = 0; l < reference.lines().size(); ++l) {
+            EXPECT_EQ(layout.lines()[l].rect, reference.lines()[l].rect);
+            EXPECT_EQ(layout.lines()[l].end, reference.lines()[l].end);
+        }
+        EXPECT_EQ(layout.inkBounds(), reference.inkBounds());
+        for (std::size_t c = 0; c <= reference.length(); c += 3) EXPECT_EQ(layout.caret(c), reference.caret(c));
+        SharedBitmap other = render(layout, 1.5f);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->pixels, pixels[i % cases.size()]->pixels);
     }
 }
 
