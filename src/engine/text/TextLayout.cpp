@@ -684,6 +684,75 @@ ShapeCache& shapeCache() {
     return cache;
 }
 
+// What Pango made of a text at one width, kept a little while for boxes of other heights. A box's height changes the
+// layout only where it cuts the text off or shrinks it, and a text is often measured at its width first and then
+// laid out again in a box of the height it measured, with a margin: a page of terms in a scroll view, a dialog's
+// message. Made in one font map, a layout is only used again in that map.
+struct MadeLayout {
+    PangoContext* context = nullptr;
+    LayoutPtr layout;
+    PangoText text;
+};
+
+class MadeCache {
+public:
+    static constexpr std::size_t kCapacity = 8;
+
+    // Whether `key` (its box's height set aside) may use a layout made for another height.
+    static bool suits(const ShapeKey& key) { return key.style.overflow != Overflow::Truncate; }
+
+    // Called with the layout's context held, as what it returns must be let go.
+    std::shared_ptr<const MadeLayout> find(const ShapeKey& key) {
+        std::lock_guard lock(_mutex);
+        for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+            if (!(it->first == key)) continue;
+            _entries.splice(_entries.begin(), _entries, it);
+            return _entries.front().second;
+        }
+        return nullptr;
+    }
+
+    bool contains(const ShapeKey& key) {
+        std::lock_guard lock(_mutex);
+        return std::any_of(_entries.begin(), _entries.end(), [&](auto& entry) { return entry.first == key; });
+    }
+
+    // Called with the layout's context held, since what it takes out is freed here.
+    void erase(const ShapeKey& key) {
+        std::lock_guard lock(_mutex);
+        std::erase_if(_entries, [&](auto& entry) { return entry.first == key; });
+    }
+
+    // Called with the layout's context held, since what it pushes out is freed here.
+    void put(ShapeKey key, std::shared_ptr<const MadeLayout> made) {
+        std::lock_guard lock(_mutex);
+        _entries.emplace_front(std::move(key), std::move(made));
+        if (_entries.size() > kCapacity) _entries.pop_back();
+    }
+
+private:
+    std::mutex _mutex;
+    std::list<std::pair<ShapeKey, std::shared_ptr<const MadeLayout>>> _entries;  // most recently used first
+};
+
+MadeCache& madeCache() {
+    static MadeCache cache;
+    return cache;
+}
+
+// The key of what Pango makes for `key` in a box of any height.
+ShapeKey anyHeight(ShapeKey key) {
+    key.box.y = 0;
+    return key;
+}
+
+bool fitsBox(PangoLayout* layout, Vec2 box) {
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return (box.x <= 0 || fromPango(logical.width) <= box.x + 0.5f) &&
+           (box.y <= 0 || fromPango(logical.height) <= box.y + 0.5f);
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) {
@@ -694,12 +763,29 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
     auto shaped = std::make_shared<ShapedText>();
     shaped->outline = style.outline;
     {
-        Shaper shaper(rich, style, box);  // the words and rules first, which need no Pango
+        bool mayReuse = MadeCache::suits(key) && madeCache().contains(anyHeight(key));
+        std::optional<Shaper> shaper;
+        if (!mayReuse) shaper.emplace(rich, style, box);  // the words and rules first, which need no Pango
         ContextLease context;
-        Attempt attempt = shaper.run(context.get());
-        shaped->fittedSize = style.size * attempt.scale;
-        extract(*shaped, attempt.layout.get(), shaper.text(), style, box);
-        shaped->length = shaper.text().length;
+        // Taken and let go only with the context: a layout's last reference frees fonts that the map shares.
+        auto made = mayReuse ? madeCache().find(anyHeight(key)) : nullptr;
+        if (made && made->context != context.get()) made = nullptr;
+        // At its own size, a text shrunk to fit is laid out as in any box it fits, whatever its height.
+        if (made && style.overflow == Overflow::Shrink && !fitsBox(made->layout.get(), box)) made = nullptr;
+        if (made) {
+            shaped->fittedSize = style.size;
+            extract(*shaped, made->layout.get(), made->text, style, box);
+            shaped->length = made->text.length;
+        } else {
+            if (!shaper) shaper.emplace(rich, style, box);
+            Attempt attempt = shaper->run(context.get());
+            shaped->fittedSize = style.size * attempt.scale;
+            extract(*shaped, attempt.layout.get(), shaper->text(), style, box);
+            shaped->length = shaper->text().length;
+            if (MadeCache::suits(key) && attempt.scale == 1)
+                madeCache().put(anyHeight(key), std::make_shared<MadeLayout>(MadeLayout{
+                                                    context.get(), std::move(attempt.layout), shaper->text()}));
+        }
     }
     shaped->shown = std::move(rich.plain);
     _shaped = std::move(shaped);
@@ -711,7 +797,12 @@ Vec2 TextLayout::measure(std::string_view text, const TextStyle& style, float wi
 }
 
 void TextLayout::forget(std::string_view text, const TextStyle& style, Vec2 box) {
-    shapeCache().erase(ShapeKey{std::string(text), style, box});
+    ShapeKey key{std::string(text), style, box};
+    shapeCache().erase(key);
+    if (madeCache().contains(anyHeight(key))) {
+        ContextLease context;
+        madeCache().erase(anyHeight(key));
+    }
 }
 
 std::size_t TextLayout::keptShapes() {

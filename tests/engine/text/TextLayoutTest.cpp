@@ -521,5 +521,59 @@ TEST(TextLayout, ComesOutTheSameOnWhicheverThreadLaysItOut) {
     }
 }
 
+TEST(TextLayout, ATextMeasuredAndThenLaidOutInABoxOfAnotherHeightComesOutAsIfLaidOutAfresh) {
+    // What Pango made for the measure is used again for the box; the box's height must still place every line, and a
+    // box that shrinks or cuts the text must still do so.
+    const std::string words = std::string(kKinsokuText) + "\n\n第二条　星の巡りは静かに、しかし確かに変わってゆく。";
+    constexpr float kWidth = 300;
+    float natural = TextLayout::measure(words, TextStyle{.size = 28}, kWidth).y;
+    struct Case {
+        VAlign vertical;
+        HAlign horizontal;
+        Overflow overflow;
+        float height;
+    };
+    const std::vector<Case> cases = {
+        {VAlign::Top, HAlign::Left, Overflow::Visible, natural + 20},
+        {VAlign::Middle, HAlign::Centre, Overflow::Visible, natural + 57},
+        {VAlign::Bottom, HAlign::Right, Overflow::Visible, natural},
+        {VAlign::Middle, HAlign::Left, Overflow::Visible, natural / 2},  // lines go on past the box
+        {VAlign::Top, HAlign::Left, Overflow::Shrink, natural + 20},
+        {VAlign::Bottom, HAlign::Centre, Overflow::Shrink, natural / 2},  // made smaller
+        {VAlign::Top, HAlign::Left, Overflow::Truncate, natural / 2},     // cut off with an ellipsis
+        {VAlign::Top, HAlign::Left, Overflow::Truncate, natural + 20},
+    };
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        SCOPED_TRACE(c);
+        auto style = [&] {
+            return TextStyle{.size = 28,
+                             .align = cases[c].horizontal,
+                             .verticalAlign = cases[c].vertical,
+                             .overflow = cases[c].overflow};
+        };
+        // The reference is laid out afresh and forgotten; the other after the text was measured at its width.
+        Vec2 box{kWidth, cases[c].height};
+        TextLayout reference(words, style(), box);
+        TextLayout::forget(words, style(), box);
+        TextLayout::measure(words, style(), kWidth);
+        TextLayout after(words, style(), box);
+
+        EXPECT_EQ(after.fittedSize(), reference.fittedSize());
+        EXPECT_EQ(after.box(), reference.box());
+        EXPECT_EQ(after.bounds(), reference.bounds());
+        EXPECT_EQ(after.inkBounds(), reference.inkBounds());
+        EXPECT_EQ(after.shownText(), reference.shownText());
+        ASSERT_EQ(after.lines().size(), reference.lines().size());
+        for (std::size_t l = 0; l < reference.lines().size(); ++l) {
+            EXPECT_EQ(after.lines()[l].rect, reference.lines()[l].rect);
+            EXPECT_EQ(after.lines()[l].end, reference.lines()[l].end);
+        }
+        for (std::size_t i = 0; i <= reference.length(); i += 5) EXPECT_EQ(after.caret(i), reference.caret(i));
+        SharedBitmap expected = render(reference, 1.5f), shown = render(after, 1.5f);
+        ASSERT_TRUE(expected && shown);
+        EXPECT_EQ(shown->pixels, expected->pixels);
+    }
+}
+
 }  // namespace
 }  // namespace engine
