@@ -14,10 +14,11 @@ void settleAllocator() {
     // the scratch surfaces of drawing in software, which come and go every frame and are at most a screen's size.
     constexpr int kMappedFrom = 2 << 20;
     mallopt(M_MMAP_THRESHOLD, kMappedFrom);
-    // Pictures are made on short-lived drawing threads and freed on the app thread. With a heap for every few
-    // threads, as the allocator would have it, each heap keeps free room of its own that the others cannot use;
-    // two heaps keep that room shared and small.
-    mallopt(M_ARENA_MAX, 2);
+    // Pictures are made on drawing and decoding threads and freed on the app thread. With a heap for every few
+    // threads, as the allocator would have it, each heap keeps free room of its own that the others cannot use,
+    // and what one heap frees the next picture, made on another thread, cannot reuse: going back and forth between
+    // two screens left a megabyte more behind with two heaps than with one, and drew no slower with one.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 void releaseFreedMemory() {

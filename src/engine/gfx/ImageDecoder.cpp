@@ -30,19 +30,38 @@ std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
     return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
 }
 
+std::uint32_t littleEndian32(std::string_view bytes, std::size_t at) {
+    auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    return b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0);
+}
+
+bool isWebp(std::string_view bytes) {
+    return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP";
+}
+
 // While it runs, decoding holds the pixels about twice over: the decoder's own buffers (a whole image of words for
 // a lossless plane, the surface that PNGs are read into, an animation's canvas) and the bitmap they are copied or
-// written to. A lossy WebP is written straight into the bitmap, a few rows of macroblocks at a time; only its alpha
-// plane is held whole beside it.
+// written to. A lossy WebP is written straight into the bitmap, a few rows of macroblocks at a time; its alpha plane,
+// though, is held whole beside it, a byte a pixel, and when that plane is compressed it is first decoded as a
+// lossless picture of its own, a word a pixel, unless its palette lets the decoder keep a byte.
 std::size_t decodingBytesPerPixel(std::string_view bytes) {
-    if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP") {
-        WebPBitstreamFeatures features;
-        if (WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &features) ==
-                VP8_STATUS_OK &&
-            features.format == 1 && !features.has_animation)
-            return 5;
+    constexpr std::size_t kBitmap = 4, kAlphaPlane = 1, kAlphaDecoded = 4;
+    WebPBitstreamFeatures features;
+    if (!isWebp(bytes) ||
+        WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &features) !=
+            VP8_STATUS_OK ||
+        features.format != 1 || features.has_animation)
+        return 9;
+    if (!features.has_alpha) return kBitmap;
+    // The first byte of the alpha chunk says how its plane is stored: 0 as it is, 1 compressed.
+    for (std::size_t at = 12; at + 8 < bytes.size();) {
+        auto chunk = bytes.substr(at, 4);
+        if (chunk == "ALPH") return kBitmap + kAlphaPlane + ((bytes[at + 8] & 3) == 0 ? 0 : kAlphaDecoded);
+        if (chunk == "VP8 ") break;
+        std::uint32_t length = littleEndian32(bytes, at + 4);
+        at += 8 + std::size_t{length} + (length & 1);
     }
-    return 9;
+    return kBitmap + kAlphaPlane + kAlphaDecoded;
 }
 
 bool decodePng(std::string_view bytes, Bitmap& out, std::string& error) {
@@ -154,13 +173,11 @@ bool decodeWebp(std::string_view bytes, Bitmap& out, std::string& error) {
 bool decodeImage(std::string_view bytes, Bitmap& out, std::string& error) {
     out = Bitmap();
     error.clear();
-    auto size = imageSize(bytes);
-    DecodingTicket ticket(size ? static_cast<std::size_t>(size->width) * size->height * decodingBytesPerPixel(bytes)
-                               : 0);
+    DecodingTicket ticket(decodingRoomFor(bytes));
     bool ok = false;
     if (bytes.starts_with("\x89PNG\r\n\x1a\n"))
         ok = decodePng(bytes, out, error);
-    else if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP")
+    else if (isWebp(bytes))
         ok = decodeWebp(bytes, out, error);
     else
         error = bytes.empty() ? "there are no bytes" : "the bytes are neither PNG nor WebP";
@@ -172,13 +189,18 @@ bool decodeImage(std::string_view bytes, Bitmap& out, std::string& error) {
     return true;
 }
 
+std::size_t decodingRoomFor(std::string_view bytes) {
+    auto size = imageSize(bytes);
+    return size ? static_cast<std::size_t>(size->width) * size->height * decodingBytesPerPixel(bytes) : 0;
+}
+
 std::optional<PixelSize> imageSize(std::string_view bytes) {
     PixelSize size;
     if (bytes.starts_with("\x89PNG\r\n\x1a\n")) {
         if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
         size = {static_cast<int>(std::min<std::uint32_t>(bigEndian32(bytes, 16), 1u << 30)),
                 static_cast<int>(std::min<std::uint32_t>(bigEndian32(bytes, 20), 1u << 30))};
-    } else if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP") {
+    } else if (isWebp(bytes)) {
         WebPBitstreamFeatures features;
         if (WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &features) !=
             VP8_STATUS_OK)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ bool decodeImage(std::string_view bytes, Bitmap& out, std::string& error);
 
 // The size that `decodeImage` would give, read from the header alone; none for what it would refuse at once.
 std::optional<PixelSize> imageSize(std::string_view bytes);
+
+// The memory that `decodeImage` takes while it decodes these bytes, the bitmap it makes included, as it takes it
+// from `decodingRoom()`; 0 for what it would refuse at once.
+std::size_t decodingRoomFor(std::string_view bytes);
 
 // Sets `bitmap.opaque` when no pixel is translucent.
 void markOpaque(Bitmap& bitmap);

@@ -25,6 +25,9 @@ struct FrameDeleter {
 };
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
 
+// The widest that the scaler's vector code writes at once, in bytes.
+constexpr int kScalerSpill = 64;
+
 MediaSource sourceOf(const VideoClip& clip) {
     return {.name = clip.name(), .bytes = clip.bytes(), .path = clip.path()};
 }
@@ -187,6 +190,8 @@ struct VideoDecoder::Work {
         for (auto& bitmap : bitmaps)
             if (bitmap.use_count() == 1 && bitmap->size == size) return bitmap;
         auto bitmap = std::make_shared<Bitmap>(size);
+        // Room past the last row for what the scaler writes beyond it.
+        bitmap->pixels.reserve(bitmap->pixels.size() + kScalerSpill / sizeof(std::uint32_t));
         if (bitmaps.size() >= 4) bitmaps.erase(bitmaps.begin());
         bitmaps.push_back(bitmap);
         return bitmap;
@@ -220,20 +225,29 @@ struct VideoDecoder::Work {
         scaler = sws_getCachedContext(scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
                                       out.width, out.height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return nullptr;
-        // The scaler's vector code writes past the end of rows whose length is not a multiple of its width, so it
-        // gets padded rows of its own, copied out after.
-        int stride = (out.width * 4 + 63) / 64 * 64;
-        staging.resize(static_cast<std::size_t>(stride) * (out.height + 1) + 64);
+        auto bitmap = freeBitmap(out);
+        // BGRA bytes are 0xAARRGGBB words on a little-endian machine, and a video has no translucent pixel.
+        bitmap->opaque = true;
+        // The scaler's vector code writes past the end of rows whose length is not a multiple of its width. Rows
+        // that are (the videos' own width among them) are written straight into the bitmap; others get padded rows
+        // of their own, copied out after.
+        if (bitmap->bytesPerRow() % kScalerSpill == 0) {
+            std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(bitmap->pixels.data()), nullptr, nullptr,
+                                       nullptr};
+            int strides[4] = {bitmap->bytesPerRow(), 0, 0, 0};
+            sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
+            staging = {};
+            return bitmap;
+        }
+        int stride = (out.width * 4 + kScalerSpill - 1) / kScalerSpill * kScalerSpill;
+        staging.resize(static_cast<std::size_t>(stride) * (out.height + 1) + kScalerSpill);
         auto* base = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(staging.data()) + 63) &
                                                      ~std::uintptr_t{63});
         std::uint8_t* planes[4] = {base, nullptr, nullptr, nullptr};
         int strides[4] = {stride, 0, 0, 0};
         sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
-        auto bitmap = freeBitmap(out);
-        // BGRA bytes are 0xAARRGGBB words on a little-endian machine, and a video has no translucent pixel.
         for (int y = 0; y < out.height; ++y)
             std::memcpy(bitmap->row(y), base + static_cast<std::ptrdiff_t>(y) * stride, bitmap->bytesPerRow());
-        bitmap->opaque = true;
         return bitmap;
     }
 };
