@@ -31,11 +31,13 @@ public:
     static constexpr double kStreamedFrom = 20;
 
     AudioClip(std::string name, std::vector<float> samples, int channels);
-    // A clip decoded as it plays, of about `frames` sample frames.
-    AudioClip(std::string name, MediaSource source, std::size_t frames, int channels);
-    // A clip decoded whole from `source` when first asked for its samples or length.
+    // A clip decoded as it plays, of about `frames` sample frames; `exactFrames` is what decoding it gives, when the
+    // container tells that exactly, else -1.
+    AudioClip(std::string name, MediaSource source, std::size_t frames, int channels, std::int64_t exactFrames = -1);
+    // A clip decoded whole from `source` when first asked for its samples, or for its length when `exactFrames`
+    // (what decoding it gives, as its container tells it) is -1.
     struct Deferred {};
-    AudioClip(std::string name, MediaSource source, int channels, Deferred);
+    AudioClip(std::string name, MediaSource source, int channels, Deferred, std::int64_t exactFrames = -1);
 
     // Any container and codec that FFmpeg reads (Ogg Vorbis or Opus, MP3, WAV, FLAC, the sound track of a video).
     static SharedAudioClip decode(std::string name, std::span<const std::uint8_t> bytes);
@@ -47,7 +49,7 @@ public:
     int frequency() const { return kSampleRate; }
     // Sample frames: one sample of each channel. For a streamed clip, the length its container states.
     std::size_t frames() const {
-        settle();
+        if (!_lengthKnown) settle();
         return _frames;
     }
     double length() const { return static_cast<double>(frames()) / kSampleRate; }
@@ -59,6 +61,9 @@ public:
     }
 
     bool streamed() const { return !_source.empty(); }
+    // The sample frames that playing the clip to its end gives, when that is known without decoding it (for a
+    // streamed clip, the true end, which frames() only estimates); -1 when only decoding tells.
+    std::int64_t knownFrames() const;
     // A decoder of a streamed clip from its start; null, with the reason in `error`, for a clip that is not streamed
     // or whose bytes cannot be read.
     std::unique_ptr<AudioStream> openStream(std::string& error) const;
@@ -81,6 +86,8 @@ private:
     mutable std::once_flag _decodeOnce;
     mutable std::atomic<bool> _decoded = false;
     mutable std::size_t _frames = 0;
+    bool _lengthKnown = true;      // without decoding
+    std::int64_t _streamEnd = -1;  // of a streamed clip, when its container tells it exactly
     int _channels;
 };
 
