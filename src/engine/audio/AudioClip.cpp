@@ -12,6 +12,7 @@ extern "C" {
 
 #include "engine/audio/AudioDecoding.h"
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 
 namespace engine {
 namespace {
@@ -199,6 +200,7 @@ AudioClip::AudioClip(std::string name, MediaSource source, std::size_t frames, i
       _channels(channels < 1 ? 1 : (channels > 2 ? 2 : channels)) {}
 
 std::int64_t AudioClip::knownFrames() const {
+    if (!ready() && _pending) return -1;
     if (streamed()) return _streamEnd;
     if (_lengthKnown || _decoded.load(std::memory_order_acquire)) return static_cast<std::int64_t>(frames());
     return -1;
@@ -222,6 +224,15 @@ AudioClip::AudioClip(std::string name, MediaSource source, int channels, Deferre
       _frames(exactFrames > 0 ? static_cast<std::size_t>(exactFrames) : 0),
       _lengthKnown(exactFrames > 0),
       _channels(channels < 1 ? 1 : (channels > 2 ? 2 : channels)) {}
+
+AudioClip::AudioClip(std::string name, MediaSource source, Pending)
+    : _name(std::move(name)),
+      _deferred(std::move(source)),
+      _lazy(true),
+      _pending(true),
+      _encodedBytes(_deferred.bytes ? _deferred.bytes->capacity() : 0),
+      _lengthKnown(false),
+      _channels(1) {}
 
 std::size_t AudioClip::bytes() const {
     // Asking does not decode a deferred clip.
@@ -282,7 +293,17 @@ SharedAudioClip decodeOrStream(const MediaSource& source, std::string& error) {
     return std::make_shared<AudioClip>(source.name, source, frames, decoder.channels, decoder.exactFrames);
 }
 
+std::atomic<bool> onWorkers = false;
+
 SharedAudioClip decodeOrEmpty(const MediaSource& source) {
+    if (onWorkers.load(std::memory_order_relaxed)) {
+        auto clip = std::make_shared<const AudioClip>(source.name, source, AudioClip::Pending{});
+        Workers::shared().post([weak = std::weak_ptr(clip)] {
+            // Asking decodes it.
+            if (auto waiting = weak.lock()) waiting->channels();
+        });
+        return clip;
+    }
     std::string error;
     if (auto clip = decodeOrStream(source, error)) return clip;
     engineError("Sound \"{}\" cannot be read: {}", source.name, error);
@@ -307,6 +328,27 @@ void AudioClip::decodeDeferred() const {
     }
     _deferred = {};
     _decoded.store(true, std::memory_order_release);
+}
+
+// As decoding at once, then moved into this clip.
+void AudioClip::decodePending() const {
+    std::string error;
+    if (auto clip = decodeOrStream(_deferred, error)) {
+        clip->settle();
+        _channels = clip->_channels;
+        _frames = clip->_frames;
+        _samples = std::move(clip->_samples);
+        _source = clip->_source;
+        _streamEnd = clip->_streamEnd;
+    } else {
+        engineError("Sound \"{}\" cannot be read: {}", _name, error);
+    }
+    _deferred = {};
+    _decoded.store(true, std::memory_order_release);
+}
+
+void AudioClip::decodeOnWorkers(bool on) {
+    onWorkers.store(on, std::memory_order_relaxed);
 }
 
 SharedAudioClip AudioClip::decode(std::string name, std::shared_ptr<const std::vector<std::uint8_t>> bytes) {

@@ -168,6 +168,9 @@ struct AudioMixer::Channel {
         bool paused = false;
         bool oneShot = false;
         bool finished = false;
+        // Started before its clip was decoded: it starts once that is done.
+        bool waiting = false;
+        std::int64_t startedAt = 0;  // in frames of the mix
     };
 
     std::vector<Voice> voices;
@@ -191,7 +194,8 @@ struct AudioMixer::Channel {
     const Voice* find(VoiceId id) const { return const_cast<Channel*>(this)->find(id); }
 
     bool audible() const {
-        return std::any_of(voices.begin(), voices.end(), [](const Voice& v) { return !v.paused && !v.finished; });
+        return std::any_of(voices.begin(), voices.end(),
+                           [](const Voice& v) { return !v.paused && !v.finished && !v.waiting; });
     }
 };
 
@@ -367,6 +371,7 @@ AudioMixer::AudioMixer(Options options) : _history(kHistoryFrames * 2, 0.f) {
 
 AudioMixer::~AudioMixer() {
     if (_device) {
+        AudioClip::decodeOnWorkers(false);
         // Waits for a running callback, so that nothing of ours is touched afterwards.
         SDL_CloseAudioDevice(_device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -400,6 +405,7 @@ void AudioMixer::openDevice(const Options& options) {
         return;
     }
     logInfo("Sound device opened with \"{}\": {} Hz, {} frames a buffer", driver, have.freq, have.samples);
+    AudioClip::decodeOnWorkers(true);
     SDL_PauseAudioDevice(_device, 0);
 }
 
@@ -416,8 +422,15 @@ double AudioMixer::clock() const {
 }
 
 void AudioMixer::advanceTo(double unscaledTime) {
-    if (_device) return;
     std::lock_guard lock(_mutex);
+    if (_device) {
+        if (_longestWait > _reportedWait) {
+            _reportedWait = _longestWait;
+            logInfo("A sound started {:.0f} ms late, waiting for its decoding (the longest wait so far)",
+                    1000.0 * static_cast<double>(_longestWait) / kSampleRate);
+        }
+        return;
+    }
     if (!_timeStarted) {
         _timeStarted = true;
         _timeBase = unscaledTime - static_cast<double>(_mixedFrames) / kSampleRate;
@@ -544,6 +557,11 @@ void AudioMixer::mixLocked(float* out, int frames) {
     float* block = _block.data();
     bool anySound = false;
     for (auto& channel : _channels) {
+        for (auto& voice : channel->voices)
+            if (voice.waiting && voice.clip->ready()) {
+                voice.waiting = false;
+                _longestWait = std::max(_longestWait, _mixedFrames - voice.startedAt);
+            }
         float target = channel->targetGain();
         if (!channel->audible()) {
             if (channel->silentFrames < kHistoryFrames) {
@@ -654,7 +672,10 @@ AudioMixer::VoiceId AudioMixer::startVoice(const ChannelHandle& channel, SharedA
     if (!channel || !clip) return 0;
     double position = std::max(0.0, start.offset) * kSampleRate;
     std::unique_ptr<StreamReader> reader;
-    if (!_device && clip->knownFrames() >= 0) {
+    const bool waiting = _device && !clip->ready();
+    if (waiting) {
+        // The device cannot wait for it, nor can the app thread: it plays once decoded.
+    } else if (!_device && clip->knownFrames() >= 0) {
         // The silent clock needs no samples to move it on.
     } else if (clip->streamed()) {
         // Opened, and decoded up to where it starts, before the mix waits for it.
@@ -674,7 +695,9 @@ AudioMixer::VoiceId AudioMixer::startVoice(const ChannelHandle& channel, SharedA
                          .gain = std::max(0.f, start.gain),
                          .loop = start.loop,
                          .paused = start.paused,
-                         .oneShot = start.oneShot};
+                         .oneShot = start.oneShot,
+                         .waiting = waiting,
+                         .startedAt = _mixedFrames};
     // Starting from a fresh gain would ramp up from whatever the channel last had; a silent channel starts at its
     // volume at once so that the first samples are not lost.
     if (!channel->audible()) channel->appliedGain = channel->targetGain();

@@ -130,6 +130,8 @@ private:
     std::int64_t _mixedFrames = 0;
     float _master = 1;
     VoiceId _nextVoice = 1;
+    // In frames of the mix: the longest that a voice waited for its clip's decoding, and the longest logged.
+    std::int64_t _longestWait = 0, _reportedWait = 0;
     bool _timeStarted = false;
     double _timeBase = 0;
 };
