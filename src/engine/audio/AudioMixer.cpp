@@ -426,8 +426,10 @@ void AudioMixer::advanceTo(double unscaledTime) {
     if (_device) {
         if (_longestWait > _reportedWait) {
             _reportedWait = _longestWait;
-            logInfo("A sound started {:.0f} ms late, waiting for its decoding (the longest wait so far)",
+            logInfo("Sound \"{}\" started {:.0f} ms late, waiting for its decoding (the longest wait so far)",
+                    _longestWaitFor ? _longestWaitFor->name() : "",
                     1000.0 * static_cast<double>(_longestWait) / kSampleRate);
+            _longestWaitFor.reset();
         }
         return;
     }
@@ -560,7 +562,10 @@ void AudioMixer::mixLocked(float* out, int frames) {
         for (auto& voice : channel->voices)
             if (voice.waiting && voice.clip->ready()) {
                 voice.waiting = false;
-                _longestWait = std::max(_longestWait, _mixedFrames - voice.startedAt);
+                if (_mixedFrames - voice.startedAt > _longestWait) {
+                    _longestWait = _mixedFrames - voice.startedAt;
+                    _longestWaitFor = voice.clip;
+                }
             }
         float target = channel->targetGain();
         if (!channel->audible()) {

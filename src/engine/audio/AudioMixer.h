@@ -132,6 +132,7 @@ private:
     VoiceId _nextVoice = 1;
     // In frames of the mix: the longest that a voice waited for its clip's decoding, and the longest logged.
     std::int64_t _longestWait = 0, _reportedWait = 0;
+    SharedAudioClip _longestWaitFor;
     bool _timeStarted = false;
     double _timeBase = 0;
 };
