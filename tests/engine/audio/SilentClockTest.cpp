@@ -15,11 +15,11 @@
 namespace engine {
 namespace {
 
-constexpr int kRate = AudioClip::kSampleRate;
-constexpr double kFrame = 1.0 / 30;
+constexpr int kMixRate = AudioClip::kSampleRate;
+constexpr double kFrameTime = 1.0 / 30;
 
-SharedAudioClip wave(const std::string& name, double seconds, int channels) {
-    std::vector<float> samples(static_cast<std::size_t>(seconds * kRate) * channels);
+SharedAudioClip clipOfWave(const std::string& name, double seconds, int channels) {
+    std::vector<float> samples(static_cast<std::size_t>(seconds * kMixRate) * channels);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = 0.4f * std::sin(0.0123f * static_cast<float>(i)) * std::cos(0.0007f * static_cast<float>(i));
     return std::make_shared<AudioClip>(name, std::move(samples), channels);
@@ -27,14 +27,14 @@ SharedAudioClip wave(const std::string& name, double seconds, int channels) {
 
 // Two mixers without a device given the same calls: one mixes every block as a device would, the other is moved on
 // by the silent clock as the engine's frames pass.
-struct Pair {
+struct MixerPair {
     AudioMixer mixed{{.useDevice = false}};
     AudioMixer clocked{{.useDevice = false}};
     std::vector<AudioMixer::ChannelHandle> mixedChannels, clockedChannels;
     std::vector<AudioMixer::VoiceId> voices;  // the same numbers on both
     int frame = 0;
 
-    Pair() { clocked.advanceTo(0); }
+    MixerPair() { clocked.advanceTo(0); }
 
     void open(int count) {
         for (int i = 0; i < count; ++i) {
@@ -55,8 +55,8 @@ struct Pair {
     }
     void pass() {
         double before = clocked.clock();
-        clocked.advanceTo(++frame * kFrame);
-        auto frames = static_cast<int>(std::llround((clocked.clock() - before) * kRate));
+        clocked.advanceTo(++frame * kFrameTime);
+        auto frames = static_cast<int>(std::llround((clocked.clock() - before) * kMixRate));
         std::vector<float> out(static_cast<std::size_t>(frames) * 2);
         mixed.mix(out.data(), frames);
     }
@@ -88,35 +88,35 @@ struct Pair {
     }
 };
 
-struct Case {
+struct ClockCase {
     const char* what;
     int channels;
     int frames;
     // Changes made before frame `frame` passes.
-    std::function<void(Pair&, int frame)> play;
+    std::function<void(MixerPair&, int frame)> play;
 };
 
 // The silent clock makes no sound until it is read, yet every voice ends, loops and moves as when each block is
 // mixed, and what a reader sees, whenever it reads, is what the mix would have been.
 TEST(SilentClock, MovesVoicesAndMakesTheSoundThatIsReadAsMixingEveryBlockWould) {
     Log::resetErrorCount();
-    auto once = wave("once", 1.3, 2);
-    auto loop = wave("loop", 0.71, 1);
+    auto once = clipOfWave("once", 1.3, 2);
+    auto loop = clipOfWave("loop", 0.71, 1);
     auto music = AudioClip::decode("music", test::encodedTone("ogg", "libopus", 20.5));
     auto wav = AudioClip::decode("wav", test::sineWave(20.5, 330));
     auto line = AudioClip::decode("line", test::encodedTone("ogg", "libopus", 1.2));
     ASSERT_TRUE(music->streamed() && wav->streamed() && !line->streamed());
 
-    const Case cases[] = {
+    const ClockCase cases[] = {
         {"whole clips, once and looping, at two pitches", 2, 90,
-         [&](Pair& p, int f) {
+         [&](MixerPair& p, int f) {
              if (f == 0) p.start(0, once, {});
              if (f == 0) p.both(1, [](AudioMixer& m, auto& c) { m.setPitch(c, 1.37f); });
              if (f == 3) p.start(1, loop, {.offset = 0.25, .loop = true, .gain = 0.7f});
              if (f == 41) p.start(0, line, {.oneShot = true});
          }},
         {"volume, mute, pause, seek and gain, which glide across a block", 1, 60,
-         [&](Pair& p, int f) {
+         [&](MixerPair& p, int f) {
              if (f == 0) p.start(0, loop, {.loop = true});
              auto id = p.voices.empty() ? 0 : p.voices.front();
              if (f == 5) p.both(0, [](AudioMixer& m, auto& c) { m.setVolume(c, 0.3f); });
@@ -131,20 +131,20 @@ TEST(SilentClock, MovesVoicesAndMakesTheSoundThatIsReadAsMixingEveryBlockWould) 
              if (f == 44) p.both(0, [](AudioMixer& m, auto& c) { m.clearOutput(c); });
          }},
         {"streamed music, ending and looping at its true end", 2, 150,
-         [&](Pair& p, int f) {
+         [&](MixerPair& p, int f) {
              if (f == 0) p.start(0, music, {.offset = 17.5, .loop = true});
              if (f == 0) p.start(1, music, {.offset = 19});
              if (f == 30) p.both(0, [](AudioMixer& m, auto& c) { m.setPitch(c, 1.25f); });
          }},
         {"a streamed sound whose end only decoding tells", 1, 100,
-         [&](Pair& p, int f) {
+         [&](MixerPair& p, int f) {
              if (f == 0) p.start(0, wav, {.offset = 18.9, .loop = true});
              if (f == 2) p.start(0, wav, {.offset = 19.5});
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Pair pair;
+        MixerPair pair;
         pair.open(c.channels);
         for (int f = 0; f < c.frames; ++f) {
             c.play(pair, f);
