@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iomanip>
@@ -34,6 +35,15 @@ namespace drive {
 using Clock = std::chrono::system_clock;
 
 namespace {
+
+// The zip library turns every entry's time into a calendar time with mktime, which, with no time zone named, looks at
+// /etc/localtime's file again on each call: opening the bundles took a tenth of a run. The same zone, named, is read
+// once. Done before main, while the process has one thread, since changing the environment later could race with a
+// thread that reads it.
+const bool kZoneNamed = [] {
+    if (!std::getenv("TZ")) setenv("TZ", ":/etc/localtime", 0);
+    return true;
+}();
 
 // Every bundle of the content, as the bundle-loading screen asks for them.
 const std::vector<std::string> kBundles{"Audio",           "CharacterDataSd", "Lounge", "CharacterData", "FortuneCard",

@@ -8,8 +8,11 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <string_view>
+
 #include "engine/audio/AudioDecoding.h"
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 
 namespace engine {
 namespace {
@@ -75,6 +78,19 @@ private:
     int _channels = 2;
 };
 
+// Ogg pages carry the exact position of their last sample, so Opus in Ogg (always decoded at 48 kHz, the mixer's
+// rate) states its length to the sample: the last page's position less the decoder's delay, which the decoder drops.
+// Other containers give estimates, or lengths at another rate that resampling rounds.
+std::int64_t statedFrames(const AVFormatContext& format, const AVStream& stream) {
+    const AVCodecParameters& codec = *stream.codecpar;
+    if (std::string_view(format.iformat->name) != "ogg" || codec.codec_id != AV_CODEC_ID_OPUS) return -1;
+    if (codec.sample_rate != AudioClip::kSampleRate || stream.time_base.num != 1 ||
+        stream.time_base.den != AudioClip::kSampleRate || stream.start_time != 0 || stream.duration == AV_NOPTS_VALUE)
+        return -1;
+    std::int64_t frames = stream.duration - codec.initial_padding;
+    return frames > 0 ? frames : -1;
+}
+
 }  // namespace
 
 // One sound stream of a source on its way out of the decoder and the resampler.
@@ -87,6 +103,8 @@ struct AudioStream::Decoder {
     int stream = -1;
     int channels = 1;
     double seconds = 0;  // as the container states it; 0 when it does not
+    // The sample frames that decoding gives, when the container states them exactly; -1 when it does not.
+    std::int64_t exactFrames = -1;
     bool ended = false;
     bool broken = false;
 
@@ -116,6 +134,7 @@ struct AudioStream::Decoder {
             seconds = static_cast<double>(duration) * av_q2d(format->streams[stream]->time_base);
         else if (format->duration > 0)
             seconds = static_cast<double>(format->duration) / AV_TIME_BASE;
+        exactFrames = statedFrames(*format, *format->streams[stream]);
         return true;
     }
 
@@ -173,11 +192,19 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels)
     _frames = _samples.size() / _channels;
 }
 
-AudioClip::AudioClip(std::string name, MediaSource source, std::size_t frames, int channels)
+AudioClip::AudioClip(std::string name, MediaSource source, std::size_t frames, int channels, std::int64_t exactFrames)
     : _name(std::move(name)),
       _source(std::move(source)),
       _frames(frames),
+      _streamEnd(exactFrames),
       _channels(channels < 1 ? 1 : (channels > 2 ? 2 : channels)) {}
+
+std::int64_t AudioClip::knownFrames() const {
+    if (!ready() && _pending) return -1;
+    if (streamed()) return _streamEnd;
+    if (_lengthKnown || _decoded.load(std::memory_order_acquire)) return static_cast<std::int64_t>(frames());
+    return -1;
+}
 
 std::unique_ptr<AudioStream> AudioClip::openStream(std::string& error) const {
     if (!streamed()) {
@@ -189,12 +216,23 @@ std::unique_ptr<AudioStream> AudioClip::openStream(std::string& error) const {
     return std::unique_ptr<AudioStream>(new AudioStream(std::move(decoder)));
 }
 
-AudioClip::AudioClip(std::string name, MediaSource source, int channels, Deferred)
+AudioClip::AudioClip(std::string name, MediaSource source, int channels, Deferred, std::int64_t exactFrames)
     : _name(std::move(name)),
       _deferred(std::move(source)),
       _lazy(true),
       _encodedBytes(_deferred.bytes ? _deferred.bytes->capacity() : 0),
+      _frames(exactFrames > 0 ? static_cast<std::size_t>(exactFrames) : 0),
+      _lengthKnown(exactFrames > 0),
       _channels(channels < 1 ? 1 : (channels > 2 ? 2 : channels)) {}
+
+AudioClip::AudioClip(std::string name, MediaSource source, Pending)
+    : _name(std::move(name)),
+      _deferred(std::move(source)),
+      _lazy(true),
+      _pending(true),
+      _encodedBytes(_deferred.bytes ? _deferred.bytes->capacity() : 0),
+      _lengthKnown(false),
+      _channels(1) {}
 
 std::size_t AudioClip::bytes() const {
     // Asking does not decode a deferred clip.
@@ -245,16 +283,27 @@ SharedAudioClip decodeOrStream(const MediaSource& source, std::string& error) {
     AudioStream::Decoder decoder;
     if (!decoder.open(source, error)) return nullptr;
     if (decoder.seconds > 0 && decoder.seconds < AudioClip::kStreamedFrom)
-        return std::make_shared<AudioClip>(source.name, source, decoder.channels, AudioClip::Deferred{});
+        return std::make_shared<AudioClip>(source.name, source, decoder.channels, AudioClip::Deferred{},
+                                           decoder.exactFrames);
     if (decoder.seconds < AudioClip::kStreamedFrom) return decodeWhole(source, decoder, {}, error, {});
     std::vector<float> start;
     decoder.read(start, AudioClip::kSampleRate / 10);
     if (start.empty()) return decodeWhole(source, decoder, std::move(start), error, {});
     auto frames = static_cast<std::size_t>(std::llround(decoder.seconds * AudioClip::kSampleRate));
-    return std::make_shared<AudioClip>(source.name, source, frames, decoder.channels);
+    return std::make_shared<AudioClip>(source.name, source, frames, decoder.channels, decoder.exactFrames);
 }
 
+std::atomic<bool> onWorkers = false;
+
 SharedAudioClip decodeOrEmpty(const MediaSource& source) {
+    if (onWorkers.load(std::memory_order_relaxed)) {
+        auto clip = std::make_shared<const AudioClip>(source.name, source, AudioClip::Pending{});
+        Workers::shared().post([weak = std::weak_ptr(clip)] {
+            // Asking decodes it.
+            if (auto waiting = weak.lock()) waiting->channels();
+        });
+        return clip;
+    }
     std::string error;
     if (auto clip = decodeOrStream(source, error)) return clip;
     engineError("Sound \"{}\" cannot be read: {}", source.name, error);
@@ -269,14 +318,37 @@ void AudioClip::decodeDeferred() const {
     std::vector<float> samples;
     // The same samples as decoding at once would give, cut to whole frames as the constructor cuts them.
     if (decoder.open(_deferred, error) && decodeSamples(decoder, samples, error, {})) {
-        samples.resize(samples.size() - samples.size() % _channels);
-        _frames = samples.size() / _channels;
+        // A length told before decoding stays what the clip has, so that the samples never fall short of it.
+        if (!_lengthKnown) _frames = samples.size() / _channels;
+        samples.resize(_frames * _channels);
         _samples = std::move(samples);
+    } else {
+        engineError("Sound \"{}\" cannot be read: {}", _name, error);
+        if (_lengthKnown) _samples.assign(_frames * _channels, 0.f);
+    }
+    _deferred = {};
+    _decoded.store(true, std::memory_order_release);
+}
+
+// As decoding at once, then moved into this clip.
+void AudioClip::decodePending() const {
+    std::string error;
+    if (auto clip = decodeOrStream(_deferred, error)) {
+        clip->settle();
+        _channels = clip->_channels;
+        _frames = clip->_frames;
+        _samples = std::move(clip->_samples);
+        _source = clip->_source;
+        _streamEnd = clip->_streamEnd;
     } else {
         engineError("Sound \"{}\" cannot be read: {}", _name, error);
     }
     _deferred = {};
     _decoded.store(true, std::memory_order_release);
+}
+
+void AudioClip::decodeOnWorkers(bool on) {
+    onWorkers.store(on, std::memory_order_relaxed);
 }
 
 SharedAudioClip AudioClip::decode(std::string name, std::shared_ptr<const std::vector<std::uint8_t>> bytes) {

@@ -24,6 +24,11 @@ using SharedAudioClip = std::shared_ptr<const AudioClip>;
 // samples or its length, which is when it is played: a screen takes the voices of all its lines at once but plays
 // them one by one, some never. A clip that could not be decoded is empty: it has its name and no samples, and playing
 // it is silent.
+//
+// While a mixer plays to a device, in real time, clips made from bytes or files are instead read and decoded on the
+// engine's workers from the moment they are made, which is when a screen or a talk table takes them, so that neither
+// the app thread nor the device waits for them: such a clip is not ready() until then, and asking it anything but its
+// name waits for it. A mixer starts a voice of a clip that is not ready as soon as it is.
 class AudioClip {
 public:
     static constexpr int kSampleRate = 48000;
@@ -31,23 +36,35 @@ public:
     static constexpr double kStreamedFrom = 20;
 
     AudioClip(std::string name, std::vector<float> samples, int channels);
-    // A clip decoded as it plays, of about `frames` sample frames.
-    AudioClip(std::string name, MediaSource source, std::size_t frames, int channels);
-    // A clip decoded whole from `source` when first asked for its samples or length.
+    // A clip decoded as it plays, of about `frames` sample frames; `exactFrames` is what decoding it gives, when the
+    // container tells that exactly, else -1.
+    AudioClip(std::string name, MediaSource source, std::size_t frames, int channels, std::int64_t exactFrames = -1);
+    // A clip decoded whole from `source` when first asked for its samples, or for its length when `exactFrames`
+    // (what decoding it gives, as its container tells it) is -1.
     struct Deferred {};
-    AudioClip(std::string name, MediaSource source, int channels, Deferred);
+    AudioClip(std::string name, MediaSource source, int channels, Deferred, std::int64_t exactFrames = -1);
+    // A clip that is read and decoded, as `decode` would, when first asked anything.
+    struct Pending {};
+    AudioClip(std::string name, MediaSource source, Pending);
 
     // Any container and codec that FFmpeg reads (Ogg Vorbis or Opus, MP3, WAV, FLAC, the sound track of a video).
     static SharedAudioClip decode(std::string name, std::span<const std::uint8_t> bytes);
     static SharedAudioClip decode(std::string name, std::shared_ptr<const std::vector<std::uint8_t>> bytes);
     static SharedAudioClip load(const std::string& path);
+    // Whether clips made from now on are decoded on the engine's workers; a mixer with a device turns it on.
+    static void decodeOnWorkers(bool on);
 
     const std::string& name() const { return _name; }
-    int channels() const { return _channels; }
+    int channels() const {
+        if (_pending) settle();
+        return _channels;
+    }
+    // Its samples or, for a streamed clip, its stream can be had without waiting.
+    bool ready() const { return !_lazy || _decoded.load(std::memory_order_acquire); }
     int frequency() const { return kSampleRate; }
     // Sample frames: one sample of each channel. For a streamed clip, the length its container states.
     std::size_t frames() const {
-        settle();
+        if (!_lengthKnown) settle();
         return _frames;
     }
     double length() const { return static_cast<double>(frames()) / kSampleRate; }
@@ -58,7 +75,13 @@ public:
         return _samples;
     }
 
-    bool streamed() const { return !_source.empty(); }
+    bool streamed() const {
+        if (_pending) settle();
+        return !_source.empty();
+    }
+    // The sample frames that playing the clip to its end gives, when that is known without decoding it (for a
+    // streamed clip, the true end, which frames() only estimates); -1 when only decoding tells.
+    std::int64_t knownFrames() const;
     // A decoder of a streamed clip from its start; null, with the reason in `error`, for a clip that is not streamed
     // or whose bytes cannot be read.
     std::unique_ptr<AudioStream> openStream(std::string& error) const;
@@ -68,20 +91,24 @@ public:
 private:
     // Decodes a deferred clip, once.
     void settle() const {
-        if (_lazy) std::call_once(_decodeOnce, [this] { decodeDeferred(); });
+        if (_lazy) std::call_once(_decodeOnce, [this] { _pending ? decodePending() : decodeDeferred(); });
     }
     void decodeDeferred() const;
+    void decodePending() const;
 
     std::string _name;
     mutable std::vector<float> _samples;
-    MediaSource _source;
+    mutable MediaSource _source;
     mutable MediaSource _deferred;  // let go of once decoded
     const bool _lazy = false;
+    const bool _pending = false;  // nothing known before decoding
     std::size_t _encodedBytes = 0;
     mutable std::once_flag _decodeOnce;
     mutable std::atomic<bool> _decoded = false;
     mutable std::size_t _frames = 0;
-    int _channels;
+    bool _lengthKnown = true;              // without decoding
+    mutable std::int64_t _streamEnd = -1;  // of a streamed clip, when its container tells it exactly
+    mutable int _channels;
 };
 
 // Decodes a streamed clip in order, from its start. For the mixer, which keeps one for each voice of such a clip.

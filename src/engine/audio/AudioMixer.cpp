@@ -150,17 +150,27 @@ private:
 
 }  // namespace
 
+// Decoders of a streamed voice for making its sound after the fact, one for each record it is made for, since
+// the two are brought up to date at different times and a decoder only reads on.
+struct LateReaders {
+    std::unique_ptr<StreamReader> channel, mix;
+};
+
 struct AudioMixer::Channel {
     struct Voice {
         VoiceId id = 0;
         SharedAudioClip clip;
         std::unique_ptr<StreamReader> reader;  // for a streamed clip
+        std::shared_ptr<LateReaders> late;     // for a streamed clip that the silent clock passes
         double position = 0;                   // in frames of the clip
         float gain = 1;
         bool loop = false;
         bool paused = false;
         bool oneShot = false;
         bool finished = false;
+        // Started before its clip was decoded: it starts once that is done.
+        bool waiting = false;
+        std::int64_t startedAt = 0;  // in frames of the mix
     };
 
     std::vector<Voice> voices;
@@ -172,6 +182,7 @@ struct AudioMixer::Channel {
     std::vector<float> history = std::vector<float>(kHistoryFrames * 2, 0.f);
     std::size_t historyEnd = 0;
     int silentFrames = kHistoryFrames;  // trailing frames of silence in the history
+    std::uint64_t recordedTo = 0;       // the first block not yet in `history`
 
     float targetGain() const { return mute ? 0.f : volume; }
 
@@ -183,8 +194,30 @@ struct AudioMixer::Channel {
     const Voice* find(VoiceId id) const { return const_cast<Channel*>(this)->find(id); }
 
     bool audible() const {
-        return std::any_of(voices.begin(), voices.end(), [](const Voice& v) { return !v.paused && !v.finished; });
+        return std::any_of(voices.begin(), voices.end(),
+                           [](const Voice& v) { return !v.paused && !v.finished && !v.waiting; });
     }
+};
+
+// What one channel would have put out in a block that the silent clock passed: its gain ramp, its pitch and its
+// playing voices as they were at the block's start.
+struct AudioMixer::Block {
+    struct Voice {
+        SharedAudioClip clip;
+        std::shared_ptr<LateReaders> late;
+        double position;
+        float gain;
+        bool loop;
+    };
+    struct Part {
+        ChannelHandle channel;
+        float from, to, pitch;
+        std::vector<Voice> voices;
+    };
+    std::uint64_t number;
+    int frames;
+    float master;
+    std::vector<Part> parts;  // the channels that sounded
 };
 
 namespace {
@@ -288,6 +321,35 @@ void renderVoice(AudioMixer::Channel::Voice& voice, float pitch, float* out, int
     voice.position = pos;
 }
 
+// Moves a voice on as rendering it would, over a clip of `length` frames, without its samples. A streamed clip learns
+// that it ran out only when it next reads, so it ends one block later than one held whole.
+void moveOn(AudioMixer::Channel::Voice& voice, float pitch, int frames, std::int64_t length) {
+    const bool streamed = voice.clip->streamed();
+    const auto n = static_cast<double>(length);
+    const double step = std::clamp(pitch, 0.01f, 4.f);
+    double pos = voice.position;
+    for (int i = 0; i < frames;) {
+        if (pos >= n) {
+            if (!voice.loop || length <= 0) {
+                voice.finished = true;
+                break;
+            }
+            pos = std::fmod(pos, n);
+        }
+        if (step == 1 && pos == std::floor(pos)) {
+            // Whole steps add exactly, so a run of them at once lands where one at a time would.
+            auto run = static_cast<int>(std::min<double>(frames - i, std::max(1.0, n - pos)));
+            pos += run;
+            i += run;
+        } else {
+            pos += step;
+            ++i;
+        }
+    }
+    if (!streamed && !voice.loop && pos >= n) voice.finished = true;
+    voice.position = pos;
+}
+
 // Linear up to the knee, then bends smoothly towards full scale, which it never reaches.
 float softLimit(float x) {
     constexpr float kKnee = 0.9f;
@@ -309,6 +371,7 @@ AudioMixer::AudioMixer(Options options) : _history(kHistoryFrames * 2, 0.f) {
 
 AudioMixer::~AudioMixer() {
     if (_device) {
+        AudioClip::decodeOnWorkers(false);
         // Waits for a running callback, so that nothing of ours is touched afterwards.
         SDL_CloseAudioDevice(_device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -342,6 +405,7 @@ void AudioMixer::openDevice(const Options& options) {
         return;
     }
     logInfo("Sound device opened with \"{}\": {} Hz, {} frames a buffer", driver, have.freq, have.samples);
+    AudioClip::decodeOnWorkers(true);
     SDL_PauseAudioDevice(_device, 0);
 }
 
@@ -358,8 +422,17 @@ double AudioMixer::clock() const {
 }
 
 void AudioMixer::advanceTo(double unscaledTime) {
-    if (_device) return;
     std::lock_guard lock(_mutex);
+    if (_device) {
+        if (_longestWait > _reportedWait) {
+            _reportedWait = _longestWait;
+            logInfo("Sound \"{}\" started {:.0f} ms late, waiting for its decoding (the longest wait so far)",
+                    _longestWaitFor ? _longestWaitFor->name() : "",
+                    1000.0 * static_cast<double>(_longestWait) / kSampleRate);
+            _longestWaitFor.reset();
+        }
+        return;
+    }
     if (!_timeStarted) {
         _timeStarted = true;
         _timeBase = unscaledTime - static_cast<double>(_mixedFrames) / kSampleRate;
@@ -370,9 +443,101 @@ void AudioMixer::advanceTo(double unscaledTime) {
     _scratch.resize(kBlock * 2);
     while (due > 0) {
         int frames = static_cast<int>(std::min<std::int64_t>(due, kBlock));
-        mixLocked(_scratch.data(), frames);
+        skipLocked(frames);
         due -= frames;
     }
+}
+
+void AudioMixer::skipLocked(int frames) {
+    Block block{.number = _nextBlock++, .frames = frames, .master = _master, .parts = {}};
+    for (auto& channel : _channels) {
+        float target = channel->targetGain();
+        if (channel->audible()) {
+            Block::Part part{.channel = channel, .from = channel->appliedGain, .to = target, .pitch = channel->pitch};
+            for (auto& voice : channel->voices) {
+                if (voice.paused || voice.finished) continue;
+                if (voice.clip->streamed() && !voice.late) voice.late = std::make_shared<LateReaders>();
+                part.voices.push_back({voice.clip, voice.late, voice.position, voice.gain, voice.loop});
+                if (std::int64_t length = voice.clip->knownFrames(); length >= 0 || !voice.clip->streamed()) {
+                    moveOn(voice, channel->pitch, frames, length >= 0 ? length : voice.clip->frames());
+                } else {
+                    // Where such a stream ends only decoding it tells.
+                    if (!voice.reader) voice.reader = std::make_unique<StreamReader>(voice.clip, true);
+                    std::fill(_scratch.begin(), _scratch.begin() + frames * 2, 0.f);
+                    renderStreamed(voice, channel->pitch, _scratch.data(), frames);
+                }
+            }
+            block.parts.push_back(std::move(part));
+        }
+        channel->appliedGain = target;
+        std::erase_if(channel->voices, [](const Channel::Voice& v) { return v.finished; });
+    }
+    _skippedFrames += frames;
+    _skipped.push_back(std::move(block));
+    // An older block lies wholly outside what the records keep.
+    while (_skippedFrames - _skipped.front().frames >= kHistoryFrames) {
+        _skippedFrames -= _skipped.front().frames;
+        _skipped.erase(_skipped.begin());
+    }
+    _mixedFrames += frames;
+}
+
+void AudioMixer::renderPart(const Block& block, std::size_t index, bool forMix, std::vector<float>& out) {
+    const Block::Part& part = block.parts[index];
+    const int frames = block.frames;
+    if (out.size() < static_cast<std::size_t>(frames) * 2) out.resize(static_cast<std::size_t>(frames) * 2);
+    std::fill(out.begin(), out.begin() + frames * 2, 0.f);
+    for (const auto& late : part.voices) {
+        Channel::Voice voice{.clip = late.clip, .position = late.position, .gain = late.gain, .loop = late.loop};
+        std::unique_ptr<StreamReader>* reader = nullptr;
+        if (late.late) {
+            reader = forMix ? &late.late->mix : &late.late->channel;
+            if (!*reader) *reader = std::make_unique<StreamReader>(late.clip, false);
+            voice.reader = std::move(*reader);
+        }
+        renderVoice(voice, part.pitch, out.data(), frames);
+        if (reader) *reader = std::move(voice.reader);
+    }
+    for (int i = 0; i < frames; ++i) {
+        float gain = part.from + (part.to - part.from) * static_cast<float>(i + 1) / static_cast<float>(frames);
+        out[i * 2] *= gain;
+        out[i * 2 + 1] *= gain;
+    }
+}
+
+void AudioMixer::catchUp(Channel& channel) const {
+    for (const Block& block : _skipped) {
+        if (block.number < channel.recordedTo) continue;
+        auto part = std::find_if(block.parts.begin(), block.parts.end(),
+                                 [&](const Block::Part& p) { return p.channel.get() == &channel; });
+        if (part == block.parts.end()) {
+            if (channel.silentFrames < kHistoryFrames) {
+                record(channel.history, channel.historyEnd, nullptr, block.frames);
+                channel.silentFrames = std::min(kHistoryFrames, channel.silentFrames + block.frames);
+            }
+            continue;
+        }
+        renderPart(block, static_cast<std::size_t>(part - block.parts.begin()), false, _block);
+        record(channel.history, channel.historyEnd, _block.data(), block.frames);
+        channel.silentFrames = 0;
+    }
+    channel.recordedTo = _nextBlock;
+}
+
+void AudioMixer::catchUpMix() const {
+    for (const Block& block : _skipped) {
+        if (block.number < _mixedTo) continue;
+        const auto frames = static_cast<std::size_t>(block.frames);
+        _late.assign(frames * 2, 0.f);
+        for (std::size_t part = 0; part < block.parts.size(); ++part) {
+            renderPart(block, part, true, _block);
+            for (std::size_t i = 0; i < frames * 2; ++i) _late[i] += _block[i];
+        }
+        if (!block.parts.empty())
+            for (auto& sample : _late) sample = softLimit(sample * block.master);
+        record(_history, _historyEnd, _late.data(), block.frames);
+    }
+    _mixedTo = _nextBlock;
 }
 
 void AudioMixer::mix(float* out, int frames) {
@@ -381,12 +546,27 @@ void AudioMixer::mix(float* out, int frames) {
 }
 
 void AudioMixer::mixLocked(float* out, int frames) {
+    // What the silent clock passed goes into the records first, in order.
+    if (!_skipped.empty()) {
+        for (auto& channel : _channels) catchUp(*channel);
+        catchUpMix();
+        _skipped.clear();
+        _skippedFrames = 0;
+    }
     std::fill(out, out + frames * 2, 0.f);
     // Grows once to the largest block; the device's thread then never allocates.
     if (_block.size() < static_cast<std::size_t>(frames) * 2) _block.resize(static_cast<std::size_t>(frames) * 2);
     float* block = _block.data();
     bool anySound = false;
     for (auto& channel : _channels) {
+        for (auto& voice : channel->voices)
+            if (voice.waiting && voice.clip->ready()) {
+                voice.waiting = false;
+                if (_mixedFrames - voice.startedAt > _longestWait) {
+                    _longestWait = _mixedFrames - voice.startedAt;
+                    _longestWaitFor = voice.clip;
+                }
+            }
         float target = channel->targetGain();
         if (!channel->audible()) {
             if (channel->silentFrames < kHistoryFrames) {
@@ -398,8 +578,12 @@ void AudioMixer::mixLocked(float* out, int frames) {
             continue;
         }
         std::fill(block, block + frames * 2, 0.f);
-        for (auto& voice : channel->voices)
-            if (!voice.paused && !voice.finished) renderVoice(voice, channel->pitch, block, frames);
+        for (auto& voice : channel->voices) {
+            if (voice.paused || voice.finished) continue;
+            if (voice.clip->streamed() && !voice.reader)
+                voice.reader = std::make_unique<StreamReader>(voice.clip, _device == 0);
+            renderVoice(voice, channel->pitch, block, frames);
+        }
         std::erase_if(channel->voices, [](const Channel::Voice& v) { return v.finished; });
         // A volume change glides across one block rather than stepping, which would click.
         float from = channel->appliedGain;
@@ -433,12 +617,14 @@ float AudioMixer::masterVolume() const {
 
 void AudioMixer::outputData(float* samples, int count, int channel) const {
     std::lock_guard lock(_mutex);
+    catchUpMix();
     readHistory(_history, _historyEnd, samples, count, channel);
 }
 
 AudioMixer::ChannelHandle AudioMixer::openChannel() {
     auto channel = std::make_shared<Channel>();
     std::lock_guard lock(_mutex);
+    channel->recordedTo = _nextBlock;
     _channels.push_back(channel);
     return channel;
 }
@@ -475,6 +661,7 @@ void AudioMixer::channelOutput(const ChannelHandle& channel, float* samples, int
         return;
     }
     std::lock_guard lock(_mutex);
+    catchUp(*channel);
     readHistory(channel->history, channel->historyEnd, samples, count, outputChannel);
 }
 
@@ -483,20 +670,26 @@ void AudioMixer::clearOutput(const ChannelHandle& channel) {
     std::lock_guard lock(_mutex);
     std::fill(channel->history.begin(), channel->history.end(), 0.f);
     channel->silentFrames = kHistoryFrames;
+    channel->recordedTo = _nextBlock;
 }
 
 AudioMixer::VoiceId AudioMixer::startVoice(const ChannelHandle& channel, SharedAudioClip clip, VoiceStart start) {
     if (!channel || !clip) return 0;
     double position = std::max(0.0, start.offset) * kSampleRate;
     std::unique_ptr<StreamReader> reader;
-    if (clip->streamed()) {
+    const bool waiting = _device && !clip->ready();
+    if (waiting) {
+        // The device cannot wait for it, nor can the app thread: it plays once decoded.
+    } else if (!_device && clip->knownFrames() >= 0) {
+        // The silent clock needs no samples to move it on.
+    } else if (clip->streamed()) {
         // Opened, and decoded up to where it starts, before the mix waits for it.
         reader = std::make_unique<StreamReader>(clip, _device == 0);
         float ignored[2];
         reader->frame(static_cast<std::int64_t>(position), ignored);
     } else {
         // A clip not decoded yet is decoded here, on the thread that plays it, rather than in the mix.
-        clip->frames();
+        clip->samples();
     }
     std::lock_guard lock(_mutex);
     if (!channel->open) return 0;
@@ -507,7 +700,9 @@ AudioMixer::VoiceId AudioMixer::startVoice(const ChannelHandle& channel, SharedA
                          .gain = std::max(0.f, start.gain),
                          .loop = start.loop,
                          .paused = start.paused,
-                         .oneShot = start.oneShot};
+                         .oneShot = start.oneShot,
+                         .waiting = waiting,
+                         .startedAt = _mixedFrames};
     // Starting from a fresh gain would ramp up from whatever the channel last had; a silent channel starts at its
     // volume at once so that the first samples are not lost.
     if (!channel->audible()) channel->appliedGain = channel->targetGain();

@@ -13,9 +13,11 @@ class Engine;
 
 // Sound output: every playing voice is mixed into one stereo stream at 48 kHz with a soft limit, so that nothing
 // clips. With an audio device, the device's thread pulls the mix and its clock is the sound's clock. Without one
-// (none present, SDL's dummy driver, or a run without a window) the mix goes nowhere, but it is still made in step
+// (none present, SDL's dummy driver, or a run without a window) the mix goes nowhere, but it is still kept in step
 // with the engine's frames, so a three-second clip ends after three seconds of frame time, and a source's recent
-// output is there to read.
+// output is there to read. Since nobody hears it, only the voices' positions move on; the sound itself is made when
+// something reads it, and then only the latest stretch that a reader can see, sample for sample as it would have
+// been mixed. So a piece of music that nobody reads is never decoded.
 //
 // Sources play on channels: a channel has a volume, a mute switch and a record of what it put out lately, and holds
 // voices (a clip, a position, a loop flag and a gain). Audio sources and video players use them; app code
@@ -95,23 +97,42 @@ public:
     // How many of its one-shots still play.
     int oneShotsPlaying(const ChannelHandle& channel) const;
 
-    // Mixes `frames` stereo frames into `out`; the device's thread calls it, and so does the silent clock.
+    // Mixes `frames` stereo frames into `out`; the device's thread calls it.
     void mix(float* out, int frames);
 
 private:
+    struct Block;
+
     void openDevice(const Options& options);
     void mixLocked(float* out, int frames);
+    // The silent clock's block: moves the voices on and notes what they would have put out.
+    void skipLocked(int frames);
+    // Makes the sound of the blocks noted since a channel's, or the final mix's, record was last brought up to date.
+    void catchUp(Channel& channel) const;
+    void catchUpMix() const;
+    // One channel's sound in a passed block, gain ramp included, into `out`; `forMix` picks the decoders of its
+    // streamed voices that the final mix uses.
+    static void renderPart(const Block& block, std::size_t part, bool forMix, std::vector<float>& out);
 
     mutable std::mutex _mutex;
     std::uint32_t _device = 0;
     std::vector<ChannelHandle> _channels;
-    std::vector<float> _scratch;  // the silent clock's output
-    std::vector<float> _block;    // one channel's share of a block
-    std::vector<float> _history;  // kHistoryFrames stereo frames, a ring
-    std::size_t _historyEnd = 0;
+    std::vector<float> _scratch;          // the silent clock's output
+    mutable std::vector<float> _block;    // one channel's share of a block
+    mutable std::vector<float> _late;     // a passed block's final mix
+    mutable std::vector<float> _history;  // kHistoryFrames stereo frames, a ring
+    mutable std::size_t _historyEnd = 0;
+    // Blocks that the silent clock passed without making their sound, the latest kHistoryFrames frames' worth.
+    std::vector<Block> _skipped;
+    std::int64_t _skippedFrames = 0;
+    std::uint64_t _nextBlock = 0;        // the number of the next block
+    mutable std::uint64_t _mixedTo = 0;  // the first block not yet in `_history`
     std::int64_t _mixedFrames = 0;
     float _master = 1;
     VoiceId _nextVoice = 1;
+    // In frames of the mix: the longest that a voice waited for its clip's decoding, and the longest logged.
+    std::int64_t _longestWait = 0, _reportedWait = 0;
+    SharedAudioClip _longestWaitFor;
     bool _timeStarted = false;
     double _timeBase = 0;
 };

@@ -80,7 +80,8 @@ void AudioSource::Play() {
     _playing = false;
     _time = 0;
     if (!_clip) return;
-    start = std::clamp(start, 0.0, _clip->length());
+    // Asking the length of a clip still being decoded would wait for it, and a start at 0 needs none.
+    if (start > 0) start = std::min(start, _clip->length());
     _voice = _mixer->startVoice(_channel, _clip, {.offset = start, .loop = _loop});
     _playing = _voice != 0;
     _time = start;

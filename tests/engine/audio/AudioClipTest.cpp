@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/AudioDecoding.h"
 #include "engine/audio/AudioMixer.h"
@@ -101,6 +102,37 @@ TEST(AudioClip, AShortSoundIsDecodedWhenFirstAskedForWithTheSamplesOfADecodingAt
     auto channel = mixer.openChannel();
     EXPECT_NE(mixer.startVoice(channel, effect, {}), 0u);
     EXPECT_GT(effect->bytes(), encoded);
+}
+
+// Made while a device plays, a clip is read and decoded on a worker; what it then holds is what decoding it on the
+// spot gives, a clip let go of before its turn costs nothing, and a broken one is reported as before.
+TEST(AudioClip, DecodedOnAWorkerAClipHoldsWhatDecodingItOnTheSpotGives) {
+    Log::resetErrorCount();
+    std::vector<std::uint8_t> broken(4000);
+    for (std::size_t i = 0; i < broken.size(); ++i) broken[i] = static_cast<std::uint8_t>(i * 7919 % 251);
+    const std::pair<const char*, std::vector<std::uint8_t>> sounds[] = {
+        {"voice", test::encodedTone("ogg", "libopus", 1.2)},
+        {"wave", test::sineWave(1.5, 440, 44100, 2)},
+        {"music", test::encodedTone("ogg", "libopus", 21)},
+        {"broken", broken},
+    };
+    for (const auto& [name, bytes] : sounds) {
+        SCOPED_TRACE(name);
+        auto here = AudioClip::decode(name, bytes);
+        AudioClip::decodeOnWorkers(true);
+        auto there = AudioClip::decode(name, bytes);
+        if (bytes != broken) AudioClip::decode(name, bytes).reset();
+        AudioClip::decodeOnWorkers(false);
+        EXPECT_EQ(there->name(), name);
+        EXPECT_EQ(there->streamed(), here->streamed());
+        EXPECT_TRUE(there->ready());
+        EXPECT_EQ(there->channels(), here->channels());
+        EXPECT_EQ(there->frames(), here->frames());
+        EXPECT_EQ(there->knownFrames(), here->knownFrames());
+        EXPECT_EQ(there->samples(), here->samples());
+    }
+    EXPECT_EQ(Log::errorCount(), 2);
+    Log::resetErrorCount();
 }
 
 TEST(AudioClip, BrokenBytesGiveAnEmptyClipAndAnError) {
