@@ -296,14 +296,8 @@ SharedAudioClip decodeOrStream(const MediaSource& source, std::string& error) {
 std::atomic<bool> onWorkers = false;
 
 SharedAudioClip decodeOrEmpty(const MediaSource& source) {
-    if (onWorkers.load(std::memory_order_relaxed)) {
-        auto clip = std::make_shared<const AudioClip>(source.name, source, AudioClip::Pending{});
-        Workers::shared().post([weak = std::weak_ptr(clip)] {
-            // Asking decodes it.
-            if (auto waiting = weak.lock()) waiting->channels();
-        });
-        return clip;
-    }
+    if (onWorkers.load(std::memory_order_relaxed))
+        return std::make_shared<const AudioClip>(source.name, source, AudioClip::Pending{});
     std::string error;
     if (auto clip = decodeOrStream(source, error)) return clip;
     engineError("Sound \"{}\" cannot be read: {}", source.name, error);
@@ -345,6 +339,14 @@ void AudioClip::decodePending() const {
     }
     _deferred = {};
     _decoded.store(true, std::memory_order_release);
+}
+
+void AudioClip::prepare(const SharedAudioClip& clip) {
+    if (!clip || !clip->_pending || clip->ready() || clip->_posted.exchange(true)) return;
+    Workers::shared().post([weak = std::weak_ptr(clip)] {
+        // Asking decodes it.
+        if (auto waiting = weak.lock()) waiting->channels();
+    });
 }
 
 void AudioClip::decodeOnWorkers(bool on) {

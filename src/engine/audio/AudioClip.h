@@ -26,9 +26,9 @@ using SharedAudioClip = std::shared_ptr<const AudioClip>;
 // it is silent.
 //
 // While a mixer plays to a device, in real time, clips made from bytes or files are instead read and decoded on the
-// engine's workers from the moment they are made, which is when a screen or a talk table takes them, so that neither
-// the app thread nor the device waits for them: such a clip is not ready() until then, and asking it anything but its
-// name waits for it. A mixer starts a voice of a clip that is not ready as soon as it is.
+// engine's workers when first played, so that neither the app thread nor the device waits for them: such a clip is
+// not ready() until then, and asking it anything but its name decodes it or waits for it. A mixer starts a voice of a
+// clip that is not ready as soon as it is. Lines a screen takes but never plays are never decoded.
 class AudioClip {
 public:
     static constexpr int kSampleRate = 48000;
@@ -53,6 +53,8 @@ public:
     static SharedAudioClip load(const std::string& path);
     // Whether clips made from now on are decoded on the engine's workers; a mixer with a device turns it on.
     static void decodeOnWorkers(bool on);
+    // Starts decoding a clip made while decoding on the workers, once; nothing for any other clip.
+    static void prepare(const SharedAudioClip& clip);
 
     const std::string& name() const { return _name; }
     int channels() const {
@@ -104,6 +106,7 @@ private:
     const bool _pending = false;  // nothing known before decoding
     std::size_t _encodedBytes = 0;
     mutable std::once_flag _decodeOnce;
+    mutable std::atomic<bool> _posted = false;  // handed to the workers
     mutable std::atomic<bool> _decoded = false;
     mutable std::size_t _frames = 0;
     bool _lengthKnown = true;              // without decoding

@@ -680,6 +680,7 @@ AudioMixer::VoiceId AudioMixer::startVoice(const ChannelHandle& channel, SharedA
     const bool waiting = _device && !clip->ready();
     if (waiting) {
         // The device cannot wait for it, nor can the app thread: it plays once decoded.
+        AudioClip::prepare(clip);
     } else if (!_device && clip->knownFrames() >= 0) {
         // The silent clock needs no samples to move it on.
     } else if (clip->streamed()) {

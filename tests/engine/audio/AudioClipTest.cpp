@@ -104,7 +104,7 @@ TEST(AudioClip, AShortSoundIsDecodedWhenFirstAskedForWithTheSamplesOfADecodingAt
     EXPECT_GT(effect->bytes(), encoded);
 }
 
-// Made while a device plays, a clip is read and decoded on a worker; what it then holds is what decoding it on the
+// Played while a device plays, a clip is read and decoded on a worker; what it then holds is what decoding it on the
 // spot gives, a clip let go of before its turn costs nothing, and a broken one is reported as before.
 TEST(AudioClip, DecodedOnAWorkerAClipHoldsWhatDecodingItOnTheSpotGives) {
     Log::resetErrorCount();
@@ -121,7 +121,11 @@ TEST(AudioClip, DecodedOnAWorkerAClipHoldsWhatDecodingItOnTheSpotGives) {
         auto here = AudioClip::decode(name, bytes);
         AudioClip::decodeOnWorkers(true);
         auto there = AudioClip::decode(name, bytes);
-        if (bytes != broken) AudioClip::decode(name, bytes).reset();
+        AudioClip::prepare(there);
+        if (bytes != broken) {
+            auto dropped = AudioClip::decode(name, bytes);
+            AudioClip::prepare(dropped);
+        }
         AudioClip::decodeOnWorkers(false);
         EXPECT_EQ(there->name(), name);
         EXPECT_EQ(there->streamed(), here->streamed());
