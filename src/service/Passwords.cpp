@@ -9,8 +9,9 @@
 namespace service {
 namespace {
 
-constexpr auto kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-constexpr auto kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+constexpr auto kOpsLimit = Passwords::kPasses;
+constexpr auto kMemLimit = Passwords::kMemoryBytes;
+static_assert(kOpsLimit >= crypto_pwhash_OPSLIMIT_MIN && kMemLimit >= crypto_pwhash_MEMLIMIT_MIN);
 // What a stored hash holds: its salt and a digest of this length.
 constexpr std::size_t kDigestBytes = 32;
 

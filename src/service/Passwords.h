@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <semaphore>
@@ -12,6 +13,12 @@ namespace service {
 // are worked out at once.
 class Passwords {
 public:
+    // What new hashes are worked out with: 19 MiB and two passes, the least commonly advised for Argon2id. The
+    // service runs inside the app on a phone, where twice 64 MiB for a moment would be a large part of what the
+    // app may take. A stored hash carries its own parameters and is checked with them.
+    static constexpr unsigned long long kPasses = 2;
+    static constexpr std::size_t kMemoryBytes = std::size_t{19} << 20;
+
     // The hash to store; nothing when the memory for it cannot be had.
     std::optional<std::string> hash(std::string_view password);
     bool verify(const std::string& stored, std::string_view password);

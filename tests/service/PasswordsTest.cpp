@@ -16,9 +16,7 @@ protected:
 TEST_F(PasswordsTest, TheDecoyIsShapedLikeAStoredHashAndMatchesNothing) {
     std::string decoy = Passwords::makeDecoy();
     ASSERT_FALSE(decoy.empty());
-    EXPECT_EQ(crypto_pwhash_str_needs_rehash(decoy.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                             crypto_pwhash_MEMLIMIT_INTERACTIVE),
-              0);
+    EXPECT_EQ(crypto_pwhash_str_needs_rehash(decoy.c_str(), Passwords::kPasses, Passwords::kMemoryBytes), 0);
     EXPECT_NE(decoy, Passwords::makeDecoy());
 
     Passwords passwords;
@@ -32,6 +30,21 @@ TEST_F(PasswordsTest, TheDecoyIsShapedLikeAStoredHashAndMatchesNothing) {
     passwords.verifyNothing("tsuki-to-hoshi");
     EXPECT_TRUE(passwords.verify(*stored, "tsuki-to-hoshi"));
     EXPECT_FALSE(passwords.verify(*stored, "tsuki-to-hoshj"));
+}
+
+// Hashes stored before the service took less memory for new ones keep their own parameters and still check.
+TEST_F(PasswordsTest, AHashStoredWithOtherParametersStillChecks) {
+    char earlier[crypto_pwhash_STRBYTES];
+    const std::string password = "hoshi-no-michi";
+    ASSERT_EQ(crypto_pwhash_str(earlier, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
+    Passwords passwords;
+    EXPECT_TRUE(passwords.verify(earlier, password));
+    EXPECT_FALSE(passwords.verify(earlier, "hoshi-no-michj"));
+    auto stored = passwords.hash(password);
+    ASSERT_TRUE(stored);
+    EXPECT_NE(stored->find("m=19456,t=2,p=1"), std::string::npos) << *stored;
 }
 
 }  // namespace
