@@ -22,4 +22,12 @@ engine::TextStyle oneLine(engine::TextStyle style) {
     return style;
 }
 
+std::vector<engine::TextStyle> everyLookStyle() {
+    std::vector<engine::TextStyle> styles;
+    for (const Look* look : {&look::body, &look::speech, &look::heading, &look::panelHeading, &look::title,
+                             &look::onGold, &look::onNavy, &look::onWine, &look::caption, &look::points, &look::latin})
+        styles.push_back(textStyle(*look));
+    return styles;
+}
+
 }  // namespace theme

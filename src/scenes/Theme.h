@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Math.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Theme.h"
@@ -69,5 +71,7 @@ constexpr Look latin{.size = 30, .color = color::goldLight, .weight = 600, .font
 engine::TextStyle textStyle(const Look& look);
 // The style kept to one line, its words smaller when they are long.
 engine::TextStyle oneLine(engine::TextStyle style);
+// The style of every look above.
+std::vector<engine::TextStyle> everyLookStyle();
 
 }  // namespace theme

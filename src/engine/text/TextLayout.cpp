@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 #include "engine/text/LineBreaking.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
@@ -803,6 +804,54 @@ void TextLayout::forget(std::string_view text, const TextStyle& style, Vec2 box)
         ContextLease context;
         madeCache().erase(anyHeight(key));
     }
+}
+
+namespace {
+
+struct PreparationState {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool stopped = false;
+    bool running = false;
+};
+
+}  // namespace
+
+class TextLayout::Preparation {
+public:
+    explicit Preparation(std::shared_ptr<PreparationState> state) : _state(std::move(state)) {}
+    ~Preparation() {
+        std::unique_lock lock(_state->mutex);
+        _state->stopped = true;
+        _state->ended.wait(lock, [&] { return !_state->running; });
+    }
+
+private:
+    std::shared_ptr<PreparationState> _state;
+};
+
+std::shared_ptr<TextLayout::Preparation> TextLayout::prepareFonts(std::vector<TextStyle> styles) {
+    auto state = std::make_shared<PreparationState>();
+    Workers::shared().post([state, styles = std::move(styles)] {
+        // Kana, kanji, Latin letters and digits, each of which may come from a font of its own.
+        const RichText sample{"星の導き、Lv.12", {}};
+        for (const TextStyle& style : styles) {
+            {
+                std::lock_guard lock(state->mutex);
+                if (state->stopped) return;
+                state->running = true;
+            }
+            {
+                Shaper shaper(sample, style, {});
+                ContextLease context;
+                shaper.run(context.get());
+            }
+            std::lock_guard lock(state->mutex);
+            state->running = false;
+            state->ended.notify_all();
+        }
+    });
+    return std::make_shared<Preparation>(state);
 }
 
 std::size_t TextLayout::keptShapes() {

@@ -47,6 +47,12 @@ public:
     static void forget(std::string_view text, const TextStyle& style, Vec2 box);
     // How many laid-out texts are kept for reuse.
     static std::size_t keptShapes();
+    // Finds, on a worker, the fonts of these styles and what breaking Japanese into words needs, which the first text
+    // of each would otherwise look for while its frame waits. Nothing is kept of the texts laid out for it. Letting
+    // go of what it returns stops it after the style under way, and waits for that one: nothing of it outlasts its
+    // owner.
+    class Preparation;
+    static std::shared_ptr<Preparation> prepareFonts(std::vector<TextStyle> styles);
 
     // What is shown, tags taken out and broken bytes replaced.
     const std::string& shownText() const;

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/motion/Animator.h"
+#include "engine/text/TextLayout.h"
 #include "home/startup/LogoMain.h"
 #include "scenes/Kit.h"
 #include "scenes/startup/OpeningLooks.h"
@@ -8,9 +9,26 @@
 
 using namespace kit;
 
+namespace {
+
+// Keeps the finding of fonts going for as long as the logo shows.
+class FontPreparation : public engine::Component {
+public:
+    explicit FontPreparation(std::shared_ptr<engine::TextLayout::Preparation> preparation)
+        : _preparation(std::move(preparation)) {}
+
+private:
+    std::shared_ptr<engine::TextLayout::Preparation> _preparation;
+};
+
+}  // namespace
+
 // The app's name alone on the night, rising out of it and sinking back before the title.
 void buildLogoScene(engine::Scene& scene) {
     opening::appState(scene);
+    // While the name shows, the fonts of the screens after it are found; what is not done by the time it goes is
+    // left to them.
+    sceneRoot(scene).addChild("Fonts").add<FontPreparation>(engine::TextLayout::prepareFonts(theme::everyLookStyle()));
     Node canvas = screen(scene, Backdrop::Night);
     auto& main = sceneRoot(scene).addChild("Main").add<LogoMain>();
 
