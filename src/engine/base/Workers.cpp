@@ -29,21 +29,25 @@ Workers::~Workers() {
     _threads.clear();
 }
 
-bool Workers::runOne(std::unique_lock<std::mutex>& lock) {
-    while (!_batches.empty() && _batches.front()->next >= _batches.front()->count) _batches.pop_front();
-    if (_batches.empty()) return false;
-    std::shared_ptr<Batch> batch = _batches.front();
-    std::size_t index = batch->next++;
+void Workers::runCall(Batch& batch, std::unique_lock<std::mutex>& lock) {
+    std::size_t index = batch.next++;
     lock.unlock();
     std::exception_ptr failure;
     try {
-        (*batch->body)(index);
+        (*batch.body)(index);
     } catch (...) {
         failure = std::current_exception();
     }
     lock.lock();
-    if (failure && !batch->failure) batch->failure = failure;
-    if (++batch->ended == batch->count) batch->done.notify_all();
+    if (failure && !batch.failure) batch.failure = failure;
+    if (++batch.ended == batch.count) batch.done.notify_all();
+}
+
+bool Workers::runOne(std::unique_lock<std::mutex>& lock) {
+    while (!_batches.empty() && _batches.front()->next >= _batches.front()->count) _batches.pop_front();
+    if (_batches.empty()) return false;
+    std::shared_ptr<Batch> batch = _batches.front();  // kept while its call runs, since the caller may return
+    runCall(*batch, lock);
     return true;
 }
 
@@ -62,19 +66,7 @@ void Workers::parallelFor(std::size_t count, const std::function<void(std::size_
     _wake.notify_all();
     lock.lock();
     // This thread takes calls of its own batch only: one of an older batch could be long and keep it from returning.
-    while (batch->next < batch->count) {
-        std::size_t index = batch->next++;
-        lock.unlock();
-        try {
-            body(index);
-        } catch (...) {
-            lock.lock();
-            if (!batch->failure) batch->failure = std::current_exception();
-            lock.unlock();
-        }
-        lock.lock();
-        ++batch->ended;
-    }
+    while (batch->next < batch->count) runCall(*batch, lock);
     batch->done.wait(lock, [&] { return batch->ended == batch->count; });
     std::erase(_batches, batch);
     if (batch->failure) std::rethrow_exception(batch->failure);

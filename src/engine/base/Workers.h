@@ -40,6 +40,8 @@ private:
     void run(std::stop_token stop);
     // Claims and runs one call of the oldest batch with calls left; false when there is none.
     bool runOne(std::unique_lock<std::mutex>& lock);
+    // Claims the batch's next call and runs it with the lock let go, keeping what it throws first.
+    static void runCall(Batch& batch, std::unique_lock<std::mutex>& lock);
 
     std::mutex _mutex;
     std::condition_variable_any _wake;

@@ -72,6 +72,14 @@ int toPango(float v) {
     return static_cast<int>(std::lround(v * kPango));
 }
 
+// Whether the layout's lines fit a box, half a unit given; a side of 0 or less holds anything.
+bool fitsBox(PangoLayout* layout, Vec2 box) {
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return (box.x <= 0 || fromPango(logical.width) <= box.x + 0.5f) &&
+           (box.y <= 0 || fromPango(logical.height) <= box.y + 0.5f);
+}
+
 // Thin strokes of small words (the bar of 一 at a name plate's size is under half a pixel) would fade into grey
 // rows: FreeType darkens the stems of such outlines when told before it starts, which is before any text is drawn.
 // A setting of the user's own stays.
@@ -348,12 +356,7 @@ private:
 
     bool wrapping() const { return _style.wrap && _box.x > 0; }
 
-    bool fits(PangoLayout* layout) const {
-        PangoRectangle logical;
-        pango_layout_get_extents(layout, nullptr, &logical);
-        return (_box.x <= 0 || fromPango(logical.width) <= _box.x + 0.5f) &&
-               (_box.y <= 0 || fromPango(logical.height) <= _box.y + 0.5f);
-    }
+    bool fits(PangoLayout* layout) const { return fitsBox(layout, _box); }
 
     LayoutPtr build(float scale) {
         if (!_breaks.empty()) {
@@ -745,13 +748,6 @@ MadeCache& madeCache() {
 ShapeKey anyHeight(ShapeKey key) {
     key.box.y = 0;
     return key;
-}
-
-bool fitsBox(PangoLayout* layout, Vec2 box) {
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    return (box.x <= 0 || fromPango(logical.width) <= box.x + 0.5f) &&
-           (box.y <= 0 || fromPango(logical.height) <= box.y + 0.5f);
 }
 
 }  // namespace
