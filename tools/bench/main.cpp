@@ -96,10 +96,11 @@ app::AppOptions benchOptions(const fs::path& data, std::uint32_t seed = 1) {
 // drawing differs from what is shown.
 class Frames {
 public:
-    // `pictureWait`, when given, is how long a frame waits for its pictures, as the window's does.
-    explicit Frames(std::optional<double> pictureWait = std::nullopt)
-        : _renderer(engine::Renderer::offscreen(kOutput)) {
-        _renderer->setPictureWait(pictureWait);
+    // Played in real time, a frame waits for its pictures and texts only so long, as the window's does.
+    explicit Frames(bool realTime = false) : _renderer(engine::Renderer::offscreen(kOutput)) {
+        if (!realTime) return;
+        _renderer->setPictureWait(engine::kRealTimePictureWait);
+        _painter.setLaterWait(engine::kRealTimeLaterWait);
     }
 
     // Returns whether the frame was rendered.
@@ -323,7 +324,7 @@ Child spawn(const fs::path& self, const std::vector<std::string>& arguments) {
 // The child's side of the tour: plays one journey and writes a line for each frame, "SCENES SECONDS" with "*"
 // after the frames that load a scene and the one after each, where what it built starts.
 int playTimed(const Journey& journey) {
-    Frames frames(engine::kRealTimePictureWait);
+    Frames frames(true);
     std::string last;
     int sinceChange = 0;
     auto frame = [&](engine::Engine& e, double dt) {

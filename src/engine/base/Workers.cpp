@@ -99,4 +99,63 @@ void Workers::run(std::stop_token stop) {
     }
 }
 
+std::shared_ptr<Chore> Chore::start(Workers& workers, std::function<void()> work) {
+    auto task = std::make_shared<Chore>(std::move(work));
+    workers.post([task] { task->runHere(); });
+    return task;
+}
+
+Chore::Chore(std::function<void()> work) : _work(std::move(work)) {}
+
+bool Chore::runHere() {
+    std::function<void()> work;
+    {
+        std::lock_guard lock(_mutex);
+        if (_stage != Stage::Waiting) return false;
+        _stage = Stage::Running;
+        work = std::move(_work);
+    }
+    std::exception_ptr failure;
+    try {
+        work();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    work = nullptr;
+    {
+        std::lock_guard lock(_mutex);
+        _failure = failure;
+        _stage = Stage::Ended;
+    }
+    _ended.notify_all();
+    return true;
+}
+
+void Chore::finish() {
+    if (!runHere()) {
+        std::unique_lock lock(_mutex);
+        _ended.wait(lock, [&] { return _stage == Stage::Ended; });
+    }
+    rethrow();
+}
+
+bool Chore::waitUntil(Clock::time_point deadline) {
+    {
+        std::unique_lock lock(_mutex);
+        if (!_ended.wait_until(lock, deadline, [&] { return _stage == Stage::Ended; })) return false;
+    }
+    rethrow();
+    return true;
+}
+
+bool Chore::ended() const {
+    std::lock_guard lock(_mutex);
+    return _stage == Stage::Ended;
+}
+
+void Chore::rethrow() const {
+    std::lock_guard lock(_mutex);
+    if (_failure) std::rethrow_exception(_failure);
+}
+
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -48,6 +50,40 @@ private:
     std::deque<std::shared_ptr<Batch>> _batches;
     std::deque<std::function<void()>> _tasks;
     std::vector<std::jthread> _threads;
+};
+
+// Work done once: by a worker it was handed to or, when no worker has begun it yet, by the first thread that waits
+// for it, so that waiting for it never costs more than doing it.
+class Chore {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Hands `work` to `workers`.
+    static std::shared_ptr<Chore> start(Workers& workers, std::function<void()> work);
+
+    explicit Chore(std::function<void()> work);
+    Chore(const Chore&) = delete;
+    Chore& operator=(const Chore&) = delete;
+
+    // Does the work here unless a thread has begun it; false when one has.
+    bool runHere();
+    // Returns once the work has ended, doing it here when nobody has begun it. Rethrows what it threw.
+    void finish();
+    // Waits for the work to end until `deadline`, without doing it here; true when it has ended. Rethrows what it
+    // threw.
+    bool waitUntil(Clock::time_point deadline);
+    bool ended() const;
+
+private:
+    enum class Stage { Waiting, Running, Ended };
+
+    void rethrow() const;
+
+    mutable std::mutex _mutex;
+    std::condition_variable _ended;
+    Stage _stage = Stage::Waiting;
+    std::function<void()> _work;  // let go once it has run, with what it holds
+    std::exception_ptr _failure;
 };
 
 }  // namespace engine

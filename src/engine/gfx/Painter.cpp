@@ -1,11 +1,18 @@
 #include "engine/gfx/Painter.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/base/Workers.h"
 #include "engine/gfx/Picture.h"
 
 namespace engine {
+namespace {
+
+// How long frames may go without the work put off, in seconds.
+constexpr double kLongestLack = 0.2;
+
+}  // namespace
 
 Painter::Painter(Records records) : _records(records) {}
 
@@ -44,24 +51,46 @@ void Painter::caption(std::string text, Rect rect) {
     _captions.push_back({std::move(text), area});
 }
 
-void Painter::later(std::function<void()> prepare, std::function<void(Painter&)> record) {
+void Painter::later(std::shared_ptr<Chore> work, std::function<void(Painter&)> record) {
     if (!_puttingOff) {
-        if (prepare) prepare();
+        if (work) work->finish();
         record(*this);
         return;
     }
-    _later.push_back({_commands.size(), _captions.size(), state, std::move(prepare), std::move(record)});
+    _later.push_back({_commands.size(), _captions.size(), state, std::move(work), std::move(record)});
 }
 
 void Painter::finishLater() {
     _puttingOff = false;
-    if (_later.empty()) return;
+    _lacking = false;
     std::vector<Later> pending = std::move(_later);
     _later.clear();
-    ++_laterRound;
-    Workers::shared().parallelFor(pending.size(), [&](std::size_t i) {
-        if (pending[i].prepare) pending[i].prepare();
-    });
+    auto now = std::chrono::steady_clock::now();
+    if (pending.empty()) {
+        _lackingSince.reset();
+        return;
+    }
+    bool waitForAll =
+        !_laterWait || (_lackingSince && std::chrono::duration<double>(now - *_lackingSince).count() >= kLongestLack);
+    std::vector<char> ended(pending.size(), 1);
+    if (waitForAll) {
+        // What no worker has begun is done here first, then what they do is waited for.
+        for (Later& place : pending)
+            if (place.work) place.work->runHere();
+        for (Later& place : pending)
+            if (place.work) place.work->finish();
+    } else {
+        // The workers do it all: work begun here could outlast the wait, texts being laid out one at a time.
+        auto deadline = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(std::max(0.0, *_laterWait)));
+        for (std::size_t i = 0; i < pending.size(); ++i)
+            if (pending[i].work) ended[i] = pending[i].work->waitUntil(deadline);
+        _lacking = std::find(ended.begin(), ended.end(), 0) != ended.end();
+    }
+    if (!_lacking)
+        _lackingSince.reset();
+    else if (!_lackingSince)
+        _lackingSince = now;
     // What was recorded around the places goes back around what fills them.
     std::vector<Command> commands = std::move(_commands);
     std::vector<Caption> captions = std::move(_captions);
@@ -73,11 +102,12 @@ void Painter::finishLater() {
         next = end;
     };
     State outside = state;
-    for (Later& place : pending) {
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Later& place = pending[i];
         upTo(commands, command, place.command, _commands);
         upTo(captions, caption, place.caption, _captions);
         state = place.state;
-        place.record(*this);
+        if (ended[i]) place.record(*this);
     }
     upTo(commands, command, commands.size(), _commands);
     upTo(captions, caption, captions.size(), _captions);
@@ -86,8 +116,8 @@ void Painter::finishLater() {
 
 void Painter::clear() {
     state = {};
-    if (!_later.empty()) ++_laterRound;
     _later.clear();
+    _lacking = false;
     _puttingOff = false;
     _commands.clear();
     _captions.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,12 @@
 #include "engine/gfx/Sprite.h"
 
 namespace engine {
+
+class Chore;
+
+// How long a frame played in real time waits for the texts it lays out: what laying out a screen's new texts takes
+// beyond it would be seen as a stall, while a frame's few new texts are laid out well within it.
+constexpr double kRealTimeLaterWait = 0.010;
 
 struct PaintOptions {
     Color tint{1, 1, 1, 1};
@@ -56,16 +63,21 @@ public:
     // True when only captions are recorded, so that text need not be laid out.
     bool wantsCaptions() const { return _records == Records::Captions; }
 
-    // Keeps a place in the record, with the present state, for what `record` adds once `prepare` has run. While work
-    // is put off, the prepares wait for `finishLater`, which runs them all at once on the workers and then each
-    // record, in order, into its place: the record comes out as if each had run at once, as it does otherwise.
-    // `prepare` may be empty; it must not touch the painter.
-    void later(std::function<void()> prepare, std::function<void(Painter&)> record);
+    // Keeps a place in the record, with the present state, for what `record` adds once `work` has ended. While work
+    // is put off, the records wait for `finishLater`, which waits for the work (doing what no worker has begun) and
+    // then runs each record, in order, into its place: the record comes out as if each had run at once, as it does
+    // otherwise. `work` may be null.
+    void later(std::shared_ptr<Chore> work, std::function<void(Painter&)> record);
     void putOffWork() { _puttingOff = true; }
     void finishLater();
-    // Changes whenever the work put off is done or dropped, so that what waits for it can tell that it no longer
-    // does.
-    std::uint64_t laterRound() const { return _laterRound; }
+
+    // How long `finishLater` waits for the work put off, in seconds; none, the default, waits for all of it, as
+    // screenshots and runs in virtual time need. Work not ended by then goes on on the workers; its places stay empty
+    // in this frame, which is then `lacking` and not to be shown, and are filled in the first frame after it has
+    // ended. For a fifth of a second at most: after that, a frame waits for all of it.
+    void setLaterWait(std::optional<double> seconds) { _laterWait = seconds; }
+    // True when the frame was recorded without some of the work put off.
+    bool lacking() const { return _lacking; }
 
     const std::vector<Command>& commands() const { return _commands; }
     const std::vector<Caption>& captions() const { return _captions; }
@@ -77,14 +89,16 @@ private:
     struct Later {
         std::size_t command, caption;  // where its place is
         State state;
-        std::function<void()> prepare;
+        std::shared_ptr<Chore> work;
         std::function<void(Painter&)> record;
     };
 
     Records _records;
     bool _puttingOff = false;
     std::vector<Later> _later;
-    std::uint64_t _laterRound = 0;
+    std::optional<double> _laterWait;
+    bool _lacking = false;
+    std::optional<std::chrono::steady_clock::time_point> _lackingSince;
     std::vector<Command> _commands;
     std::vector<Caption> _captions;
 };

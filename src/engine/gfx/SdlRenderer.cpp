@@ -198,7 +198,7 @@ public:
     void render(const Painter& frame, Vec2 canvasSize) override {
         _last = frame.commands();
         _lastCanvas = canvasSize;
-        draw(_last, canvasSize);
+        draw(_last, canvasSize, frame.lacking());
         _drawn = true;
     }
 
@@ -283,7 +283,7 @@ private:
 
     // Draws the frame over the output, cleared to black; or, where the pixels of the last frame are still there and
     // only some of it changed, only that part of it again, so that the pixels come out as they would drawn whole.
-    void draw(const std::vector<Painter::Command>& commands, Vec2 canvasSize) {
+    void draw(const std::vector<Painter::Command>& commands, Vec2 canvasSize, bool lackingWork = false) {
         ++_frame;
         _viewport = fitCanvas(outputSize(), canvasSize);
         _queued = false;
@@ -297,7 +297,7 @@ private:
 
         bool lacking = false;
         std::vector<Texture*> textures = prepare(commands, lacking);
-        if (holdBack(lacking)) return;
+        if (holdBack(lacking, lackingWork)) return;
         std::vector<Placed> placed(commands.size());
         std::vector<DrawnCommand> drawn(commands.size());
         for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -538,18 +538,22 @@ private:
         return textures;
     }
 
-    // Whether the frame, which lacks pictures, is not drawn now, what the output shows staying there: for a while,
-    // unless nothing is there to show.
-    bool holdBack(bool lacking) {
-        auto now = std::chrono::steady_clock::now();
-        if (lacking && _pictureWait && !_uncovered) {
+    // Whether the frame, which lacks pictures or work put off, is not drawn now, what the output shows staying there:
+    // for a while, unless nothing is there to show. The painter bounds how long frames lack its work.
+    bool holdBack(bool lacking, bool lackingWork) {
+        bool hold = false;
+        if (!_uncovered && lackingWork) {
+            hold = true;
+        } else if (!_uncovered && lacking && _pictureWait) {
+            auto now = std::chrono::steady_clock::now();
             if (!_holdingSince) _holdingSince = now;
-            if (now - *_holdingSince < std::chrono::duration<double>(kLongestHold)) {
-                _held = true;
-                _target = nullptr;
-                _redrawn.clear();
-                return true;
-            }
+            hold = now - *_holdingSince < std::chrono::duration<double>(kLongestHold);
+        }
+        if (hold) {
+            _held = true;
+            _target = nullptr;
+            _redrawn.clear();
+            return true;
         }
         _holdingSince.reset();
         _held = false;

@@ -174,6 +174,7 @@ void Platform::run(Engine& engine) {
         updateViewport();
     }
     Painter painter;
+    painter.setLaterWait(kRealTimeLaterWait);
     FrameChange change;
     std::vector<InputEvent> events;
     auto clock = [] { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); };

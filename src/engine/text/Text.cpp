@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/Workers.h"
 #include "engine/gfx/Painter.h"
 #include "engine/scene/Object.h"
 #include "engine/text/RichText.h"
@@ -62,6 +63,8 @@ void Text::changed() {
     _measured.reset();
     _layout.reset();
     _prepared.reset();
+    _preparing.reset();
+    _preparingLayout.reset();
     _bands.clear();
     _pictures.clear();
 }
@@ -145,21 +148,30 @@ void Text::Draw(Painter& painter) const {
     // drawn into their places then.
     Vec2 box = object().transform.size;
     if (!_layout || !(box == _layoutBox)) {
-        std::function<void()> prepare;
-        if (_preparingFor != &painter || _preparingRound != painter.laterRound())
-            prepare = [this, box] {
-                _prepared.emplace(_text, _style, box);
-                _preparedBox = box;
-            };
-        _preparingFor = &painter;
-        _preparingRound = painter.laterRound();
-        painter.later(std::move(prepare), [this](Painter& later) {
-            _preparingFor = nullptr;
+        if (!_preparing || !(_preparingBox == box)) {
+            auto made = std::make_shared<std::optional<TextLayout>>();
+            _preparing = Chore::start(Workers::shared(),
+                                      [made, text = _text, style = _style, box] { made->emplace(text, style, box); });
+            _preparingLayout = std::move(made);
+            _preparingBox = box;
+        }
+        painter.later(_preparing, [this](Painter& later) {
+            takePrepared();
             drawLaidOut(later);
         });
         return;
     }
     drawLaidOut(painter);
+}
+
+void Text::takePrepared() const {
+    if (!_preparing || !_preparing->ended()) return;
+    if (*_preparingLayout) {
+        _prepared = std::move(*_preparingLayout);
+        _preparedBox = _preparingBox;
+    }
+    _preparing.reset();
+    _preparingLayout.reset();
 }
 
 void Text::drawLaidOut(Painter& painter) const {

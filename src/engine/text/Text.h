@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Chore;
+
 // A text drawn into its object's rectangle. A dimension of 0 leaves the text its own size in that direction.
 class Text : public Component {
 public:
@@ -52,6 +54,8 @@ private:
     void changed();
     // Pictures of the layout for the present size, with the captions that go with them.
     void drawLaidOut(Painter& painter) const;
+    // Keeps the layout made on the workers, once they have made it, as the one made ahead.
+    void takePrepared() const;
     const std::string& shownText() const;
 
     std::string _text;
@@ -70,9 +74,11 @@ private:
     // Made ahead of the draw that needs it, perhaps on another thread, for the box in `_preparedBox`.
     mutable std::optional<TextLayout> _prepared;
     mutable Vec2 _preparedBox;
-    // The painter and round in which a layout is being made for a draw put off, so that it is made once.
-    mutable const Painter* _preparingFor = nullptr;
-    mutable std::uint64_t _preparingRound = 0;
+    // A layout being made on the workers for a draw put off, for the box in `_preparingBox`; it may take longer than
+    // a frame waits, and is taken up in the first draw after it has ended.
+    mutable std::shared_ptr<Chore> _preparing;
+    mutable std::shared_ptr<std::optional<TextLayout>> _preparingLayout;
+    mutable Vec2 _preparingBox;
     mutable std::vector<TextBand> _bands;
     mutable std::vector<std::shared_ptr<TextPicture>> _pictures;  // one a band
 };

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/base/Workers.h"
 #include "engine/gfx/Picture.h"
 
 namespace engine {
@@ -64,16 +66,15 @@ TEST(Painter, WorkPutOffFillsItsPlaceInTheRecordWithTheStateOfThen) {
         std::vector<std::string> done;
         auto later = [&](std::string name, Vec2 at) {
             painter.state.transform = Affine::translate(at);
-            painter.later(
-                [&done, &mutex, name] {
-                    std::lock_guard lock(mutex);
-                    done.push_back("prepare " + name);
-                },
-                [&done, name](Painter& p) {
-                    done.push_back("record " + name);
-                    p.fill({0, 0, 2, 2}, {0, 1, 0, 1});
-                    p.caption(name, {0, 0, 2, 2});
-                });
+            painter.later(std::make_shared<Chore>([&done, &mutex, name] {
+                              std::lock_guard lock(mutex);
+                              done.push_back("prepare " + name);
+                          }),
+                          [&done, name](Painter& p) {
+                              done.push_back("record " + name);
+                              p.fill({0, 0, 2, 2}, {0, 1, 0, 1});
+                              p.caption(name, {0, 0, 2, 2});
+                          });
         };
         later("a", {10, 0});
         painter.state.transform = Affine::translate({20, 0});
@@ -81,9 +82,8 @@ TEST(Painter, WorkPutOffFillsItsPlaceInTheRecordWithTheStateOfThen) {
         painter.caption("between", {0, 0, 3, 3});
         later("b", {30, 0});
         painter.state.transform = {};
-        std::uint64_t round = painter.laterRound();
         painter.finishLater();
-        EXPECT_EQ(painter.laterRound() != round, puttingOff);  // what waited knows that it waits no more
+        EXPECT_FALSE(painter.lacking());
 
         // Put off, all prepares run (in any order) before the first record; the records go where they were asked
         // for, at the transform of then.
@@ -109,11 +109,59 @@ TEST(Painter, WorkPutOffFillsItsPlaceInTheRecordWithTheStateOfThen) {
     painter.putOffWork();
     bool recorded = false;
     painter.later({}, [&](Painter&) { recorded = true; });
-    std::uint64_t round = painter.laterRound();
     painter.clear();
     painter.finishLater();
-    EXPECT_NE(painter.laterRound(), round);
     EXPECT_FALSE(recorded);
+    EXPECT_FALSE(painter.lacking());
+}
+
+// A frame played in real time goes without work that outlasts its wait, and fills the place in the first frame after
+// the work has ended; a frame that waits for all never goes without it.
+TEST(Painter, WorkThatOutlastsTheWaitIsLeftToALaterFrame) {
+    Workers workers(1);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto slow = Chore::start(workers, [released] { released.wait(); });
+    int recorded = 0;
+    auto frame = [&](Painter& painter) {
+        painter.clear();
+        painter.putOffWork();
+        painter.fill({0, 0, 1, 1}, {1, 0, 0, 1});
+        painter.later(slow, [&](Painter& p) {
+            ++recorded;
+            p.fill({0, 0, 2, 2}, {0, 1, 0, 1});
+        });
+        painter.later(nullptr, [](Painter& p) { p.fill({0, 0, 3, 3}, {0, 0, 1, 1}); });
+        painter.finishLater();
+    };
+
+    Painter realTime;
+    realTime.setLaterWait(0);
+    while (!slow->ended() && !realTime.lacking()) frame(realTime);  // until the worker has begun it
+    if (!slow->ended()) {
+        EXPECT_TRUE(realTime.lacking());
+        EXPECT_EQ(recorded, 0);
+        ASSERT_EQ(realTime.commands().size(), 2u);  // what is ready is recorded in its place
+        EXPECT_EQ(realTime.commands()[1].rect.width, 3);
+    }
+    release.set_value();
+    slow->finish();
+    frame(realTime);
+    EXPECT_FALSE(realTime.lacking());
+    EXPECT_EQ(recorded, 1);
+    ASSERT_EQ(realTime.commands().size(), 3u);
+    EXPECT_EQ(realTime.commands()[1].rect.width, 2);
+
+    // Without a wait, a frame waits for the work, doing it itself when no worker has begun it.
+    Painter whole;
+    std::promise<void> again;
+    auto later = std::make_shared<Chore>([&] { again.set_value(); });
+    whole.putOffWork();
+    whole.later(later, [&](Painter&) { ++recorded; });
+    whole.finishLater();
+    EXPECT_FALSE(whole.lacking());
+    EXPECT_EQ(recorded, 2);
+    EXPECT_TRUE(later->ended());
 }
 
 TEST(Painter, CaptionsGiveTheVisibleAreaOnTheCanvas) {

@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <sstream>
 #include <thread>
 #include <tuple>
 
+#include "engine/base/Workers.h"
+#include "engine/gfx/Painter.h"
 #include "engine/gfx/Picture.h"
 #include "engine/gfx/Pixels.h"
 #include "engine/gfx/Sprite.h"
@@ -480,6 +483,43 @@ TEST(Renderer, AFrameWhosePictureIsStillMadeAndHasNothingToStandInIsHeldBackUnti
     ASSERT_FALSE(redrawn.empty());
     for (const PixelRect& r : redrawn) EXPECT_LT(r.x + r.width, 540 / 2);
     EXPECT_EQ(late->made(), 1);
+}
+
+// A frame recorded without texts still being laid out is not shown, whatever the pictures' wait: the last one stays
+// until a frame has them.
+TEST(Renderer, AFrameLackingWorkPutOffIsHeldBack) {
+    auto renderer = Renderer::offscreen(kOutput);
+    Painter before;
+    before.fill({-540, -960, 1080, 1920}, kBlueColor);
+    renderer->render(before, kCanvas);
+
+    Workers workers(1);
+    std::promise<void> release;
+    auto slow = Chore::start(workers, [released = release.get_future().share()] { released.wait(); });
+    Painter painter;
+    painter.setLaterWait(0);
+    auto frame = [&] {
+        painter.clear();
+        painter.putOffWork();
+        painter.fill({-540, -960, 1080, 1920}, kRedColor);
+        painter.later(slow, [](Painter& p) { p.fill({-100, -100, 200, 200}, kWhiteColor); });
+        painter.finishLater();
+    };
+    frame();
+    ASSERT_TRUE(painter.lacking());
+    renderer->render(painter, kCanvas);
+    EXPECT_TRUE(renderer->wantsRender());
+    EXPECT_TRUE(renderer->redrawn().empty());
+    EXPECT_TRUE(near(at(renderer->capture(), {300, 300}), kBlue));
+
+    release.set_value();
+    slow->finish();
+    frame();
+    EXPECT_FALSE(painter.lacking());
+    renderer->render(painter, kCanvas);
+    EXPECT_FALSE(renderer->wantsRender());
+    EXPECT_TRUE(near(at(renderer->capture(), {300, 300}), kRed));
+    EXPECT_TRUE(near(at(renderer->capture(), {0, 0}), kWhiteRgb));
 }
 
 TEST(Renderer, WhileAPictureIsMadeWhatWasInItsPlaceOrItselfAtAnotherSizeIsShown) {
