@@ -15,6 +15,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Memory.h"
+#include "engine/base/Workers.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/net/CloudClient.h"
 #include "engine/net/HttpClient.h"
@@ -162,6 +163,8 @@ AppHost::~AppHost() {
     _parts->cloud.reset();
     _parts->http.reset();
     _parts->engine.reset();
+    // Texts and pictures still being made on the workers end before what they use goes with the process.
+    engine::Workers::shared().waitForTasks();
     if (_parts->service) _parts->service->stop();
 }
 

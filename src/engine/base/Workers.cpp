@@ -76,8 +76,14 @@ void Workers::post(std::function<void()> task) {
     {
         std::lock_guard lock(_mutex);
         _tasks.push_back(std::move(task));
+        ++_tasksLeft;
     }
     _wake.notify_one();
+}
+
+void Workers::waitForTasks() {
+    std::unique_lock lock(_mutex);
+    _tasksEnded.wait(lock, [&] { return _tasksLeft == 0; });
 }
 
 void Workers::run(std::stop_token stop) {
@@ -89,7 +95,9 @@ void Workers::run(std::stop_token stop) {
             _tasks.pop_front();
             lock.unlock();
             task();
+            task = nullptr;
             lock.lock();
+            if (--_tasksLeft == 0) _tasksEnded.notify_all();
             continue;
         }
         _wake.wait(lock, stop, [&] {

@@ -33,6 +33,8 @@ public:
 
     // Runs `task` on a worker, later. It must not throw.
     void post(std::function<void()> task);
+    // Returns once every task posted so far has ended, as what they use goes away.
+    void waitForTasks();
 
     unsigned threads() const { return static_cast<unsigned>(_threads.size()); }
 
@@ -49,6 +51,8 @@ private:
     std::condition_variable_any _wake;
     std::deque<std::shared_ptr<Batch>> _batches;
     std::deque<std::function<void()>> _tasks;
+    std::size_t _tasksLeft = 0;  // posted and not yet ended
+    std::condition_variable _tasksEnded;
     std::vector<std::jthread> _threads;
 };
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -35,11 +36,34 @@ TEST(WorkersTest, WhatABodyThrowsReachesTheCallerAfterTheOthersEnd) {
     EXPECT_EQ(again.load(), 8);
 }
 
-TEST(WorkersTest, PostedTasksRunOnAWorker) {
+TEST(WorkersTest, PostedTasksRunOnAWorkerAndCanBeWaitedFor) {
     engine::Workers workers(1);
     std::promise<std::thread::id> ranOn;
     workers.post([&] { ranOn.set_value(std::this_thread::get_id()); });
     EXPECT_NE(ranOn.get_future().get(), std::this_thread::get_id());
+    std::atomic<int> ended{0};
+    for (int i = 0; i < 20; ++i) workers.post([&] { ++ended; });
+    workers.waitForTasks();
+    EXPECT_EQ(ended.load(), 20);
+}
+
+// A chore runs once, on the worker or on the thread that waits for it, whichever comes first; what it throws reaches
+// whoever waits.
+TEST(WorkersTest, AChoreRunsOnceAndItsFailureReachesWhoWaits) {
+    engine::Workers workers(2);
+    std::vector<std::shared_ptr<engine::Chore>> chores;
+    std::atomic<int> runs{0};
+    for (int i = 0; i < 50; ++i) chores.push_back(engine::Chore::start(workers, [&] { ++runs; }));
+    for (auto& chore : chores) chore->finish();
+    EXPECT_EQ(runs.load(), 50);
+    for (auto& chore : chores) EXPECT_FALSE(chore->runHere());
+
+    auto broken = std::make_shared<engine::Chore>([] { throw std::runtime_error("no font"); });
+    EXPECT_FALSE(broken->waitUntil(engine::Chore::Clock::now()));  // nobody does it meanwhile
+    EXPECT_THROW(broken->finish(), std::runtime_error);
+    EXPECT_TRUE(broken->ended());
+    EXPECT_THROW(broken->waitUntil(engine::Chore::Clock::now()), std::runtime_error);
+    workers.waitForTasks();
 }
 
 }  // namespace
