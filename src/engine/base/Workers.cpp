@@ -4,6 +4,11 @@
 #include <exception>
 
 namespace engine {
+namespace {
+
+thread_local bool tOnWorker = false;
+
+}  // namespace
 
 struct Workers::Batch {
     std::size_t count = 0;
@@ -86,7 +91,12 @@ void Workers::waitForTasks() {
     _tasksEnded.wait(lock, [&] { return _tasksLeft == 0; });
 }
 
+bool Workers::onWorker() {
+    return tOnWorker;
+}
+
 void Workers::run(std::stop_token stop) {
+    tOnWorker = true;
     std::unique_lock lock(_mutex);
     while (!stop.stop_requested()) {
         if (runOne(lock)) continue;

@@ -37,6 +37,8 @@ public:
     void waitForTasks();
 
     unsigned threads() const { return static_cast<unsigned>(_threads.size()); }
+    // True on a thread of any pool.
+    static bool onWorker();
 
 private:
     struct Batch;

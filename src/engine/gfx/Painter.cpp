@@ -72,21 +72,20 @@ void Painter::finishLater() {
     }
     bool waitForAll =
         !_laterWait || (_lackingSince && std::chrono::duration<double>(now - *_lackingSince).count() >= kLongestLack);
+    // What no worker has begun is done here first (until the wait is over), then what they do is waited for.
+    auto deadline = now + std::chrono::duration_cast<Chore::Clock::duration>(
+                              std::chrono::duration<double>(std::max(0.0, _laterWait.value_or(0))));
+    for (Later& place : pending)
+        if (place.work && (waitForAll || Chore::Clock::now() < deadline)) place.work->runHere();
     std::vector<char> ended(pending.size(), 1);
-    if (waitForAll) {
-        // What no worker has begun is done here first, then what they do is waited for.
-        for (Later& place : pending)
-            if (place.work) place.work->runHere();
-        for (Later& place : pending)
-            if (place.work) place.work->finish();
-    } else {
-        // The workers do it all: work begun here could outlast the wait, texts being laid out one at a time.
-        auto deadline = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                  std::chrono::duration<double>(std::max(0.0, *_laterWait)));
-        for (std::size_t i = 0; i < pending.size(); ++i)
-            if (pending[i].work) ended[i] = pending[i].work->waitUntil(deadline);
-        _lacking = std::find(ended.begin(), ended.end(), 0) != ended.end();
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (!pending[i].work) continue;
+        if (waitForAll)
+            pending[i].work->finish();
+        else
+            ended[i] = pending[i].work->waitUntil(deadline);
     }
+    _lacking = std::find(ended.begin(), ended.end(), 0) != ended.end();
     if (!_lacking)
         _lackingSince.reset();
     else if (!_lackingSince)

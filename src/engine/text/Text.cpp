@@ -144,10 +144,11 @@ void Text::Draw(Painter& painter) const {
             return;
         }
     }
-    // Texts that a frame shows without a layout are laid out together on the workers once the frame is walked, and
-    // drawn into their places then.
+    // Texts that a frame shows without a layout are laid out on the workers while the frame is walked, and drawn
+    // into their places once it is. A text shown already, now in a box of another size (one that grows), is laid
+    // out again at once, so that it never goes missing from a frame.
     Vec2 box = object().transform.size;
-    if (!_layout || !(box == _layoutBox)) {
+    if (!_layout) {
         if (!_preparing || !(_preparingBox == box)) {
             auto made = std::make_shared<std::optional<TextLayout>>();
             _preparing = Chore::start(Workers::shared(),

@@ -106,9 +106,14 @@ public:
         for (PangoContext* c : _free) g_object_unref(c);
     }
 
+    // A thread that is not a worker (the app's, which a frame waits for) takes a context before the workers do.
     PangoContext* take() {
         std::unique_lock lock(_mutex);
-        _returned.wait(lock, [&] { return !_free.empty() || _made < kMost; });
+        bool first = !Workers::onWorker();
+        auto ready = [&] { return (!_free.empty() || _made < kMost) && (first || _firstWaiting == 0); };
+        if (first) ++_firstWaiting;
+        _returned.wait(lock, ready);
+        if (first) --_firstWaiting;
         if (!_free.empty()) {
             PangoContext* c = _free.back();
             _free.pop_back();
@@ -124,7 +129,7 @@ public:
             std::lock_guard lock(_mutex);
             _free.push_back(context);
         }
-        _returned.notify_one();
+        _returned.notify_all();
     }
 
 private:
@@ -147,6 +152,7 @@ private:
     std::condition_variable _returned;
     std::vector<PangoContext*> _free;  // the one given back last at the end
     std::size_t _made = 0;
+    std::size_t _firstWaiting = 0;  // threads that go before the workers
 };
 
 Contexts& contexts() {
