@@ -108,6 +108,7 @@ const TextLayout& Text::layout() const {
     Vec2 box = object().transform.size;
     if (!_layout || !(box == _layoutBox)) {
         if (_layout) TextLayout::forget(_text, _style, _layoutBox);
+        takePrepared();  // made on the workers meanwhile, perhaps
         if (_prepared && _preparedBox == box)
             _layout = std::move(_prepared);
         else
