@@ -77,10 +77,13 @@ void Workers::parallelFor(std::size_t count, const std::function<void(std::size_
     if (batch->failure) std::rethrow_exception(batch->failure);
 }
 
-void Workers::post(std::function<void()> task) {
+void Workers::post(std::function<void()> task, bool urgent) {
     {
         std::lock_guard lock(_mutex);
-        _tasks.push_back(std::move(task));
+        if (urgent)
+            _tasks.push_front(std::move(task));
+        else
+            _tasks.push_back(std::move(task));
         ++_tasksLeft;
     }
     _wake.notify_one();
@@ -119,7 +122,7 @@ void Workers::run(std::stop_token stop) {
 
 std::shared_ptr<Chore> Chore::start(Workers& workers, std::function<void()> work) {
     auto task = std::make_shared<Chore>(std::move(work));
-    workers.post([task] { task->runHere(); });
+    workers.post([task] { task->runHere(); }, true);
     return task;
 }
 

@@ -31,8 +31,8 @@ public:
     // that waits on it. What a body throws first reaches the caller, after the others have ended.
     void parallelFor(std::size_t count, const std::function<void(std::size_t)>& body);
 
-    // Runs `task` on a worker, later. It must not throw.
-    void post(std::function<void()> task);
+    // Runs `task` on a worker, later; when `urgent`, before the tasks already waiting. It must not throw.
+    void post(std::function<void()> task, bool urgent = false);
     // Returns once every task posted so far has ended, as what they use goes away.
     void waitForTasks();
 
@@ -64,7 +64,7 @@ class Chore {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // Hands `work` to `workers`.
+    // Hands `work` to `workers`, before the tasks waiting there: a chore is for a frame that waits for it.
     static std::shared_ptr<Chore> start(Workers& workers, std::function<void()> work);
 
     explicit Chore(std::function<void()> work);

@@ -72,11 +72,13 @@ void Painter::finishLater() {
     }
     bool waitForAll =
         !_laterWait || (_lackingSince && std::chrono::duration<double>(now - *_lackingSince).count() >= kLongestLack);
-    // What no worker has begun is done here first (until the wait is over), then what they do is waited for.
+    // Waiting for all, what no worker has begun is done here first, then what they do is waited for. Otherwise the
+    // workers do it all: work begun here could outlast the wait, texts being laid out one at a time.
     auto deadline = now + std::chrono::duration_cast<Chore::Clock::duration>(
                               std::chrono::duration<double>(std::max(0.0, _laterWait.value_or(0))));
-    for (Later& place : pending)
-        if (place.work && (waitForAll || Chore::Clock::now() < deadline)) place.work->runHere();
+    if (waitForAll)
+        for (Later& place : pending)
+            if (place.work) place.work->runHere();
     std::vector<char> ended(pending.size(), 1);
     for (std::size_t i = 0; i < pending.size(); ++i) {
         if (!pending[i].work) continue;
