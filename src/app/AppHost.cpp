@@ -122,6 +122,7 @@ AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
             .dataDir = options.dataFolder / "service",
             .contentDir = MIRANOWA_CONTENT_DIR,
             .bundlesDir = MIRANOWA_BAKED_DIR,
+            .lasting = !options.temporaryData,
             .clock =
                 [&now = p.nowMicros] {
                     return std::chrono::system_clock::time_point(std::chrono::microseconds(now.load()));
