@@ -175,13 +175,15 @@ Bundle::Bundle(std::filesystem::path file, zip_t* archive) : _file(std::move(fil
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
         if (!name || !*name || std::string_view(name).back() == '/') continue;
-        std::size_t position = _names.size();
         _names.emplace_back(name);
         _indices.push_back(static_cast<zip_uint64_t>(i));
-        std::string_view n = _names.back();
-        _byName.emplace(std::string(n), position);
-        _byStem.emplace(std::string(withoutExtension(n)), position);
-        _byBaseStem.emplace(std::string(withoutExtension(withoutFolders(n))), position);
+    }
+    // The tables look into the names, which stay as they are from here on.
+    for (std::size_t position = 0; position < _names.size(); ++position) {
+        std::string_view n = _names[position];
+        _byName.emplace(n, position);
+        _byStem.emplace(withoutExtension(n), position);
+        _byBaseStem.emplace(withoutExtension(withoutFolders(n)), position);
     }
 }
 
@@ -191,9 +193,8 @@ Bundle::~Bundle() {
 
 std::optional<std::string> Bundle::find(std::string_view name) const {
     if (name.empty()) return std::nullopt;
-    std::string key(name);
     for (auto* table : {&_byName, &_byStem, &_byBaseStem}) {
-        if (auto it = table->find(key); it != table->end()) return _names[it->second];
+        if (auto it = table->find(name); it != table->end()) return _names[it->second];
     }
     return std::nullopt;
 }

@@ -67,8 +67,9 @@ private:
     ::zip* _archive;  // reads go one at a time
     mutable std::mutex _mutex;
     std::vector<std::string> _names;
-    std::vector<unsigned long long> _indices;                                    // archive index of each name
-    std::unordered_map<std::string, std::size_t> _byName, _byStem, _byBaseStem;  // to positions in `_names`
+    std::vector<unsigned long long> _indices;  // archive index of each name
+    // Names, and names without extension or folders, to positions in `_names`, whose strings they view.
+    std::unordered_map<std::string_view, std::size_t> _byName, _byStem, _byBaseStem;
 };
 
 }  // namespace engine
