@@ -146,7 +146,10 @@ AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
     BundleUtil::AssetBundleUtil::SetBundleVersion(
         BundleUtil::AssetBundleUtil::VersionOfStampFile(std::filesystem::path(MIRANOWA_BAKED_DIR) / "stamp"));
     p.cloud = std::make_shared<engine::CloudClient>(
-        e, p.http, engine::CloudSettings{.url = p.serviceBase, .identityFile = options.dataFolder / "identity.json"});
+        e, p.http,
+        engine::CloudSettings{.url = p.serviceBase,
+                              .identityFile = options.dataFolder / "identity.json",
+                              .lasting = !options.temporaryData});
     e.provide(p.cloud);
     e.provide<CloudStoreFactory>(std::make_shared<CloudStore::Factory>(e));
     e.provide(std::make_shared<engine::ShareSheet>(e));

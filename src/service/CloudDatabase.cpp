@@ -130,8 +130,9 @@ std::unique_ptr<CloudDatabase> CloudDatabase::open(const std::filesystem::path& 
     std::unique_ptr<CloudDatabase> database(new CloudDatabase(db));
     try {
         sqlite3_busy_timeout(db, 5000);
-        database->execute("PRAGMA journal_mode=WAL");
+        // Before the change to write-ahead mode, which would otherwise wait for the disk.
         if (!lasting) database->execute("PRAGMA synchronous=OFF");
+        database->execute("PRAGMA journal_mode=WAL");
         database->execute(kSchema);
     } catch (const std::exception& e) {
         error = e.what();
