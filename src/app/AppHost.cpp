@@ -123,6 +123,7 @@ AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
             .dataDir = options.dataFolder / "service",
             .contentDir = MIRANOWA_CONTENT_DIR,
             .bundlesDir = MIRANOWA_BAKED_DIR,
+            .lasting = !options.temporaryData,
             .clock =
                 [&now = p.nowMicros] {
                     return std::chrono::system_clock::time_point(std::chrono::microseconds(now.load()));
@@ -146,7 +147,10 @@ AppHost::AppHost(AppOptions options) : _parts(std::make_unique<Parts>()) {
     BundleUtil::AssetBundleUtil::SetBundleVersion(
         BundleUtil::AssetBundleUtil::VersionOfStampFile(std::filesystem::path(MIRANOWA_BAKED_DIR) / "stamp"));
     p.cloud = std::make_shared<engine::CloudClient>(
-        e, p.http, engine::CloudSettings{.url = p.serviceBase, .identityFile = options.dataFolder / "identity.json"});
+        e, p.http,
+        engine::CloudSettings{.url = p.serviceBase,
+                              .identityFile = options.dataFolder / "identity.json",
+                              .lasting = !options.temporaryData});
     e.provide(p.cloud);
     e.provide<CloudStoreFactory>(std::make_shared<CloudStore::Factory>(e));
     e.provide(std::make_shared<engine::ShareSheet>(e));

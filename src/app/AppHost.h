@@ -19,7 +19,8 @@ struct AppOptions {
     std::optional<std::chrono::system_clock::time_point> startTime;
     bool audioDevice = true;  // false: silent, clips still take their true time
     bool decodeVideoPictures = true;
-    // The data folder goes with the run (a scripted run's own): the local store does not wait for the disk.
+    // The data folder goes with the run (a scripted run's own): the local store and the embedded service's data do not
+    // wait for the disk.
     bool temporaryData = false;
     // A stand-alone service ("HOST:PORT") with its certificate; the embedded one when empty.
     std::string service;

@@ -46,9 +46,12 @@ engine::SharedAudioClip chime(const char* name, std::initializer_list<Note> note
 
 void registerBuiltIns() {
     registerDialogLayouts();
-    Resources::AddAudioClip(std::string(DialogMain::kOpenSound),
-                            chime("open_detail", {{1318.5f, 0, 0.35f}, {1975.5f, 0.07f, 0.4f}}, 0.22f));
-    Resources::AddAudioClip(std::string(DialogMain::kCloseSound),
-                            chime("close_modal", {{987.8f, 0, 0.25f}, {659.3f, 0.06f, 0.3f}}, 0.2f));
+    // The same sounds at every start of the app in this process: made at the first.
+    static const engine::SharedAudioClip openSound =
+        chime("open_detail", {{1318.5f, 0, 0.35f}, {1975.5f, 0.07f, 0.4f}}, 0.22f);
+    static const engine::SharedAudioClip closeSound =
+        chime("close_modal", {{987.8f, 0, 0.25f}, {659.3f, 0.06f, 0.3f}}, 0.2f);
+    Resources::AddAudioClip(std::string(DialogMain::kOpenSound), openSound);
+    Resources::AddAudioClip(std::string(DialogMain::kCloseSound), closeSound);
     Resources::AddSprite("FortuneResult/kekka_heart2", iconSprite(Icon::Heart));
 }

@@ -99,9 +99,10 @@ std::optional<TlsIdentity> make() {
     return identity;
 }
 
-// Written beside the final name and moved over it, so that a half-written file never stands in for it.
+// Written beside the final name and moved over it, so that a half-written file never stands in for it; on the disk
+// before the move when `lasting`.
 template <typename Write>
-bool store(const fs::path& file, mode_t mode, Write write) {
+bool store(const fs::path& file, mode_t mode, bool lasting, Write write) {
     fs::path partial = file;
     partial += ".new";
     ::unlink(partial.c_str());
@@ -113,7 +114,7 @@ bool store(const fs::path& file, mode_t mode, Write write) {
         ::close(descriptor);
         return false;
     }
-    bool written = write(out.get()) && std::fflush(out.get()) == 0 && ::fsync(descriptor) == 0;
+    bool written = write(out.get()) && std::fflush(out.get()) == 0 && (!lasting || ::fsync(descriptor) == 0);
     out.reset();
     if (!written || std::rename(partial.c_str(), file.c_str()) != 0) {
         ::unlink(partial.c_str());
@@ -131,7 +132,7 @@ void TlsIdentity::FreeKey::operator()(EVP_PKEY* key) const {
     EVP_PKEY_free(key);
 }
 
-std::optional<TlsIdentity> loadOrMakeIdentity(const fs::path& folder, std::string& error) {
+std::optional<TlsIdentity> loadOrMakeIdentity(const fs::path& folder, std::string& error, bool lasting) {
     fs::path certFile = folder / "cert.pem", keyFile = folder / "key.pem";
     if (auto identity = load(certFile, keyFile)) {
         ::chmod(keyFile.c_str(), 0600);  // a copy may have widened it
@@ -144,11 +145,12 @@ std::optional<TlsIdentity> loadOrMakeIdentity(const fs::path& folder, std::strin
     }
     // The key first: a certificate without its key would be of no use.
     bool stored =
-        store(keyFile, 0600,
+        store(keyFile, 0600, lasting,
               [&](std::FILE* out) {
                   return PEM_write_PrivateKey(out, identity->key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
               }) &&
-        store(certFile, 0644, [&](std::FILE* out) { return PEM_write_X509(out, identity->certificate.get()) == 1; });
+        store(certFile, 0644, lasting,
+              [&](std::FILE* out) { return PEM_write_X509(out, identity->certificate.get()) == 1; });
     if (!stored) {
         error = "cannot write the service's key and certificate to " + folder.string();
         return std::nullopt;

@@ -22,6 +22,8 @@ struct TlsIdentity {
 
 // The service's key and self-signed certificate in the folder: cert.pem, and key.pem readable by its owner alone.
 // Made when missing, unreadable, mismatched, near their end or not naming every host the service answers for.
-std::optional<TlsIdentity> loadOrMakeIdentity(const std::filesystem::path& folder, std::string& error);
+// `lasting` false: the files made are not waited for on the disk, for a folder that goes with the run.
+std::optional<TlsIdentity> loadOrMakeIdentity(const std::filesystem::path& folder, std::string& error,
+                                              bool lasting = true);
 
 }  // namespace service

@@ -118,7 +118,8 @@ bool related(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::unique_ptr<CloudDatabase> CloudDatabase::open(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<CloudDatabase> CloudDatabase::open(const std::filesystem::path& file, std::string& error,
+                                                   bool lasting) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -129,6 +130,8 @@ std::unique_ptr<CloudDatabase> CloudDatabase::open(const std::filesystem::path& 
     std::unique_ptr<CloudDatabase> database(new CloudDatabase(db));
     try {
         sqlite3_busy_timeout(db, 5000);
+        // Before the change to write-ahead mode, which would otherwise wait for the disk.
+        if (!lasting) database->execute("PRAGMA synchronous=OFF");
         database->execute("PRAGMA journal_mode=WAL");
         database->execute(kSchema);
     } catch (const std::exception& e) {

@@ -39,7 +39,9 @@ struct AccountHolder {
 // of the file throw std::runtime_error.
 class CloudDatabase {
 public:
-    static std::unique_ptr<CloudDatabase> open(const std::filesystem::path& file, std::string& error);
+    // `lasting` false: a write does not wait for the disk, for a file that goes with the run.
+    static std::unique_ptr<CloudDatabase> open(const std::filesystem::path& file, std::string& error,
+                                               bool lasting = true);
     ~CloudDatabase();
     CloudDatabase(const CloudDatabase&) = delete;
     CloudDatabase& operator=(const CloudDatabase&) = delete;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <thread>
 
@@ -30,6 +31,9 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kLargestBody = 8 * 1024 * 1024;
 constexpr std::size_t kThreads = 32;  // observations hold a thread each while they wait
+// Requests one connection carries before it is closed. The app asks its own service again and again, and each new
+// connection costs a handshake that takes longer than most answers.
+constexpr std::size_t kRequestsPerConnection = 1000;
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 
@@ -150,12 +154,15 @@ bool Server::Impl::begin() {
         return false;
     }
     ::chmod(settings.dataDir.c_str(), 0700);  // it holds the users' records and the key
-    auto identity = loadOrMakeIdentity(settings.dataDir, error);
+    // The texts are read while the key and the database open.
+    auto readTexts =
+        std::async(std::launch::async, [folder = settings.contentDir] { return ReadingTexts::load(folder); });
+    auto identity = loadOrMakeIdentity(settings.dataDir, error, settings.lasting);
     if (!identity) return false;
-    database = CloudDatabase::open(settings.dataDir / "cloud.sqlite", error);
+    database = CloudDatabase::open(settings.dataDir / "cloud.sqlite", error, settings.lasting);
     if (!database) return false;
 
-    texts = std::make_unique<ReadingTexts>(ReadingTexts::load(settings.contentDir));
+    texts = std::make_unique<ReadingTexts>(readTexts.get());
     if (!texts->problems().empty()) {
         log("some readings cannot be answered: {} problems with the texts in {}", texts->problems().size(),
             settings.contentDir.string());
@@ -174,6 +181,7 @@ bool Server::Impl::begin() {
     http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http->set_payload_max_length(kLargestBody);
     http->set_keep_alive_timeout(2);
+    http->set_keep_alive_max_count(kRequestsPerConnection);
     http->set_tcp_nodelay(true);
     http->set_exception_handler([this](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
         std::string what = "unknown";
@@ -216,7 +224,7 @@ bool Server::Impl::begin() {
         listening = false;
     });
     // A stop before the loop has begun would not reach it.
-    while (listening && !http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (listening && !http->is_running()) std::this_thread::sleep_for(std::chrono::microseconds(50));
     return true;
 }
 

@@ -21,6 +21,9 @@ struct ServerSettings {
     std::filesystem::path
         bundlesDir;  // what was baked: the bundles in Android/, the lucky-item pictures in fortune_items/
     int port = 0;    // 0: any free port
+    // False when the data folder goes with the run (a scripted run's own): the database and the key then do not wait
+    // for the disk.
+    bool lasting = true;
 
     // The version check lets these systems run from this version on.
     std::vector<std::string> systems = {"Android"};

@@ -102,19 +102,18 @@ engine::SharedAudioClip LoadedBundle::audioClip(const std::string& name) {
     if (!_bundle || name.empty()) return nullptr;
     if (auto found = _clips.find(name); found != _clips.end())
         if (auto clip = found->second.lock()) return clip;
-    auto bytes = _bundle->read(name);
+    auto bytes = _bundle->readShared(name);
     if (!bytes) return nullptr;
-    auto data = std::make_shared<const std::vector<std::uint8_t>>(bytes->begin(), bytes->end());
-    auto clip = engine::AudioClip::decode(name, data);
+    auto clip = engine::AudioClip::decode(name, std::move(bytes));
     _clips[name] = clip;
     return clip;
 }
 
 engine::SharedVideoClip LoadedBundle::videoClip(const std::string& name) {
     if (!_bundle || name.empty()) return nullptr;
-    auto bytes = _bundle->read(name);
+    auto bytes = _bundle->readShared(name);
     if (!bytes) return nullptr;
-    return engine::VideoClip::fromBytes(name, std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
+    return engine::VideoClip::fromBytes(name, std::move(bytes));
 }
 
 }  // namespace BundleUtil

@@ -42,8 +42,17 @@ std::string_view withoutFolders(std::string_view name) {
     return slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 
-// Reads an entry to its end, which is where the archive checks its checksum.
-bool readEntry(zip_t* archive, zip_uint64_t index, std::string* into, std::string& error) {
+void append(std::string& to, const char* bytes, std::size_t count) {
+    to.append(bytes, count);
+}
+void append(std::vector<std::uint8_t>& to, const char* bytes, std::size_t count) {
+    auto* from = reinterpret_cast<const std::uint8_t*>(bytes);
+    to.insert(to.end(), from, from + count);
+}
+
+// Reads an entry to its end, which is where the archive checks its checksum; into `into` unless it is null.
+template <typename Bytes>
+bool readEntry(zip_t* archive, zip_uint64_t index, Bytes* into, std::string& error) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) != 0) {
@@ -68,7 +77,7 @@ bool readEntry(zip_t* archive, zip_uint64_t index, std::string* into, std::strin
         }
         if (n == 0) break;
         total += static_cast<zip_uint64_t>(n);
-        if (into) into->append(buffer.data(), static_cast<std::size_t>(n));
+        if (into) append(*into, buffer.data(), static_cast<std::size_t>(n));
     }
     if (zip_fclose(file) != 0 && ok) {
         error = archiveError(archive);
@@ -91,7 +100,7 @@ std::optional<std::pair<std::size_t, std::string>> firstDamaged(const std::files
     auto read = [&](zip_t* from) {
         for (std::size_t i; (i = next.fetch_add(1)) < indices.size();) {
             std::string error;
-            if (readEntry(from, indices[i], nullptr, error)) continue;
+            if (readEntry(from, indices[i], static_cast<std::string*>(nullptr), error)) continue;
             std::lock_guard lock(mutex);
             if (!damage || i < damage->first) damage.emplace(i, std::move(error));
         }
@@ -166,13 +175,15 @@ Bundle::Bundle(std::filesystem::path file, zip_t* archive) : _file(std::move(fil
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
         if (!name || !*name || std::string_view(name).back() == '/') continue;
-        std::size_t position = _names.size();
         _names.emplace_back(name);
         _indices.push_back(static_cast<zip_uint64_t>(i));
-        std::string_view n = _names.back();
-        _byName.emplace(std::string(n), position);
-        _byStem.emplace(std::string(withoutExtension(n)), position);
-        _byBaseStem.emplace(std::string(withoutExtension(withoutFolders(n))), position);
+    }
+    // The tables look into the names, which stay as they are from here on.
+    for (std::size_t position = 0; position < _names.size(); ++position) {
+        std::string_view n = _names[position];
+        _byName.emplace(n, position);
+        _byStem.emplace(withoutExtension(n), position);
+        _byBaseStem.emplace(withoutExtension(withoutFolders(n)), position);
     }
 }
 
@@ -182,24 +193,35 @@ Bundle::~Bundle() {
 
 std::optional<std::string> Bundle::find(std::string_view name) const {
     if (name.empty()) return std::nullopt;
-    std::string key(name);
     for (auto* table : {&_byName, &_byStem, &_byBaseStem}) {
-        if (auto it = table->find(key); it != table->end()) return _names[it->second];
+        if (auto it = table->find(name); it != table->end()) return _names[it->second];
     }
     return std::nullopt;
 }
 
-std::optional<std::string> Bundle::read(std::string_view name) const {
+template <typename Bytes>
+std::optional<Bytes> Bundle::readAs(std::string_view name) const {
     auto entry = find(name);
     if (!entry) return std::nullopt;
     std::size_t position = _byName.at(*entry);
-    std::string bytes, error;
+    Bytes bytes;
+    std::string error;
     std::lock_guard lock(_mutex);
     if (!readEntry(_archive, _indices[position], &bytes, error)) {
         logWarning("{} in {} cannot be read: {}", *entry, _file.string(), error);
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<std::string> Bundle::read(std::string_view name) const {
+    return readAs<std::string>(name);
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> Bundle::readShared(std::string_view name) const {
+    auto bytes = readAs<std::vector<std::uint8_t>>(name);
+    if (!bytes) return nullptr;
+    return std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -54,16 +55,21 @@ public:
 
     // The bytes of an asset found as `find` does; empty when there is none or it cannot be read (logged).
     std::optional<std::string> read(std::string_view name) const;
+    // The same, read straight into bytes that a sound or a video holds as they are; null instead of empty.
+    std::shared_ptr<const std::vector<std::uint8_t>> readShared(std::string_view name) const;
 
 private:
     Bundle(std::filesystem::path file, ::zip* archive);
+    template <typename Bytes>
+    std::optional<Bytes> readAs(std::string_view name) const;
 
     std::filesystem::path _file;
     ::zip* _archive;  // reads go one at a time
     mutable std::mutex _mutex;
     std::vector<std::string> _names;
-    std::vector<unsigned long long> _indices;                                    // archive index of each name
-    std::unordered_map<std::string, std::size_t> _byName, _byStem, _byBaseStem;  // to positions in `_names`
+    std::vector<unsigned long long> _indices;  // archive index of each name
+    // Names, and names without extension or folders, to positions in `_names`, whose strings they view.
+    std::unordered_map<std::string_view, std::size_t> _byName, _byStem, _byBaseStem;
 };
 
 }  // namespace engine

@@ -134,7 +134,8 @@ bool CloudClient::saveIdentity(const std::string& uid, const std::string& token)
     std::string text = Json{{"uid", uid}, {"token", token}}.dump();
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0 &&
-              ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+              ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+              (!_settings.lasting || ::fsync(fd) == 0);
     if (fd >= 0 && ::close(fd) != 0) ok = false;
     if (ok) std::filesystem::rename(temp, _settings.identityFile, ec);
     if (!ok || ec) {

@@ -55,6 +55,7 @@ struct CloudSettings {
     std::filesystem::path identityFile;  // where the device keeps its user
     double requestTimeout = 30;          // seconds
     double observeWait = 20;             // how long the service may hold an observation
+    bool lasting = true;                 // false: the identity file goes with the run and is not waited for on the disk
 };
 
 struct CloudSignIn {

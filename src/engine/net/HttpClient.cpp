@@ -312,6 +312,12 @@ struct HttpWorker {
         }
         if (t->connectTo) curl_easy_setopt(e, CURLOPT_CONNECT_TO, t->connectTo);
         curl_easy_setopt(e, CURLOPT_NOPROXY, noProxy.c_str());
+        // A long wait takes a connection of its own and keeps it to itself: on one that the next requests could
+        // have reused, they would each wait for a new connection's handshake while it waits for news.
+        if (r.background) {
+            curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+            curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+        }
 
         switch (r.method) {
             case HttpRequest::Method::Get: break;

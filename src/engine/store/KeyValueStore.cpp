@@ -189,16 +189,18 @@ private:
     }
 
     int prepare(sqlite3* db, Mode mode) {
-        if (mode == Mode::ReadWrite) {
-            // A file that the user may not write opens for reading only, silently.
-            if (sqlite3_db_readonly(db, "main") == 1) return SQLITE_READONLY;
-            // Write-ahead mode lets a second copy of the app read while this one writes, and makes a transaction
-            // cut short by a crash vanish whole. Full sync puts every commit on the disk before it returns.
-            if (int code = execute(db, "PRAGMA journal_mode=WAL"); code != SQLITE_OK) return code;
-        }
+        // A file that the user may not write opens for reading only, silently.
+        if (mode == Mode::ReadWrite && sqlite3_db_readonly(db, "main") == 1) return SQLITE_READONLY;
+        // Full sync puts every commit on the disk before it returns. Set first, so that a throwaway file does not
+        // wait for the disk even while it changes to write-ahead mode.
         bool lasting = _durability == KeyValueStore::Durability::Lasting;
         if (int code = execute(db, lasting ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF"); code != SQLITE_OK)
             return code;
+        // Write-ahead mode lets a second copy of the app read while this one writes, and makes a transaction cut
+        // short by a crash vanish whole.
+        if (mode == Mode::ReadWrite) {
+            if (int code = execute(db, "PRAGMA journal_mode=WAL"); code != SQLITE_OK) return code;
+        }
         if (int code = checkIntegrity(db); code != SQLITE_OK) return code;
         if (mode == Mode::ReadWrite) {
             _hasTable = true;

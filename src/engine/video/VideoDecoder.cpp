@@ -11,6 +11,7 @@ extern "C" {
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <vector>
 
 #include "engine/audio/AudioDecoding.h"
@@ -322,17 +323,23 @@ void VideoDecoder::run() {
             work.reset();
             Report report;
             if (clip) {
-                std::string error;
+                std::string error, soundError;
                 try {
+                    // The sound track is decoded from a reading of its own while the pictures' decoder opens.
+                    std::future<SharedAudioClip> sound;
+                    if (settings.sound)
+                        sound = std::async(std::launch::async,
+                                           [&] { return decodeSoundTrack(sourceOf(*clip), soundError, cancelled); });
                     work = std::make_unique<Work>();
                     work->settings = settings;
-                    if (!work->open(*clip, error)) {
+                    bool opened = work->open(*clip, error);
+                    SharedAudioClip track = sound.valid() ? sound.get() : nullptr;
+                    if (!opened) {
                         work.reset();
                     } else {
                         report.info = work->info;
                         if (settings.sound) {
-                            std::string soundError;
-                            report.sound = decodeSoundTrack(sourceOf(*clip), soundError, cancelled);
+                            report.sound = std::move(track);
                             if (!report.sound && work->hasSound) report.soundError = soundError;
                         }
                         if (settings.pictures) {
