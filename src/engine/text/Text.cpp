@@ -1,7 +1,5 @@
 #include "engine/text/Text.h"
 
-#include <functional>
-
 #include "engine/base/Workers.h"
 #include "engine/gfx/Painter.h"
 #include "engine/scene/Object.h"
@@ -62,7 +60,6 @@ void Text::changed() {
     _reach.reset();
     _measured.reset();
     _layout.reset();
-    _prepared.reset();
     _preparing.reset();
     _preparingLayout.reset();
     _bands.clear();
@@ -108,12 +105,13 @@ const TextLayout& Text::layout() const {
     Vec2 box = object().transform.size;
     if (!_layout || !(box == _layoutBox)) {
         if (_layout) TextLayout::forget(_text, _style, _layoutBox);
-        takePrepared();  // made on the workers meanwhile, perhaps
-        if (_prepared && _preparedBox == box)
-            _layout = std::move(_prepared);
+        // The one the workers made for this box, if they have; one they make for another is not wanted any more.
+        if (_preparing && _preparing->ended() && *_preparingLayout && _preparingBox == box)
+            _layout = std::move(*_preparingLayout);
         else
             _layout.emplace(_text, _style, box);
-        _prepared.reset();
+        _preparing.reset();
+        _preparingLayout.reset();
         _layoutBox = box;
         _bands = _layout->bands(kBandHeight);
         _pictures.clear();
@@ -157,23 +155,10 @@ void Text::Draw(Painter& painter) const {
             _preparingLayout = std::move(made);
             _preparingBox = box;
         }
-        painter.later(_preparing, [this](Painter& later) {
-            takePrepared();
-            drawLaidOut(later);
-        });
+        painter.later(_preparing, [this](Painter& later) { drawLaidOut(later); });
         return;
     }
     drawLaidOut(painter);
-}
-
-void Text::takePrepared() const {
-    if (!_preparing || !_preparing->ended()) return;
-    if (*_preparingLayout) {
-        _prepared = std::move(*_preparingLayout);
-        _preparedBox = _preparingBox;
-    }
-    _preparing.reset();
-    _preparingLayout.reset();
 }
 
 void Text::drawLaidOut(Painter& painter) const {

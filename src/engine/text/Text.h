@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,8 +53,6 @@ private:
     void changed();
     // Pictures of the layout for the present size, with the captions that go with them.
     void drawLaidOut(Painter& painter) const;
-    // Keeps the layout made on the workers, once they have made it, as the one made ahead.
-    void takePrepared() const;
     const std::string& shownText() const;
 
     std::string _text;
@@ -71,11 +68,8 @@ private:
     mutable std::optional<std::pair<float, Vec2>> _measured;  // the last width asked for, and its answer
     mutable std::optional<TextLayout> _layout;
     mutable Vec2 _layoutBox;
-    // Made ahead of the draw that needs it, perhaps on another thread, for the box in `_preparedBox`.
-    mutable std::optional<TextLayout> _prepared;
-    mutable Vec2 _preparedBox;
     // A layout being made on the workers for a draw put off, for the box in `_preparingBox`; it may take longer than
-    // a frame waits, and is taken up in the first draw after it has ended.
+    // a frame waits, and `layout` takes it up once it has ended.
     mutable std::shared_ptr<Chore> _preparing;
     mutable std::shared_ptr<std::optional<TextLayout>> _preparingLayout;
     mutable Vec2 _preparingBox;
