@@ -126,6 +126,11 @@ std::shared_ptr<Chore> Chore::start(Workers& workers, std::function<void()> work
     return task;
 }
 
+Chore::Clock::time_point Chore::after(double seconds) {
+    return Clock::now() +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, seconds)));
+}
+
 Chore::Chore(std::function<void()> work) : _work(std::move(work)) {}
 
 bool Chore::runHere() {

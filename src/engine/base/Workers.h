@@ -64,6 +64,9 @@ class Chore {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // The time `seconds` from now, or now for less than none: a deadline to wait for work until.
+    static Clock::time_point after(double seconds);
+
     // Hands `work` to `workers`, before the tasks waiting there: a chore is for a frame that waits for it.
     static std::shared_ptr<Chore> start(Workers& workers, std::function<void()> work);
 

@@ -7,12 +7,6 @@
 #include "engine/gfx/Picture.h"
 
 namespace engine {
-namespace {
-
-// How long frames may go without the work put off, in seconds.
-constexpr double kLongestLack = 0.2;
-
-}  // namespace
 
 Painter::Painter(Records records) : _records(records) {}
 
@@ -71,11 +65,10 @@ void Painter::finishLater() {
         return;
     }
     bool waitForAll =
-        !_laterWait || (_lackingSince && std::chrono::duration<double>(now - *_lackingSince).count() >= kLongestLack);
+        !_laterWait || (_lackingSince && std::chrono::duration<double>(now - *_lackingSince).count() >= kLongestHold);
     // Waiting for all, what no worker has begun is done here first, then what they do is waited for. Otherwise the
     // workers do it all: work begun here could outlast the wait, texts being laid out one at a time.
-    auto deadline = now + std::chrono::duration_cast<Chore::Clock::duration>(
-                              std::chrono::duration<double>(std::max(0.0, _laterWait.value_or(0))));
+    auto deadline = Chore::after(_laterWait.value_or(0));
     if (waitForAll)
         for (Later& place : pending)
             if (place.work) place.work->runHere();

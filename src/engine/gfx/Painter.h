@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +17,9 @@ class Chore;
 // How long a frame played in real time waits for the texts it lays out: what laying out a screen's new texts takes
 // beyond it would be seen as a stall, while a frame's few new texts are laid out well within it.
 constexpr double kRealTimeLaterWait = 0.010;
+// How long frames played in real time may be held back, the last one staying on the screen, while what they lack
+// (texts, pictures that nothing can stand in for) is made: a new screen is shown whole, not without its background.
+constexpr double kLongestHold = 0.2;
 
 struct PaintOptions {
     Color tint{1, 1, 1, 1};
@@ -64,9 +66,8 @@ public:
     bool wantsCaptions() const { return _records == Records::Captions; }
 
     // Keeps a place in the record, with the present state, for what `record` adds once `work` has ended. While work
-    // is put off, the records wait for `finishLater`, which waits for the work (doing what no worker has begun) and
-    // then runs each record, in order, into its place: the record comes out as if each had run at once, as it does
-    // otherwise. `work` may be null.
+    // is put off, the records wait for `finishLater`, which waits for the work and then runs each record, in order,
+    // into its place: the record comes out as if each had run at once, as it does otherwise. `work` may be null.
     void later(std::shared_ptr<Chore> work, std::function<void(Painter&)> record);
     void putOffWork() { _puttingOff = true; }
     void finishLater();
@@ -74,7 +75,7 @@ public:
     // How long `finishLater` waits for the work put off, in seconds; none, the default, waits for all of it, as
     // screenshots and runs in virtual time need. Work not ended by then goes on on the workers; its places stay empty
     // in this frame, which is then `lacking` and not to be shown, and are filled in the first frame after it has
-    // ended. For a fifth of a second at most: after that, a frame waits for all of it.
+    // ended. For `kLongestHold` at most: after that, a frame waits for all of it.
     void setLaterWait(std::optional<double> seconds) { _laterWait = seconds; }
     // True when the frame was recorded without some of the work put off.
     bool lacking() const { return _lacking; }

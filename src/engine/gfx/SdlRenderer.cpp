@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Memory.h"
+#include "engine/base/Workers.h"
 #include "engine/gfx/BitmapCache.h"
 #include "engine/gfx/Blit.h"
 #include "engine/gfx/Compose.h"
@@ -32,9 +33,6 @@ constexpr std::size_t kBitmapBudget = 16u << 20;
 // Once this much was destroyed, the allocator is asked to give the pages it freed back.
 constexpr std::size_t kReleaseAfter = 8u << 20;
 constexpr int kLargestSide = 8192;
-// How long a frame that waits only so long for its pictures may be held back, the last one staying on the screen,
-// while pictures are made that nothing can stand in for: a new screen is shown whole, not without its background.
-constexpr double kLongestHold = 0.2;
 
 struct Texture {
     SDL_Texture* texture = nullptr;  // made only when needed where the renderer draws upright pictures itself
@@ -504,9 +502,7 @@ private:
         } else {
             // Pictures that allow it go to the workers, the frame waits for them only so long, and what is not made
             // by then is drawn in a later frame.
-            auto deadline =
-                std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                       std::chrono::duration<double>(std::max(0.0, *_pictureWait)));
+            auto deadline = Chore::after(*_pictureWait);
             std::vector<RasterJob> here, elsewhere;
             std::vector<std::size_t> hereAt;
             std::vector<BitmapKey> awaited;

@@ -380,7 +380,7 @@ void Engine::hitTree(const Object& object, DrawState state, std::span<const Vec2
 
 void Engine::draw(Painter& painter) const {
     painter.clear();
-    // Work that the walk finds (texts to lay out) is done together after it, on the workers.
+    // Work that the walk finds (texts to lay out) goes to the workers at once and is waited for after it.
     painter.putOffWork();
     for (auto* scene : _scenes->loaded()) drawTree(scene->root(), {}, painter);
     drawTree(_scenes->persistent().root(), {}, painter);
