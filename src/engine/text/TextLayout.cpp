@@ -72,12 +72,13 @@ int toPango(float v) {
     return static_cast<int>(std::lround(v * kPango));
 }
 
-// Whether the layout's lines fit a box, half a unit given; a side of 0 or less holds anything.
-bool fitsBox(PangoLayout* layout, Vec2 box) {
+// Whether the layout's lines, drawn `scale` times their size, fit a box, half a unit given; a side of 0 or less
+// holds anything.
+bool fitsBox(PangoLayout* layout, Vec2 box, float scale = 1) {
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
-    return (box.x <= 0 || fromPango(logical.width) <= box.x + 0.5f) &&
-           (box.y <= 0 || fromPango(logical.height) <= box.y + 0.5f);
+    return (box.x <= 0 || fromPango(logical.width) * scale <= box.x + 0.5f) &&
+           (box.y <= 0 || fromPango(logical.height) * scale <= box.y + 0.5f);
 }
 
 // Thin strokes of small words (the bar of 一 at a name plate's size is under half a pixel) would fade into grey
@@ -337,10 +338,7 @@ private:
         _box = {box.x > 0 ? box.x / scale : box.x, box.y > 0 ? box.y / scale : box.y};
         LayoutPtr layout = build(1);
         _box = box;
-        PangoRectangle logical;
-        pango_layout_get_extents(layout.get(), nullptr, &logical);
-        return (box.x <= 0 || fromPango(logical.width) * scale <= box.x + 0.5f) &&
-               (box.y <= 0 || fromPango(logical.height) * scale <= box.y + 0.5f);
+        return fitsBox(layout.get(), box, scale);
     }
 
     // The same search, laying out at each size it tries.
