@@ -350,6 +350,15 @@ void moveOn(AudioMixer::Channel::Voice& voice, float pitch, int frames, std::int
     voice.position = pos;
 }
 
+// A volume change glides across one block rather than stepping, which would click.
+void ramp(float* block, int frames, float from, float to) {
+    for (int i = 0; i < frames; ++i) {
+        float gain = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
+        block[i * 2] *= gain;
+        block[i * 2 + 1] *= gain;
+    }
+}
+
 // Linear up to the knee, then bends smoothly towards full scale, which it never reaches.
 float softLimit(float x) {
     constexpr float kKnee = 0.9f;
@@ -498,11 +507,7 @@ void AudioMixer::renderPart(const Block& block, std::size_t index, bool forMix, 
         renderVoice(voice, part.pitch, out.data(), frames);
         if (reader) *reader = std::move(voice.reader);
     }
-    for (int i = 0; i < frames; ++i) {
-        float gain = part.from + (part.to - part.from) * static_cast<float>(i + 1) / static_cast<float>(frames);
-        out[i * 2] *= gain;
-        out[i * 2 + 1] *= gain;
-    }
+    ramp(out.data(), frames, part.from, part.to);
 }
 
 void AudioMixer::catchUp(Channel& channel) const {
@@ -585,15 +590,8 @@ void AudioMixer::mixLocked(float* out, int frames) {
             renderVoice(voice, channel->pitch, block, frames);
         }
         std::erase_if(channel->voices, [](const Channel::Voice& v) { return v.finished; });
-        // A volume change glides across one block rather than stepping, which would click.
-        float from = channel->appliedGain;
-        for (int i = 0; i < frames; ++i) {
-            float gain = from + (target - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
-            block[i * 2] *= gain;
-            block[i * 2 + 1] *= gain;
-            out[i * 2] += block[i * 2];
-            out[i * 2 + 1] += block[i * 2 + 1];
-        }
+        ramp(block, frames, channel->appliedGain, target);
+        for (int i = 0; i < frames * 2; ++i) out[i] += block[i];
         channel->appliedGain = target;
         record(channel->history, channel->historyEnd, block, frames);
         channel->silentFrames = 0;
