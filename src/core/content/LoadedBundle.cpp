@@ -47,24 +47,21 @@ LoadedBundle::LoadedBundle(std::shared_ptr<const engine::Bundle> bundle) : _bund
     if (!_bundle) return;
     // The table of the largest bundles takes tens of milliseconds to read: it is read on a worker while the other
     // bundles download, and waited for only if a sprite is wanted before it is done.
-    auto reading = std::make_shared<std::promise<SpriteIndex>>();
-    _reading = reading->get_future();
-    engine::Workers::shared().post([reading, bundle = _bundle] {
-        try {
-            reading->set_value(readSpriteTable(*bundle));
-        } catch (...) {
-            reading->set_exception(std::current_exception());
-        }
-    });
+    _read = std::make_shared<SpriteIndex>();
+    _reading = engine::Chore::start(engine::Workers::shared(),
+                                    [read = _read, bundle = _bundle] { *read = readSpriteTable(*bundle); });
 }
 
 const SpriteIndex& LoadedBundle::table() {
-    if (_reading.valid()) {
+    if (_reading) {
         try {
-            _table = _reading.get();
+            _reading->finish();
+            _table = std::move(*_read);
         } catch (const std::exception& e) {
             engine::logWarning("{}: the table of sprites cannot be read: {}", _bundle->file().string(), e.what());
         }
+        _reading.reset();
+        _read.reset();
     }
     return _table;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +12,8 @@
 
 namespace engine {
 class Bundle;
-}
+class Chore;
+}  // namespace engine
 
 namespace BundleUtil {
 
@@ -71,10 +71,11 @@ public:
 
 private:
     std::shared_ptr<const engine::Bundle> _bundle;
-    // The table, once read; reading it waits for the worker if it is not done yet.
+    // The table, once read; asking before the worker has read it waits for it, or reads it here if no worker has begun.
     const SpriteIndex& table();
 
-    std::future<SpriteIndex> _reading;
+    std::shared_ptr<engine::Chore> _reading;
+    std::shared_ptr<SpriteIndex> _read;  // what `_reading` fills
     SpriteIndex _table;
     std::map<std::string, engine::Sprite, std::less<>> _sprites;
     std::map<std::string, std::weak_ptr<const engine::AudioClip>, std::less<>> _clips;
