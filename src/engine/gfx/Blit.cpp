@@ -256,6 +256,86 @@ int firstCentre(float edge) {
     return static_cast<int>(std::ceil(edge - 0.5f));
 }
 
+using RowFunction = void (*)(std::uint32_t*, const std::uint32_t*, const int*, int, bool, std::uint32_t);
+
+// How the rows of a source are drawn with these options.
+RowFunction rowFor(const Bitmap& source, const BlitOptions& options) {
+    std::uint32_t fade = options.tint >> 24;
+    Mode mode = options.additive                     ? Mode::Add
+                : options.tint == 0xffffffffu        ? (source.opaque ? Mode::Copy : Mode::Over)
+                : options.tint == fade * 0x01010101u ? Mode::OverFaded
+                                                     : Mode::OverTinted;
+    return mode == Mode::Copy         ? &row<Mode::Copy>
+           : mode == Mode::Over       ? &row<Mode::Over>
+           : mode == Mode::OverFaded  ? &row<Mode::OverFaded>
+           : mode == Mode::OverTinted ? &row<Mode::OverTinted>
+                                      : &row<Mode::Add>;
+}
+
+// Clear paint changes nothing, and neither does adding black.
+bool paintsNothing(std::uint32_t colour, bool additive) {
+    return additive ? (colour & 0xffffffu) == 0 : colour == 0;
+}
+
+// Fills pixels `x0` to `x1` of a row with a colour whose alpha leaves `rest` of what is under it.
+void fillSpan(std::uint32_t* d, int x0, int x1, std::uint32_t colour, bool additive, std::uint32_t rest) {
+    if (additive) {
+        for (int x = x0; x < x1; ++x) d[x] = added(colour, d[x]);
+    } else if (rest == 0) {
+        std::fill(d + x0, d + x1, colour);
+    } else {
+        for (int x = x0 + fillOverRow(d + x0, x1 - x0, colour, rest); x < x1; ++x)
+            d[x] = (colour + scaled(d[x], rest)) | 0xff000000u;
+    }
+}
+
+// The first pixel whose centre lies at or past `edge`, kept within `lo` and `hi`.
+int firstCentreWithin(double edge, int lo, int hi) {
+    double at = std::ceil(edge - 0.5);
+    if (!(at > lo)) return lo;
+    return at < hi ? static_cast<int>(at) : hi;
+}
+
+// Walks the rows of the pixels whose centres lie inside a parallelogram, within the clip and the target, giving
+// `span` each row's first and last pixel with where the first one's centre and a step to the right fall in the
+// parallelogram, 0 to 1 along its top edge (s) and down its left edge (t).
+template <typename Span>
+void forEachTurnedSpan(const BlitTarget& target, const TurnedPlace& to, PixelRect clip, Span&& span) {
+    const double px = to.topLeft.x, py = to.topLeft.y;
+    const double ax = to.topRight.x - px, ay = to.topRight.y - py;
+    const double bx = to.bottomLeft.x - px, by = to.bottomLeft.y - py;
+    const double det = ax * by - ay * bx;
+    if (!(std::abs(det) > 1e-9) || !std::isfinite(det)) return;
+    const double corners[4] = {py, py + ay, py + by, py + ay + by};
+    const int left = std::max(clip.x, 0), right = std::min(clip.right(), target.size.width);
+    const int top = std::max(clip.y, 0), bottom = std::min(clip.bottom(), target.size.height);
+    if (left >= right || top >= bottom) return;
+    int y0 = firstCentreWithin(*std::min_element(corners, corners + 4), top, bottom);
+    int y1 = firstCentreWithin(*std::max_element(corners, corners + 4), top, bottom);
+    // s and t of a point (x, y): s = ((x - px) by - (y - py) bx) / det, t = ((y - py) ax - (x - px) ay) / det.
+    const double sx = by / det, tx = -ay / det;
+    for (int y = y0; y < y1; ++y) {
+        double dy = y + 0.5 - py;
+        double s0 = (-px * by - dy * bx) / det, t0 = (dy * ax + px * ay) / det;  // at x = 0
+        double lo = left, hi = right;
+        // Where 0 <= s0 + x sx < 1, and the same for t.
+        auto within = [&](double at0, double step) {
+            if (step == 0) {
+                if (!(at0 >= 0 && at0 < 1)) hi = lo;
+                return;
+            }
+            double a = -at0 / step, b = (1 - at0) / step;
+            lo = std::max(lo, std::min(a, b));
+            hi = std::min(hi, std::max(a, b));
+        };
+        within(s0, sx);
+        within(t0, tx);
+        int x0 = firstCentreWithin(lo, left, right), x1 = firstCentreWithin(hi, left, right);
+        if (x0 >= x1) continue;
+        span(y, x0, x1, s0 + (x0 + 0.5) * sx, t0 + (x0 + 0.5) * tx, sx, tx);
+    }
+}
+
 }  // namespace
 
 void allowWideBlits(bool allowed) {
@@ -305,16 +385,7 @@ void blit(const BlitTarget& target, const Bitmap& source, PixelRect from, float 
     }
     bool contiguous = !options.mirrored && columns.back() - columns.front() == n - 1;
 
-    std::uint32_t fade = options.tint >> 24;
-    Mode mode = options.additive                     ? Mode::Add
-                : options.tint == 0xffffffffu        ? (source.opaque ? Mode::Copy : Mode::Over)
-                : options.tint == fade * 0x01010101u ? Mode::OverFaded
-                                                     : Mode::OverTinted;
-    auto draw = mode == Mode::Copy         ? &row<Mode::Copy>
-                : mode == Mode::Over       ? &row<Mode::Over>
-                : mode == Mode::OverFaded  ? &row<Mode::OverFaded>
-                : mode == Mode::OverTinted ? &row<Mode::OverTinted>
-                                           : &row<Mode::Add>;
+    auto draw = rowFor(source, options);
     double stepY = double(from.height) / toHeight;
     for (int y = y0; y < y1; ++y) {
         int v = std::clamp(static_cast<int>((y + 0.5 - toY) * stepY), 0, from.height - 1);
@@ -326,26 +397,46 @@ void blit(const BlitTarget& target, const Bitmap& source, PixelRect from, float 
 
 void fill(const BlitTarget& target, std::uint32_t colour, bool additive, float toX, float toY, float toWidth,
           float toHeight, PixelRect clip) {
-    // Clear paint changes nothing, and neither does adding black.
-    bool nothing = additive ? (colour & 0xffffffu) == 0 : colour == 0;
-    if (!(toWidth > 0) || !(toHeight > 0) || nothing) return;
+    if (!(toWidth > 0) || !(toHeight > 0) || paintsNothing(colour, additive)) return;
     int x0 = std::max({firstCentre(toX), clip.x, 0});
     int x1 = std::min({firstCentre(toX + toWidth), clip.right(), target.size.width});
     int y0 = std::max({firstCentre(toY), clip.y, 0});
     int y1 = std::min({firstCentre(toY + toHeight), clip.bottom(), target.size.height});
     if (x0 >= x1 || y0 >= y1) return;
     std::uint32_t rest = 255 - (colour >> 24);
-    for (int y = y0; y < y1; ++y) {
-        std::uint32_t* d = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        if (additive) {
-            for (int x = x0; x < x1; ++x) d[x] = added(colour, d[x]);
-        } else if (rest == 0) {
-            std::fill(d + x0, d + x1, colour);
-        } else {
-            for (int x = x0 + fillOverRow(d + x0, x1 - x0, colour, rest); x < x1; ++x)
-                d[x] = (colour + scaled(d[x], rest)) | 0xff000000u;
+    for (int y = y0; y < y1; ++y)
+        fillSpan(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, x0, x1, colour, additive, rest);
+}
+
+void blitTurned(const BlitTarget& target, const Bitmap& source, PixelRect from, const TurnedPlace& to, PixelRect clip,
+                const BlitOptions& options) {
+    from.width = std::min(from.width, source.size.width - from.x);
+    from.height = std::min(from.height, source.size.height - from.y);
+    if (from.x < 0 || from.y < 0 || from.empty()) return;
+    if (source.pixels.size() < static_cast<std::size_t>(source.size.width) * source.size.height) return;
+    if (options.tint >> 24 == 0 && !options.additive) return;
+    auto draw = rowFor(source, options);
+    // Each target pixel's source pixel, as an index into the whole bitmap.
+    thread_local std::vector<int> samples;
+    forEachTurnedSpan(target, to, clip, [&](int y, int x0, int x1, double s, double t, double sx, double tx) {
+        int n = x1 - x0;
+        samples.resize(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            int u = std::clamp(static_cast<int>(std::floor((s + k * sx) * from.width)), 0, from.width - 1);
+            int v = std::clamp(static_cast<int>(std::floor((t + k * tx) * from.height)), 0, from.height - 1);
+            samples[static_cast<std::size_t>(k)] = (from.y + v) * source.size.width + from.x + u;
         }
-    }
+        std::uint32_t* d = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x0;
+        draw(d, source.pixels.data(), samples.data(), n, false, options.tint);
+    });
+}
+
+void fillTurned(const BlitTarget& target, std::uint32_t colour, bool additive, const TurnedPlace& to, PixelRect clip) {
+    if (paintsNothing(colour, additive)) return;
+    std::uint32_t rest = 255 - (colour >> 24);
+    forEachTurnedSpan(target, to, clip, [&](int y, int x0, int x1, double, double, double, double) {
+        fillSpan(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, x0, x1, colour, additive, rest);
+    });
 }
 
 }  // namespace engine

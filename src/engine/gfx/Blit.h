@@ -45,6 +45,25 @@ void allowWideBlits(bool allowed);
 void blit(const BlitTarget& target, const Bitmap& source, PixelRect from, float toX, float toY, float toWidth,
           float toHeight, PixelRect clip, const BlitOptions& options);
 
+// A point of the target in fractional pixels.
+struct PixelPoint {
+    float x = 0, y = 0;
+};
+
+// Where the corners of a picture land when it turns: top left, top right and bottom left; the fourth follows.
+struct TurnedPlace {
+    PixelPoint topLeft, topRight, bottomLeft;
+};
+
+// Draws the `from` part of a premultiplied bitmap over the parallelogram `to` of the target, nearest sampled at the
+// pixels' centres, as `blit` does; a mirrored or upside-down picture has its corners swapped, so `mirrored` and
+// `upsideDown` are not read.
+void blitTurned(const BlitTarget& target, const Bitmap& source, PixelRect from, const TurnedPlace& to, PixelRect clip,
+                const BlitOptions& options);
+
+// Fills the parallelogram `to` with a premultiplied colour, as `fill` does.
+void fillTurned(const BlitTarget& target, std::uint32_t colour, bool additive, const TurnedPlace& to, PixelRect clip);
+
 // Fills `to` (fractional pixels) of the target with a premultiplied 0xAARRGGBB colour, over what is there or added
 // to it, leaving the target opaque; nothing outside `clip` changes.
 void fill(const BlitTarget& target, std::uint32_t colour, bool additive, float toX, float toY, float toWidth,

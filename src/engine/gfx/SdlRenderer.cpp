@@ -35,8 +35,8 @@ constexpr std::size_t kReleaseAfter = 8u << 20;
 constexpr int kLargestSide = 8192;
 
 struct Texture {
-    SDL_Texture* texture = nullptr;  // made only when needed where the renderer draws upright pictures itself
-    SharedBitmap pixels;             // kept where the renderer draws upright pictures itself
+    SDL_Texture* texture = nullptr;  // not made where the renderer draws pictures itself
+    SharedBitmap pixels;             // kept where the renderer draws pictures itself
     PixelSize size;
     bool opaque = false;
     std::uint64_t version = 0;
@@ -626,7 +626,7 @@ private:
         }
 
         if (_ownBlits) {
-            // Upright pictures are drawn from the bitmap itself; a texture is made only for one that turns.
+            // Pictures are drawn from the bitmap itself; a texture is made only where the surface cannot be reached.
             Texture& kept = existing ? *existing : _textures.insert(job.key, entry);
             if (kept.texture) SDL_DestroyTexture(kept.texture);
             kept.texture = nullptr;
@@ -702,18 +702,22 @@ private:
         const Affine& m = command.transform;
         if (!command.picture && placed.upright && _target) {
             fillUpright(placed, tint, additive);
+        } else if (!command.picture && _target) {
+            drawTurned(placed, nullptr, tint, additive);
         } else if (!command.picture) {
             setClip(placed.clip);
             drawFill(placed.quad, tint, additive, placed.upright);
         } else if (placed.upright && _target && texture->pixels) {
             blitUpright(placed, *texture, tint, additive, m.a < 0, m.d < 0);
+        } else if (_target && texture->pixels) {
+            drawTurned(placed, texture, tint, additive);
         } else if (SDL_Texture* t = sdlTexture(*texture)) {
             setClip(placed.clip);
             drawTexture(placed.quad, t, *texture, tint, additive, placed.upright, m.a < 0, m.d < 0);
         }
     }
 
-    // The texture of a picture kept as a bitmap, made when it is first drawn turned.
+    // The texture of a picture kept as a bitmap, made when it is first drawn without the surface at hand.
     SDL_Texture* sdlTexture(Texture& texture) {
         if (texture.texture || !texture.pixels) return texture.texture;
         const Bitmap& bitmap = *texture.pixels;
@@ -764,6 +768,28 @@ private:
         const SDL_Rect& c = placed.clip;
         blit(*target, *texture.pixels, {source.x, source.y, source.w, source.h}, to.x, to.y, to.w, to.h,
              {c.x, c.y, c.w, c.h}, options);
+        releaseSurface();
+    }
+
+    // A turned picture, or a turned fill without one, straight into the surface as well: the software renderer's
+    // triangles blend through a surface made for each.
+    void drawTurned(const Placed& placed, const Texture* texture, const Color& tint, bool additive) {
+        auto target = surfacePixels();
+        if (!target) return;
+        const Quad& q = placed.quad;
+        TurnedPlace to{
+            {q.corners[0].x, q.corners[0].y}, {q.corners[1].x, q.corners[1].y}, {q.corners[3].x, q.corners[3].y}};
+        const SDL_Rect& c = placed.clip;
+        PixelRect clip{c.x, c.y, c.w, c.h};
+        if (texture) {
+            SDL_Rect source;
+            SDL_FRect ignored;
+            uprightPlacement(q, texture->size, source, ignored);
+            blitTurned(*target, *texture->pixels, {source.x, source.y, source.w, source.h}, to, clip,
+                       {.tint = premultiplied(tint), .additive = additive});
+        } else {
+            fillTurned(*target, premultiplied(tint), additive, to, clip);
+        }
         releaseSurface();
     }
 
@@ -860,7 +886,7 @@ private:
     SDL_Surface* _surface;
     bool _software = false;
     bool _premultiplied = false;
-    bool _ownBlits = false;          // upright pictures are drawn by `blit`, not by the renderer
+    bool _ownBlits = false;          // pictures are drawn by `blit` and `blitTurned`, not by the renderer
     SDL_Surface* _target = nullptr;  // where they are drawn during a frame
     bool _queued = false;            // the renderer holds drawing that it has not done yet
     int _largestSide = kLargestSide;

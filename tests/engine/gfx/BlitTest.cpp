@@ -73,6 +73,18 @@ TEST_P(Blits, EveryPixelBlendsAsThePremultipliedFormulaSays) {
                     << "at " << x << ", " << y << std::hex << ": " << got << " is not " << want;
         }
     }
+    // Drawn as a parallelogram that happens to stand upright, its corners swapped where it is mirrored, and as a
+    // fill of the same place: the same pixels as the upright forms.
+    Bitmap turned = before, filled = before, filledTurned = before;
+    float left = 3, right = 3.0f + static_cast<float>(c.toWidth);
+    TurnedPlace place =
+        c.mirrored ? TurnedPlace{{right, 0}, {left, 0}, {right, 5}} : TurnedPlace{{left, 0}, {right, 0}, {left, 5}};
+    blitTurned({turned.pixels.data(), 64, turned.size}, source, {0, 0, 37, 5}, place, {0, 0, 64, 5},
+               {.tint = c.tint, .additive = c.additive});
+    EXPECT_EQ(turned.pixels, target.pixels);
+    fill({filled.pixels.data(), 64, filled.size}, c.tint, c.additive, left, 0, right - left, 5, {0, 0, 64, 5});
+    fillTurned({filledTurned.pixels.data(), 64, filledTurned.size}, c.tint, c.additive, place, {0, 0, 64, 5});
+    EXPECT_EQ(filledTurned.pixels, filled.pixels);
 }
 
 const BlitCase kBlitCases[] = {
@@ -146,6 +158,62 @@ TEST(Blit, WhatLiesWhollyOutsideTheClipOrTheTargetChangesNothing) {
         fill(to, 0x80808080u, false, p.x, p.y, 4, 4, p.clip);
     }
     for (std::uint32_t pixel : target.pixels) ASSERT_EQ(pixel, 0xff000000u);
+}
+
+TEST(BlitTurned, AQuarterTurnMovesEveryPixelWhereItBelongs) {
+    Bitmap source = randomPixels({7, 5}, 5);
+    Bitmap target = randomPixels({16, 12}, 6);
+    for (auto& pixel : target.pixels) pixel |= 0xff000000u;
+    const Bitmap before = target;
+    // Turned a quarter to the right: the top edge runs down from (10, 2), the left edge leftwards to (5, 2).
+    blitTurned({target.pixels.data(), 16, target.size}, source, {0, 0, 7, 5}, {{10, 2}, {10, 9}, {5, 2}},
+               {0, 0, 16, 12}, {});
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            std::uint32_t under = before.row(y)[x];
+            bool inside = x >= 5 && x < 10 && y >= 2 && y < 9;
+            std::uint32_t want = inside ? expected(source.row(9 - x)[y - 2], under, 0xffffffffu, false) : under;
+            for (int shift : {24, 16, 8, 0})
+                ASSERT_LE(std::abs(channelOf(target.row(y)[x], shift) - channelOf(want, shift)), 1)
+                    << "at " << x << ", " << y;
+        }
+}
+
+TEST(BlitTurned, ADiamondStaysInsideItsCornersAndTheClip) {
+    Bitmap source({8, 8}, 0xff112233u);
+    source.opaque = true;
+    Bitmap target({32, 32}, 0xff000000u);
+    BlitTarget to{target.pixels.data(), 32, target.size};
+    // A square turned an eighth, centred on (16, 16) with corners 10 pixels out; the clip cuts off its top.
+    TurnedPlace diamond{{16, 6}, {26, 16}, {6, 16}};
+    blitTurned(to, source, {0, 0, 8, 8}, diamond, {0, 10, 32, 22}, {});
+    int drawn = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            bool inside = std::abs(x + 0.5 - 16) + std::abs(y + 0.5 - 16) < 10 && y >= 10;
+            bool onEdge = std::abs(std::abs(x + 0.5 - 16) + std::abs(y + 0.5 - 16) - 10) < 1e-6;
+            std::uint32_t pixel = target.row(y)[x];
+            if (!onEdge) {
+                EXPECT_EQ(pixel, inside ? 0xff112233u : 0xff000000u) << x << ", " << y;
+            }
+            drawn += pixel != 0xff000000u;
+        }
+    EXPECT_GT(drawn, 150);
+    // Beyond the target, flattened to a line, or far out: nothing changes.
+    Bitmap untouched({32, 32}, 0xff000000u);
+    BlitTarget other{untouched.pixels.data(), 32, untouched.size};
+    for (TurnedPlace p : {TurnedPlace{{50, 6}, {60, 16}, {40, 16}}, TurnedPlace{{2, 2}, {20, 20}, {11, 11}},
+                          TurnedPlace{{3e9f, -3e9f}, {3.1e9f, -2.9e9f}, {2.9e9f, -2.9e9f}},
+                          TurnedPlace{{-3e9f, -3e9f}, {3e9f, -3e9f}, {-3e9f, 3e9f}}}) {
+        blitTurned(other, source, {0, 0, 8, 8}, p, {0, 0, 0, 0}, {});
+        fillTurned(other, 0x80808080u, false, p, {40, 0, 8, 8});
+    }
+    blitTurned(other, source, {0, 0, 8, 8}, {{50, 6}, {60, 16}, {40, 16}}, {0, 0, 32, 32}, {});
+    blitTurned(other, source, {0, 0, 8, 8}, {{2, 2}, {20, 20}, {11, 11}}, {0, 0, 32, 32}, {});
+    for (std::uint32_t pixel : untouched.pixels) ASSERT_EQ(pixel, 0xff000000u);
+    // One that covers far more than the target fills all of it.
+    blitTurned(other, source, {0, 0, 8, 8}, {{-3e9f, -3e9f}, {3e9f, -3e9f}, {-3e9f, 3e9f}}, {0, 0, 32, 32}, {});
+    for (std::uint32_t pixel : untouched.pixels) ASSERT_EQ(pixel, 0xff112233u);
 }
 
 }  // namespace
