@@ -13,6 +13,9 @@ struct RasterRequest {
     Vec2 units;        // the size of the rectangle that the picture is drawn into
     PixelSize pixels;  // what that comes to on the screen
     BitmapCache& cache;
+    // The pixels to a unit that `pixels` was worked out from, rounded up to whole pixels on each side; 0 when
+    // unknown.
+    float density = 0;
 };
 
 // Anything that can turn itself into pixels. It is asked only when a renderer shows it, so a run without a window

@@ -23,7 +23,7 @@ float roundedDensity(float density) {
 
 void run(RasterJob& job, BitmapCache& cache) {
     const Picture& picture = *job.picture;
-    auto make = [&] { return picture.rasterise({job.units, job.pixels, cache}); };
+    auto make = [&] { return picture.rasterise({job.units, job.pixels, cache, job.density}); };
     try {
         // What changes all the time is not worth a place in the cache.
         job.bitmap = picture.traits().transient ? make() : cache.obtain(job.key, make);
@@ -48,8 +48,10 @@ RasterJob rasterJob(std::shared_ptr<const Picture> picture, Vec2 units, float pi
     if (float longest = std::max(width, height); longest > maxSide) {
         width = std::max(1.f, std::floor(width * maxSide / longest));
         height = std::max(1.f, std::floor(height * maxSide / longest));
+        density = std::min(width / units.x, height / units.y);
     }
     job.pixels = {static_cast<int>(width), static_cast<int>(height)};
+    job.density = density;
     const Picture& p = *job.picture;
     job.key = {.picture = p.id(), .version = p.version(), .pixels = job.pixels};
     // Units are only told apart to a quarter, so that rounding noise does not defeat the cache.

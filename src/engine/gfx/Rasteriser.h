@@ -14,6 +14,7 @@ struct RasterJob {
     std::shared_ptr<const Picture> picture;
     Vec2 units;
     PixelSize pixels;
+    float density = 0;  // of `pixels`: see `RasterRequest::density`
     BitmapKey key;
     SharedBitmap bitmap;  // the result; null when there is nothing to draw
     bool failed = false;

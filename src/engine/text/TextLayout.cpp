@@ -975,7 +975,12 @@ SharedBitmap TextPicture::rasterise(const RasterRequest& request) const {
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap->pixels.data()),
                                             CAIRO_FORMAT_ARGB32, size.width, size.height, bitmap->bytesPerRow());
     cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, size.width / inkWidth, size.height / inkHeight);
+    // The same scale across and down, that of the screen where it is known, whatever the words: the bitmap's
+    // whole pixels would otherwise stretch each text by its own fraction of a pixel, and every text would need
+    // glyphs of its own, kept by the font library for long after.
+    double scale = std::min(size.width / inkWidth, size.height / inkHeight);
+    if (request.density > 0) scale = std::min(scale, static_cast<double>(request.density));
+    cairo_scale(cr, scale, scale);
     cairo_translate(cr, -_left, -_top);
 
     cairo_font_options_t* options = cairo_font_options_create();

@@ -30,7 +30,7 @@ SharedBitmap render(const TextLayout& layout, float scale, std::size_t reveal = 
     Rect ink = layout.inkBounds();
     auto picture = layout.picture(reveal);
     PixelSize pixels{static_cast<int>(std::ceil(ink.width * scale)), static_cast<int>(std::ceil(ink.height * scale))};
-    return picture->rasterise({.units = ink.size(), .pixels = pixels, .cache = cache()});
+    return picture->rasterise({.units = ink.size(), .pixels = pixels, .cache = cache(), .density = scale});
 }
 
 // Writes a bitmap over a grey-blue ground, where light and dark text both show, when TEXT_SAMPLES names a folder.
@@ -430,6 +430,28 @@ namespace engine {
 namespace {
 
 // A thin bar stays a bar at the small sizes of name plates: 一 keeps a strong row of ink across its width.
+// A word is drawn the same whatever follows it: each text is drawn at the screen's scale, not stretched by its own
+// fraction of a pixel to the whole pixels of its bitmap.
+TEST(TextLayout, AWordComesOutTheSameInTextsOfAnyLength) {
+    TextStyle style{.size = 30, .color = kWhite};
+    for (float scale : {0.5f, 0.77f, 1.5f}) {
+        SCOPED_TRACE(scale);
+        TextLayout shorter("あかさ", style, {1000, 0}), longer("あかさあかさたなはまや", style, {1000, 0});
+        ASSERT_EQ(shorter.inkBounds().x, longer.inkBounds().x);
+        ASSERT_EQ(shorter.inkBounds().top(), longer.inkBounds().top());
+        SharedBitmap a = render(shorter, scale), b = render(longer, scale);
+        ASSERT_TRUE(a && b);
+        // The columns of the first two characters, well inside the shorter text.
+        int columns = a->size.width * 2 / 3, ink = 0;
+        for (int y = 0; y < std::min(a->size.height, b->size.height); ++y)
+            for (int x = 0; x < columns; ++x) {
+                ASSERT_EQ(pixelAt(*a, x, y), pixelAt(*b, x, y)) << x << "," << y;
+                ink += pixelAt(*a, x, y) != 0;
+            }
+        EXPECT_GT(ink, 50);
+    }
+}
+
 TEST(TextLayout, ThinStrokesStayVisibleAtSmallSizes) {
     for (auto [scale, weight] : {std::pair{0.5f, 800}, {0.45f, 800}, {0.4f, 800}, {0.5f, 700}, {0.45f, 600}}) {
         SCOPED_TRACE(testing::Message() << scale << " " << weight);
