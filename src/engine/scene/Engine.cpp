@@ -52,13 +52,11 @@ void Engine::post(std::function<void()> work) {
     _posted.push_back(std::move(work));
 }
 
-void Engine::runPosted() {
+std::vector<std::function<void()>> Engine::takePosted() {
     std::vector<std::function<void()>> work;
-    {
-        std::lock_guard lock(_postMutex);
-        work.swap(_posted);
-    }
-    for (auto& w : work) w();
+    std::lock_guard lock(_postMutex);
+    work.swap(_posted);
+    return work;
 }
 
 RoutineId Engine::startRoutine(Routine routine, std::shared_ptr<Lifeline> owner) {
@@ -295,11 +293,15 @@ void Engine::frame(double dt) {
     _time.time += dt * _time.timeScale;
     ++_time.frameCount;
 
+    // What other threads posted before the frame began runs in it, after the input. What they post from here on,
+    // the replies to what the input asks for among it, waits for the next frame however soon it comes, so that
+    // a run in virtual time, whose clock waits for them between frames, comes out the same every time.
+    std::vector<std::function<void()>> posted = takePosted();
     if (_systemLayer)
         _events->dispatch(_input.beginFrame([&](const InputEvent& e) { return _systemLayer->takeInput(e); }));
     else
         _events->dispatch(_input.beginFrame());
-    runPosted();
+    for (auto& work : posted) work();
     runStarts();
     runUpdates();
     _scheduler->resume(Scheduler::Step::Routines);

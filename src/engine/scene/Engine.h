@@ -149,7 +149,7 @@ private:
     void runStarts();
     void runUpdates();
     void runAnimations();
-    void runPosted();
+    std::vector<std::function<void()>> takePosted();
     void destroyPending();
     // A component in the order of the frame steps: by execution order, then by creation.
     struct Listed {

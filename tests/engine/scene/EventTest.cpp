@@ -69,6 +69,30 @@ TEST_F(EventTest, TapsReachTheNearestHandlerAndCoveredObjectsFail) {
     EXPECT_EQ(padB->clicks, 1);
 }
 
+// A reply that another thread posts while a tap is handled, however quickly it comes, is taken up in the next frame:
+// runs in virtual time, whose clock waits for such replies between frames, come out the same every time.
+TEST_F(EventTest, WorkPostedWhileInputIsHandledWaitsForTheNextFrame) {
+    std::vector<std::string> order;
+    struct Asker : Pad {
+        std::vector<std::string>* order = nullptr;
+        void OnPointerClick(PointerEvent& e) override {
+            Pad::OnPointerClick(e);
+            order->push_back("tap");
+            engine().post([o = order] { o->push_back("reply"); });
+        }
+    };
+    auto& asker = padA->object().add<Asker>();
+    asker.order = &order;
+    padA->setEnabled(false);
+    engine.post([&] { order.push_back("earlier"); });
+    engine.input().push({.kind = InputEvent::PointerDown, .position = {0, 300}});
+    engine.input().push({.kind = InputEvent::PointerUp, .position = {0, 300}});
+    engine.frame(1.0 / 30);
+    EXPECT_EQ(order, (std::vector<std::string>{"tap", "earlier"}));
+    engine.frame(1.0 / 30);
+    EXPECT_EQ(order, (std::vector<std::string>{"tap", "earlier", "reply"}));
+}
+
 TEST_F(EventTest, ADragIsNoClickAndTheWheelScrolls) {
     EXPECT_EQ(script.line("drag 400 660 700 660", sink), "");
     EXPECT_EQ(padA->clicks, 0);
