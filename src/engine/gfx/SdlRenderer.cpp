@@ -501,8 +501,7 @@ private:
             for (std::size_t j = 0; j < jobs.size(); ++j) made[j] = upload(jobs[j]);
         } else {
             // Pictures that allow it go to the workers, the frame waits for them only so long, and what is not made
-            // by then is drawn in a later frame. One already kept at another size, as a picture growing or shrinking
-            // is at each step, is not waited for: it stands in at once.
+            // by then is drawn in a later frame.
             auto deadline = Chore::after(*_pictureWait);
             std::vector<RasterJob> here, elsewhere;
             std::vector<std::size_t> hereAt;
@@ -510,9 +509,7 @@ private:
             for (std::size_t j = 0; j < jobs.size(); ++j) {
                 if (RasterQueue::suits(jobs[j])) {
                     elsewhere.push_back(jobs[j]);
-                    const Picture& picture = *jobs[j].picture;
-                    Texture* other = _textures.latestOf(picture.id(), picture.version(), _frame);
-                    if (!other || !other->drawable()) awaited.push_back(jobs[j].key);
+                    awaited.push_back(jobs[j].key);
                 } else {
                     here.push_back(jobs[j]);
                     hereAt.push_back(j);

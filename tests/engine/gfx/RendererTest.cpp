@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -404,12 +402,10 @@ TEST(Renderer, RasterisesParallelPicturesTogetherAndTheRestOnItsOwnThread) {
     for (Vec2 p : {Vec2{-200, 0}, Vec2{0, 0}, Vec2{200, 0}}) EXPECT_TRUE(near(at(shot, p), kGreen));
 }
 
-// A picture of one colour (`later` from its second making on) that each call to rasterise makes only once it is let
-// through.
+// A picture of one colour that each call to rasterise makes only once it is let through.
 class GatedPicture final : public Picture {
 public:
-    explicit GatedPicture(std::uint32_t colour, std::optional<std::uint32_t> later = std::nullopt)
-        : Picture({.parallel = true}), _colour(colour), _later(later.value_or(colour)) {}
+    explicit GatedPicture(std::uint32_t colour) : Picture({.parallel = true}), _colour(colour) {}
 
     SharedBitmap rasterise(const RasterRequest& request) const override {
         std::unique_lock lock(_mutex);
@@ -417,7 +413,7 @@ public:
         // Bounded, so that a renderer that waits for it fails instead of hanging.
         _opened.wait_for(lock, std::chrono::seconds(20), [&] { return _allowed > _made; });
         ++_made;
-        return std::make_shared<Bitmap>(request.pixels, _made == 1 ? _colour : _later);
+        return std::make_shared<Bitmap>(request.pixels, _colour);
     }
 
     void letThrough() {
@@ -435,7 +431,7 @@ public:
     }
 
 private:
-    std::uint32_t _colour, _later;
+    std::uint32_t _colour;
     mutable std::mutex _mutex;
     mutable std::condition_variable _opened;
     mutable int _made = 0;
@@ -581,27 +577,6 @@ TEST(Renderer, WhileAPictureIsMadeWhatWasInItsPlaceOrItselfAtAnotherSizeIsShown)
     EXPECT_TRUE(near(at(renderer->capture(), {-350, 150}), kGreen));
     EXPECT_TRUE(near(at(renderer->capture(), {0, 600}), kBlue));
     fresh->letThrough();
-}
-
-// A picture kept at another size stands in at once, however long the frame may wait for pictures: a growing one is
-// shown at every step instead of the frame waiting for each new size.
-TEST(Renderer, APictureKeptAtAnotherSizeIsNotWaitedFor) {
-    auto renderer = Renderer::offscreen(kOutput);
-    auto glow = std::make_shared<GatedPicture>(0xff00ff00u, 0xffff0000u);
-    glow->letThrough();
-    Painter small;
-    small.picture(glow, {-200, -100, 400, 200});
-    renderer->render(small, kCanvas);
-    // Waiting, the frame would get the red of the new size once the gate gives up after its 20 seconds.
-    renderer->setPictureWait(60);
-    Painter grown;
-    grown.picture(glow, {-400, -200, 800, 400});
-    renderer->render(grown, kCanvas);
-    EXPECT_TRUE(near(at(renderer->capture(), {-350, 150}), kGreen));
-    glow->letThrough();
-    ASSERT_TRUE(awaitArrival(*renderer));
-    renderer->render(grown, kCanvas);
-    EXPECT_TRUE(near(at(renderer->capture(), {-350, 150}), kRed));
 }
 
 TEST(Renderer, LivePicturesShowTheirLatestFrame) {
