@@ -251,9 +251,24 @@ void row(std::uint32_t* d, const std::uint32_t* s, const int* xs, int n, bool co
     }
 }
 
-// The first pixel whose centre lies at or past `edge`.
-int firstCentre(float edge) {
-    return static_cast<int>(std::ceil(edge - 0.5f));
+// The first pixel whose centre lies at or past `edge`, kept within `lo` and `hi`.
+int firstCentreWithin(double edge, int lo, int hi) {
+    double at = std::ceil(edge - 0.5);
+    if (!(at > lo)) return lo;
+    return at < hi ? static_cast<int>(at) : hi;
+}
+
+// What of the clip lies on the target.
+PixelRect onTarget(const BlitTarget& target, PixelRect clip) {
+    return clip.intersect({0, 0, target.size.width, target.size.height});
+}
+
+// The pixels whose centres lie in a rectangle (fractional pixels), within the clip and the target.
+PixelRect centresWithin(const BlitTarget& target, float x, float y, float width, float height, PixelRect clip) {
+    PixelRect room = onTarget(target, clip);
+    int x0 = firstCentreWithin(x, room.x, room.right()), x1 = firstCentreWithin(x + width, room.x, room.right());
+    int y0 = firstCentreWithin(y, room.y, room.bottom()), y1 = firstCentreWithin(y + height, room.y, room.bottom());
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 using RowFunction = void (*)(std::uint32_t*, const std::uint32_t*, const int*, int, bool, std::uint32_t);
@@ -289,13 +304,6 @@ void fillSpan(std::uint32_t* d, int x0, int x1, std::uint32_t colour, bool addit
     }
 }
 
-// The first pixel whose centre lies at or past `edge`, kept within `lo` and `hi`.
-int firstCentreWithin(double edge, int lo, int hi) {
-    double at = std::ceil(edge - 0.5);
-    if (!(at > lo)) return lo;
-    return at < hi ? static_cast<int>(at) : hi;
-}
-
 // Walks the rows of the pixels whose centres lie inside a parallelogram, within the clip and the target, giving
 // `span` each row's first and last pixel with where the first one's centre and a step to the right fall in the
 // parallelogram, 0 to 1 along its top edge (s) and down its left edge (t).
@@ -307,9 +315,9 @@ void forEachTurnedSpan(const BlitTarget& target, const TurnedPlace& to, PixelRec
     const double det = ax * by - ay * bx;
     if (!(std::abs(det) > 1e-9) || !std::isfinite(det)) return;
     const double corners[4] = {py, py + ay, py + by, py + ay + by};
-    const int left = std::max(clip.x, 0), right = std::min(clip.right(), target.size.width);
-    const int top = std::max(clip.y, 0), bottom = std::min(clip.bottom(), target.size.height);
-    if (left >= right || top >= bottom) return;
+    const PixelRect room = onTarget(target, clip);
+    if (room.empty()) return;
+    const int left = room.x, right = room.right(), top = room.y, bottom = room.bottom();
     int y0 = firstCentreWithin(*std::min_element(corners, corners + 4), top, bottom);
     int y1 = firstCentreWithin(*std::max_element(corners, corners + 4), top, bottom);
     // s and t of a point (x, y): s = ((x - px) by - (y - py) bx) / det, t = ((y - py) ax - (x - px) ay) / det.
@@ -368,11 +376,9 @@ void blit(const BlitTarget& target, const Bitmap& source, PixelRect from, float 
     if (source.pixels.size() < static_cast<std::size_t>(source.size.width) * source.size.height) return;
     if (options.tint >> 24 == 0 && !options.additive) return;
 
-    int x0 = std::max({firstCentre(toX), clip.x, 0});
-    int x1 = std::min({firstCentre(toX + toWidth), clip.right(), target.size.width});
-    int y0 = std::max({firstCentre(toY), clip.y, 0});
-    int y1 = std::min({firstCentre(toY + toHeight), clip.bottom(), target.size.height});
-    if (x0 >= x1 || y0 >= y1) return;
+    PixelRect covered = centresWithin(target, toX, toY, toWidth, toHeight, clip);
+    if (covered.empty()) return;
+    const int x0 = covered.x, x1 = covered.right(), y0 = covered.y, y1 = covered.bottom();
 
     // The source column of each target column, sampled at the pixels' centres.
     thread_local std::vector<int> columns;
@@ -398,11 +404,9 @@ void blit(const BlitTarget& target, const Bitmap& source, PixelRect from, float 
 void fill(const BlitTarget& target, std::uint32_t colour, bool additive, float toX, float toY, float toWidth,
           float toHeight, PixelRect clip) {
     if (!(toWidth > 0) || !(toHeight > 0) || paintsNothing(colour, additive)) return;
-    int x0 = std::max({firstCentre(toX), clip.x, 0});
-    int x1 = std::min({firstCentre(toX + toWidth), clip.right(), target.size.width});
-    int y0 = std::max({firstCentre(toY), clip.y, 0});
-    int y1 = std::min({firstCentre(toY + toHeight), clip.bottom(), target.size.height});
-    if (x0 >= x1 || y0 >= y1) return;
+    PixelRect covered = centresWithin(target, toX, toY, toWidth, toHeight, clip);
+    if (covered.empty()) return;
+    const int x0 = covered.x, x1 = covered.right(), y0 = covered.y, y1 = covered.bottom();
     std::uint32_t rest = 255 - (colour >> 24);
     for (int y = y0; y < y1; ++y)
         fillSpan(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, x0, x1, colour, additive, rest);

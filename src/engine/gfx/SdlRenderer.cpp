@@ -739,14 +739,20 @@ private:
         return made;
     }
 
+    // The source rectangle, in whole pixels of a bitmap of `size`, of a quad's texture coordinates.
+    static SDL_Rect sourceOf(const Quad& quad, PixelSize size) {
+        float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+        SDL_Rect source{static_cast<int>(std::lround(quad.u0 * w)), static_cast<int>(std::lround(quad.v0 * h)), 0, 0};
+        source.w = std::max(1, static_cast<int>(std::lround(quad.u1 * w)) - source.x);
+        source.h = std::max(1, static_cast<int>(std::lround(quad.v1 * h)) - source.y);
+        return source;
+    }
+
     // The source rectangle of a quad's texture coordinates and where it lands, snapped to whole pixels when the
     // bitmap was made for its place: stretched by a fraction of a pixel, a row or a column would be dropped, and
     // with it the thin stroke of a word.
     static void uprightPlacement(const Quad& quad, PixelSize size, SDL_Rect& source, SDL_FRect& target) {
-        float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
-        source = {static_cast<int>(std::lround(quad.u0 * w)), static_cast<int>(std::lround(quad.v0 * h)), 0, 0};
-        source.w = std::max(1, static_cast<int>(std::lround(quad.u1 * w)) - source.x);
-        source.h = std::max(1, static_cast<int>(std::lround(quad.v1 * h)) - source.y);
+        source = sourceOf(quad, size);
         target = bounds(quad);
         if (std::abs(target.w - source.w) < 1 && std::abs(target.h - source.h) < 1) {
             target = {std::round(target.x), std::round(target.y), static_cast<float>(source.w),
@@ -782,9 +788,7 @@ private:
         const SDL_Rect& c = placed.clip;
         PixelRect clip{c.x, c.y, c.w, c.h};
         if (texture) {
-            SDL_Rect source;
-            SDL_FRect ignored;
-            uprightPlacement(q, texture->size, source, ignored);
+            SDL_Rect source = sourceOf(q, texture->size);
             blitTurned(*target, *texture->pixels, {source.x, source.y, source.w, source.h}, to, clip,
                        {.tint = premultiplied(tint), .additive = additive});
         } else {
